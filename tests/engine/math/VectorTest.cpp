@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace {
 
@@ -60,6 +61,14 @@ TEST(Vector, ScaleMinAndMaxWorkComponentByComponent) {
 TEST(Vector, ConversionsBetweenPlaneAndSpaceDropOrZeroZ) {
     EXPECT_EQ(Vector3(Vector2(1, 2)), Vector3(1, 2, 0));
     EXPECT_EQ(Vector2(Vector3(1, 2, 3)), Vector2(1, 2));
+}
+
+TEST(Vector, FourComponentVectorsConvertAndNormalizeLikeTheOthers) {
+    EXPECT_EQ(Vector4(Vector3(1, 2, 3), 4), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(Vector3(Vector4(1, 2, 3, 4)), Vector3(1, 2, 3));
+    EXPECT_EQ(Vector4(0, 0, 3, 4).normalized(), Vector4(0, 0, 0.6f, 0.8f));
+    EXPECT_EQ(Vector4(0, 0, 0, 0.000001f).normalized(), Vector4::zero);
+    EXPECT_EQ(Vector4::MoveTowards(Vector4::zero, {0, 0, 3, 4}, 1), Vector4(0, 0, 0.6f, 0.8f));
 }
 
 TEST(Vector, SmoothDampLimitsTheLengthOfTheChange) {
