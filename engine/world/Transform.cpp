@@ -150,4 +150,18 @@ Transform* FindTransform(const GameObject& object) {
     return object.GetComponent<Transform>();
 }
 
+Transform* NearestTransform(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (Transform* found = FindTransform(*at)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Matrix4x4 LocalToWorldOf(const GameObject& object) {
+    Transform* placing = NearestTransform(object);
+    return placing != nullptr ? placing->localToWorldMatrix() : Matrix4x4::identity;
+}
+
 }  // namespace engine

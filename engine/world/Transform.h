@@ -105,5 +105,9 @@ private:
 Transform& GetTransform(GameObject& object);
 // The object's Transform, or null, without adding one.
 Transform* FindTransform(const GameObject& object);
+// The Transform that places the object: its own, else its nearest ancestor's, else null.
+Transform* NearestTransform(const GameObject& object);
+// Where the object's space lies in the world; the identity when nothing above it is placed.
+Matrix4x4 LocalToWorldOf(const GameObject& object);
 
 }  // namespace engine
