@@ -65,5 +65,6 @@ if(TARGET skyvane_tests)
   add_dependencies(skyvane_tests skyvane_resources)
   # The sound file tests check every clip named here.
   list(JOIN SKYVANE_SOUNDS "," skyvane_sound_list)
-  target_compile_definitions(skyvane_tests PRIVATE SKYVANE_SOUNDS="${skyvane_sound_list}")
+  target_compile_definitions(skyvane_tests PRIVATE SKYVANE_SOUNDS="${skyvane_sound_list}"
+    SKYVANE_SFXGEN="$<TARGET_FILE:sfxgen>")
 endif()
