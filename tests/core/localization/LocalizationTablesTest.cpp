@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "core/localization/LocalizationFixtures.h"
+#include "engine/log/Log.h"
 
 namespace {
 

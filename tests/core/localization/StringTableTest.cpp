@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "core/localization/LocalizationFixtures.h"
+#include "engine/log/Log.h"
 
 namespace {
 
