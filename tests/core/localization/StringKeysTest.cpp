@@ -141,4 +141,30 @@ TEST(StringKeys, TheLanguageListOffersEnglishPolishAndItalian) {
                   {"English", ""}, {"Polski", "polish"}, {"Italiano", "italian"}}));
 }
 
+TEST(StringKeys, TheBuiltInTablesAnswerInTheirLanguageWithItsLetters) {
+    const skyvane::TextResourceReader resources = skyvane::testing::ResourceFolder(kResources);
+    struct Case {
+        std::string language;
+        std::string key;
+        skyvane::TextSizeChange sizeChange;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", "day.wednesday", skyvane::TextSizeChange::Uppercase, "WEDNESDAY"},
+        {"polish", "day.wednesday", skyvane::TextSizeChange::Uppercase, "ŚRODA"},
+        {"polish", "settings.windspeed", skyvane::TextSizeChange::Uppercase, "PRĘDKOŚĆ WIATRU"},
+        {"polish", "great", skyvane::TextSizeChange::FirstLetterCapital, "Świetnie"},
+        {"italian", "day.friday", skyvane::TextSizeChange::Uppercase, "VENERDÌ"},
+        {"italian", "yes", skyvane::TextSizeChange::Uppercase, "SÌ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language + " " + c.key);
+        engine::LogCapture log;
+        skyvane::LocalizationTables tables;
+        tables.Load(c.language, resources);
+        EXPECT_EQ(tables.GetLocalizedValue(c.key, c.sizeChange, c.language), c.expected);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    }
+}
+
 }  // namespace
