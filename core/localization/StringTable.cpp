@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <utility>
 
 #include "core/localization/XmlTextContent.h"
 #include "engine/log/Log.h"
