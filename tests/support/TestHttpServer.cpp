@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -135,6 +136,10 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override {
+        // Answers go out in several writes; without this, delayed acknowledgements hold each
+        // answer back by tens of milliseconds.
+        int on = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         RecordingStream stream(sock);
         int connection = m_connections++;
         t_stream = &stream;
