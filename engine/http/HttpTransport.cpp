@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/http/CurlTransport.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -32,6 +33,14 @@ void HttpTransport::Complete(WebRequest& request, WebResponse response) {
     request.m_response = std::move(response);
     request.m_transport = nullptr;
     request.m_done = true;
+    if (Log::IsTraceEnabled()) {
+        std::string outcome = std::to_string(request.responseCode());
+        if (request.isNetworkError()) {
+            outcome += " " + request.error();
+        }
+        Log::Trace(std::string("request answered ") + HttpMethodName(request.method()) + " " +
+                   request.url() + " " + outcome);
+    }
 }
 
 WebResponse HttpTransport::AbortedResponse() {

@@ -64,3 +64,25 @@ TEST(WebRequest, SendingTwiceSendsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebRequest, TracingShowsEachRequestSentAndAnswered) {
+    engine::LogCapture log;
+    engine::Log::SetTraceEnabled(true);
+    engine::FakeTransport transport;
+    transport.Enqueue(engine::FakeAnswer::Text(404, ""));
+    transport.Enqueue(engine::FakeAnswer::Failure(engine::NetworkError::Timeout));
+    WebRequest missing("https://api.test/a");
+    WebRequest late("https://api.test/b", engine::HttpMethod::Post);
+    missing.Send(transport);
+    late.Send(transport);
+    transport.Poll();
+    engine::Log::SetTraceEnabled(false);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Trace, "request sent GET https://api.test/a"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Trace, "request answered GET https://api.test/a 404"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Trace,
+                        "request answered POST https://api.test/b 0 Request timeout"));
+}
+
+}  // namespace
