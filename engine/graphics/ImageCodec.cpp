@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -80,7 +81,8 @@ SDL_RWops* OpenSink(ByteSink& sink) {
 }  // namespace
 
 TexturePtr ImageCodec::Decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) {
+    // SDL measures memory streams in int.
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
