@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/http/CurlTransport.h"
 #include "engine/log/Log.h"
 #include "scenes/SceneRegistry.h"
 
@@ -19,6 +20,8 @@ int RunProgram(const engine::AppConfig& config) {
     engine::Log::SetTraceEnabled(config.trace);
 
     engine::Engine engine(std::make_unique<engine::SystemClockSource>());
+    engine::CurlTransport transport;
+    engine::HttpTransport::SetCurrent(&transport);
     scenes::RegisterScenes();
     if (engine::SceneManager::IsRegistered("Managers")) {
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);

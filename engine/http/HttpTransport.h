@@ -16,6 +16,8 @@ public:
     // Installs a transport (null goes back to the default). A transport that is destroyed
     // uninstalls itself.
     static void SetCurrent(HttpTransport* transport);
+    // The installed transport, or null; the frame loop polls it without making one.
+    static HttpTransport* Installed();
 
     // Advances every transfer and completes the finished requests.
     virtual void Poll() = 0;
