@@ -1,0 +1,416 @@
+#include "core/AuxiliaryMethods.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace {
+
+// The fixed culture of every text the game writes.
+constexpr std::string_view kGroupSeparator = ",";
+
+// The stored unit values the conversions look for.
+constexpr int kFahrenheit = 2;
+constexpr int kWindMPS = 1;
+constexpr int kWindMPH = 2;
+constexpr int kWindBft = 4;
+
+AuxiliaryMethods::LocalizedValueSource& LocalizedValue() {
+    static AuxiliaryMethods::LocalizedValueSource source;
+    return source;
+}
+
+AuxiliaryMethods::UnitSource& TemperatureUnits() {
+    static AuxiliaryMethods::UnitSource source;
+    return source;
+}
+
+AuxiliaryMethods::UnitSource& WindSpeedUnits() {
+    static AuxiliaryMethods::UnitSource source;
+    return source;
+}
+
+std::optional<int> ReadUnits(const AuxiliaryMethods::UnitSource& source) {
+    if (!source)
+        return std::nullopt;
+    return source();
+}
+
+// Rounds half to even to the given decimals, by scaling as the game always has: the scaled value
+// is rounded in double precision and scaled back.
+double RoundHalfEven(double value, int digits) {
+    digits = std::clamp(digits, 0, 15);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e16)
+        return value;
+    double power10 = std::pow(10.0, digits);
+    return std::nearbyint(value * power10) / power10;
+}
+
+// Full Unicode lower-casing, so that names in any letter case compare.
+std::string LowerCase(std::string_view text) {
+    std::string lowered;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
+        .toLower(icu::Locale::getRoot())
+        .toUTF8String(lowered);
+    return lowered;
+}
+
+std::string NonFiniteText(double value) {
+    if (std::isnan(value))
+        return "NaN";
+    return value > 0 ? "Infinity" : "-Infinity";
+}
+
+const nlohmann::json* FindField(const nlohmann::json& json, std::string_view fieldName) {
+    if (!json.is_object())
+        return nullptr;
+    auto it = json.find(std::string(fieldName));
+    if (it == json.end())
+        return nullptr;
+    return &*it;
+}
+
+// The parser has already turned escapes into characters; writing the text again as JSON gives
+// back the form between the quotes that the game's texts expect.
+std::string WrittenForm(const std::string& text) {
+    std::string dumped =
+        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return dumped.substr(1, dumped.size() - 2);
+}
+
+}  // namespace
+
+// --- Sources -------------------------------------------------------------------------------------
+
+void AuxiliaryMethods::SetLocalizedValueSource(LocalizedValueSource source) {
+    LocalizedValue() = std::move(source);
+}
+
+void AuxiliaryMethods::SetTemperatureUnitsSource(UnitSource source) {
+    TemperatureUnits() = std::move(source);
+}
+
+void AuxiliaryMethods::SetWindSpeedUnitsSource(UnitSource source) {
+    WindSpeedUnits() = std::move(source);
+}
+
+// --- Culture -------------------------------------------------------------------------------------
+
+std::string AuxiliaryMethods::FloatToString(float value) {
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0.0f)
+        return "0";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    return buffer;
+}
+
+std::string AuxiliaryMethods::DoubleToString(double value) {
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0.0)
+        return "0";
+    char buffer[64];
+    // The shortest digits that read back decide the notation: plain for exponents from -4 to 14,
+    // as whole amounts must read without an exponent, scientific beyond.
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string scientific(buffer, end);
+    std::size_t e = scientific.find('e');
+    int exponent = std::stoi(scientific.substr(e + 1));
+    if (exponent >= -4 && exponent < 15) {
+        auto [fixedEnd, fixedEc] =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        return std::string(buffer, fixedEnd);
+    }
+    std::string mantissa = scientific.substr(0, e);
+    char sign = exponent < 0 ? '-' : '+';
+    std::string digits = std::to_string(std::abs(exponent));
+    if (digits.size() < 2)
+        digits.insert(0, "0");
+    return mantissa + "E" + sign + digits;
+}
+
+std::string AuxiliaryMethods::FixedFormat(double value, int decimals) {
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    decimals = std::clamp(decimals, 0, 99);
+    // Fifteen significant digits first, then half away from zero at the last decimal shown, so
+    // that 2.675 shows as 2.68 although its binary value lies a little below.
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 14);
+    int exponent = std::atoi(buffer + 17);
+    int integerDigits = exponent + 1;
+    if (integerDigits <= 0) {
+        digits.insert(0, static_cast<std::size_t>(1 - integerDigits), '0');
+        integerDigits = 1;
+    }
+    std::size_t keep = static_cast<std::size_t>(integerDigits + decimals);
+    if (digits.size() <= keep) {
+        digits.append(keep - digits.size(), '0');
+    } else {
+        bool roundUp = digits[keep] >= '5';
+        digits.resize(keep);
+        for (std::size_t i = keep; roundUp && i-- > 0;) {
+            roundUp = digits[i] == '9';
+            digits[i] = roundUp ? '0' : static_cast<char>(digits[i] + 1);
+        }
+        if (roundUp) {
+            digits.insert(0, "1");
+            ++integerDigits;
+        }
+    }
+    std::string text = digits.substr(0, static_cast<std::size_t>(integerDigits));
+    std::size_t nonZero = text.find_first_not_of('0');
+    text.erase(0, std::min(nonZero, text.size() - 1));
+    if (decimals > 0)
+        text += "." + digits.substr(static_cast<std::size_t>(integerDigits));
+    if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
+        text.insert(0, "-");
+    return text;
+}
+
+// --- Units ---------------------------------------------------------------------------------------
+
+const std::array<AuxiliaryMethods::WindSpeedRange, 13> AuxiliaryMethods::windSpeed = {{
+    {0, 0},
+    {1, 5},
+    {6, 11},
+    {12, 19},
+    {20, 28},
+    {29, 38},
+    {39, 49},
+    {50, 61},
+    {62, 74},
+    {75, 88},
+    {89, 102},
+    {103, 117},
+    {118, 1000},
+}};
+
+float AuxiliaryMethods::GetTemperatureToSetUnits(float celsius) {
+    if (ReadUnits(TemperatureUnits()) == kFahrenheit)
+        return CelsiusToFahrenheit(celsius);
+    return celsius;
+}
+
+float AuxiliaryMethods::CelsiusToFahrenheit(float celsius) {
+    return static_cast<float>(RoundHalfEven(static_cast<double>(celsius) * 1.8 + 32.0, 2));
+}
+
+float AuxiliaryMethods::ConvertKPHToSetUnits(float kph) {
+    std::optional<int> units = ReadUnits(WindSpeedUnits());
+    if (!units)
+        return kph;
+    switch (*units) {
+        case kWindMPH:
+            return KPHtoMPH(kph, 0);
+        case kWindMPS:
+            return KPHtoMPS(kph, 1);
+        case kWindBft:
+            return static_cast<float>(KPHtoBft(kph));
+        default:
+            return kph;
+    }
+}
+
+float AuxiliaryMethods::KPHtoMPH(float kph, int digits) {
+    return static_cast<float>(RoundHalfEven(static_cast<double>(kph) / 1.609344, digits));
+}
+
+float AuxiliaryMethods::KPHtoMPS(float kph, int digits) {
+    return static_cast<float>(RoundHalfEven(static_cast<double>(kph) / 3.6, digits));
+}
+
+int AuxiliaryMethods::KPHtoBft(float kph) {
+    // Each number reaches up to the next one's lowest speed, so a fraction between two whole
+    // ranges (5.5 km/h) stays with the lower number. The highest number has no upper bound.
+    if (!(kph >= windSpeed[1].low))
+        return 0;
+    for (int number = 1; number < 12; ++number) {
+        if (kph < windSpeed[number + 1].low)
+            return number;
+    }
+    return 12;
+}
+
+int AuxiliaryMethods::GetWindSpeedScaleIndex(int user_WindSpeed_High) {
+    for (std::size_t row = 0; row < windSpeed.size(); ++row) {
+        if (windSpeed[row].low <= user_WindSpeed_High && windSpeed[row].high >= user_WindSpeed_High)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+std::string AuxiliaryMethods::WindSpeedUnitsToHumanReadable(std::optional<std::string_view> units) {
+    if (!units)
+        return "km/h";
+    std::string name = LowerCase(*units);
+    if (name == "mph")
+        return "mph";
+    if (name == "mps")
+        return "m/s";
+    if (name == "bft")
+        return "Bft";
+    return "km/h";
+}
+
+std::string AuxiliaryMethods::TemperatureUnitsToHumanReadable(
+    std::optional<std::string_view> units) {
+    if (units && LowerCase(*units) == "fahrenheit")
+        return "°F";
+    return "°C";
+}
+
+// --- Numbers -------------------------------------------------------------------------------------
+
+std::string AuxiliaryMethods::IntegerFormat(std::string_view value, std::string_view delimeter) {
+    std::size_t first = value.size() % 3;
+    std::string grouped(value.substr(0, first));
+    for (std::size_t block = first; block < value.size(); block += 3) {
+        if (block > 0)
+            grouped += delimeter;
+        grouped += value.substr(block, 3);
+    }
+    return grouped;
+}
+
+std::string AuxiliaryMethods::CashFormat(std::string_view value, std::string_view delimeter) {
+    return IntegerFormat(value, delimeter);
+}
+
+std::string AuxiliaryMethods::CashFormat(std::int64_t value) {
+    // The magnitude in unsigned arithmetic, so that the lowest value has one too.
+    std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string grouped = IntegerFormat(std::to_string(magnitude), kGroupSeparator);
+    return value < 0 ? "-" + grouped : grouped;
+}
+
+std::string AuxiliaryMethods::CashFormat(std::int32_t value) {
+    return CashFormat(static_cast<std::int64_t>(value));
+}
+
+int AuxiliaryMethods::Fibonacci(int n) {
+    // Wraps at 32 bits like the game's int arithmetic; the retry waits stay far below that.
+    std::uint32_t current = 0;
+    std::uint32_t next = 1;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t sum = current + next;
+        current = next;
+        next = sum;
+    }
+    return static_cast<int>(current);
+}
+
+// --- JSON ----------------------------------------------------------------------------------------
+
+void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
+                                          std::optional<std::string>& obj) {
+    obj.reset();
+    const nlohmann::json* field = FindField(json, fieldName);
+    if (field != nullptr && field->is_string())
+        obj = WrittenForm(field->get_ref<const std::string&>());
+}
+
+void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
+                                          std::string& obj) {
+    std::optional<std::string> text;
+    JSONObjectGetField(json, fieldName, text);
+    obj = text.value_or(std::string());
+}
+
+void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
+                                          std::int32_t& obj) {
+    std::int64_t value = 0;
+    const nlohmann::json* field = FindField(json, fieldName);
+    if (field != nullptr && field->is_number_unsigned())
+        value = static_cast<std::int64_t>(field->get<std::uint64_t>() & 0xFFFFFFFFu);
+    else if (field != nullptr && field->is_number_integer())
+        value = field->get<std::int64_t>();
+    obj = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
+                                          std::int64_t& obj) {
+    obj = 0;
+    const nlohmann::json* field = FindField(json, fieldName);
+    if (field == nullptr)
+        return;
+    if (field->is_number_unsigned()) {
+        // Above the 64-bit signed range a count can only saturate.
+        std::uint64_t value = field->get<std::uint64_t>();
+        constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        obj = value > kMax ? std::numeric_limits<std::int64_t>::max()
+                           : static_cast<std::int64_t>(value);
+    } else if (field->is_number_integer()) {
+        obj = field->get<std::int64_t>();
+    }
+}
+
+void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
+                                          bool& obj) {
+    const nlohmann::json* field = FindField(json, fieldName);
+    obj = field != nullptr && field->is_boolean() && field->get<bool>();
+}
+
+void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
+                                          double& obj) {
+    const nlohmann::json* field = FindField(json, fieldName);
+    obj = field != nullptr && field->is_number() ? field->get<double>() : 0.0;
+}
+
+// --- Text ----------------------------------------------------------------------------------------
+
+std::string AuxiliaryMethods::TryToFindField(std::string_view fieldName,
+                                             std::string_view passedString,
+                                             std::string_view startingChar,
+                                             std::string_view closingChar) {
+    std::size_t field = passedString.find(fieldName);
+    if (field == std::string_view::npos)
+        return "";
+    std::size_t opening = passedString.find(startingChar, field);
+    if (opening == std::string_view::npos)
+        return "";
+    std::size_t start = opening + startingChar.size();
+    std::size_t end = passedString.find(closingChar, start);
+    if (end == std::string_view::npos) {
+        engine::Log::Warning("ArgumentOutOfRangeException when trying to get link parameter - " +
+                             std::string(fieldName) + ", exception: no closing " +
+                             std::string(closingChar) + " after position " + std::to_string(start));
+        return "";
+    }
+    return std::string(passedString.substr(start, end - start));
+}
+
+std::string AuxiliaryMethods::SanitizeEscapedChars(std::optional<std::string_view> str) {
+    if (!str)
+        return "";
+    std::string sanitized;
+    sanitized.reserve(str->size());
+    for (std::size_t i = 0; i < str->size(); ++i) {
+        char c = (*str)[i];
+        bool escapesQuote =
+            c == '\\' && i + 1 < str->size() && ((*str)[i + 1] == '"' || (*str)[i + 1] == '\'');
+        if (!escapesQuote)
+            sanitized += c;
+    }
+    return sanitized;
+}
+
+// --- Sorting -------------------------------------------------------------------------------------
+
+std::vector<int>& AuxiliaryMethods::SortArrayDescending(std::vector<int>& array) {
+    std::sort(array.begin(), array.end(), std::greater<int>());
+    return array;
+}
