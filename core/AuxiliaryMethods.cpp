@@ -408,6 +408,20 @@ std::string AuxiliaryMethods::SanitizeEscapedChars(std::optional<std::string_vie
     return sanitized;
 }
 
+engine::Color AuxiliaryMethods::HexToColor(std::string_view hex) {
+    auto channel = [hex](std::size_t pair) {
+        unsigned value = 0;
+        if (hex.size() < pair * 2 + 2)
+            return 0.0f;
+        const char* first = hex.data() + pair * 2;
+        auto [end, ec] = std::from_chars(first, first + 2, value, 16);
+        if (ec != std::errc() || end != first + 2)
+            return 0.0f;
+        return static_cast<float>(value) / 255.0f;
+    };
+    return engine::Color(channel(0), channel(1), channel(2), 1.0f);
+}
+
 // --- Sorting -------------------------------------------------------------------------------------
 
 std::vector<int>& AuxiliaryMethods::SortArrayDescending(std::vector<int>& array) {

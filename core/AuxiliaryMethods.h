@@ -23,6 +23,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Color.h"
+
 class AuxiliaryMethods {
 public:
     // --- Sources -------------------------------------------------------------------------------
@@ -120,6 +122,9 @@ public:
                                       std::string_view startingChar, std::string_view closingChar);
     // Removes each backslash that directly precedes a quote or an apostrophe.
     static std::string SanitizeEscapedChars(std::optional<std::string_view> str);
+    // An opaque colour from six hexadecimal digits RRGGBB (either letter case, no "#"): 4867C3
+    // gives (72, 103, 195) / 255. A pair that is missing or no hexadecimal byte reads as 0.
+    static engine::Color HexToColor(std::string_view hex);
 
     // --- Sorting -------------------------------------------------------------------------------
 

@@ -283,6 +283,23 @@ TEST(AuxiliaryText, NoOpeningDelimiterAfterTheNameGivesNothing) {
     EXPECT_EQ(AuxiliaryMethods::TryToFindField("src", R"("a" src=none)", "\"", "\""), "");
 }
 
+TEST(AuxiliaryText, HexDigitsBecomeAnOpaqueColour) {
+    struct Case {
+        std::string hex;
+        float r, g, b;
+    };
+    for (const Case& c :
+         {Case{"4867C3", 72, 103, 195}, Case{"4867c3", 72, 103, 195}, Case{"FF8000", 255, 128, 0},
+          Case{"000000", 0, 0, 0}, Case{"ffffff", 255, 255, 255}, Case{"FF80", 255, 128, 0},
+          Case{"zz8000", 0, 128, 0}, Case{"F-8000", 0, 128, 0}, Case{"", 0, 0, 0}}) {
+        engine::Color colour = AuxiliaryMethods::HexToColor(c.hex);
+        EXPECT_EQ(colour.r, c.r / 255.0f) << c.hex;
+        EXPECT_EQ(colour.g, c.g / 255.0f) << c.hex;
+        EXPECT_EQ(colour.b, c.b / 255.0f) << c.hex;
+        EXPECT_EQ(colour.a, 1.0f) << c.hex;
+    }
+}
+
 // --- Sorting -----------------------------------------------------------------------------------
 
 TEST(AuxiliarySorting, AnArrayIsSortedInPlaceLargestFirst) {
