@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/time/Clock.h"
 
 namespace {
 
@@ -84,6 +85,62 @@ std::string WrittenForm(const std::string& text) {
     std::string dumped =
         nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return dumped.substr(1, dumped.size() - 2);
+}
+
+std::string Localized(std::string_view key) {
+    const AuxiliaryMethods::LocalizedValueSource& source = LocalizedValue();
+    return source ? source(key) : std::string();
+}
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::TimeSpan;
+
+// A reading held inside the calendar's range.
+DateTime ClampedDateTime(std::int64_t ticks, DateTimeKind kind) {
+    return DateTime(std::clamp<std::int64_t>(ticks, 0, DateTime::kMaxTicks), kind);
+}
+
+// The device's offset now, in whole minutes, a half minute going to the even neighbour.
+std::int64_t CurrentOffsetMinutes() {
+    double minutes = engine::Clock::Current().UtcOffsetSeconds() / 60.0;
+    return static_cast<std::int64_t>(std::nearbyint(minutes));
+}
+
+std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
+    std::int64_t quotient = value / divisor;
+    return value % divisor < 0 ? quotient - 1 : quotient;
+}
+
+// Today's local date at the given time of day, with the given mark.
+DateTime TodayAt(int hour, int minutes, DateTimeKind kind) {
+    std::int64_t midnight = DateTime::Now().Date().Ticks();
+    return ClampedDateTime(
+        midnight + hour * TimeSpan::kTicksPerHour + minutes * TimeSpan::kTicksPerMinute, kind);
+}
+
+struct DayKeys {
+    const char* shortKey;
+    const char* longKey;
+};
+
+constexpr std::array<DayKeys, 7> kDayKeys = {{
+    {"day.sunday.short", "day.sunday"},
+    {"day.monday.short", "day.monday"},
+    {"day.tuesday.short", "day.tuesday"},
+    {"day.wednesday.short", "day.wednesday"},
+    {"day.thursday.short", "day.thursday"},
+    {"day.friday.short", "day.friday"},
+    {"day.saturday.short", "day.saturday"},
+}};
+
+const DayKeys& KeysOfDay(const DateTime& dateTime) {
+    return kDayKeys[static_cast<std::size_t>(dateTime.DayOfWeek())];
+}
+
+std::string TwoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() == 1 ? "0" + text : text;
 }
 
 }  // namespace
@@ -178,6 +235,111 @@ std::string AuxiliaryMethods::FixedFormat(double value, int decimals) {
     if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
         text.insert(0, "-");
     return text;
+}
+
+std::string AuxiliaryMethods::ShortTimeString(const engine::DateTime& dateTime) {
+    return dateTime.ToString("HH:mm");
+}
+
+// --- Dates ---------------------------------------------------------------------------------------
+
+DateTime AuxiliaryMethods::UnixTimeStampToUTCDateTime(double unixTimeStamp) {
+    if (std::isnan(unixTimeStamp))
+        unixTimeStamp = 0;
+    constexpr double kFirst =
+        -static_cast<double>(engine::kUnixEpochTicks / TimeSpan::kTicksPerSecond);
+    constexpr double kLast = static_cast<double>((DateTime::kMaxTicks - engine::kUnixEpochTicks) /
+                                                 TimeSpan::kTicksPerSecond);
+    if (unixTimeStamp <= kFirst)
+        return DateTime(0, DateTimeKind::Utc);
+    if (unixTimeStamp >= kLast)
+        return DateTime(DateTime::kMaxTicks, DateTimeKind::Utc);
+    return DateTime::FromUnixSecondsFractional(unixTimeStamp);
+}
+
+DateTime AuxiliaryMethods::UnixTimeStampToLocalDateTime(double unixTimeStamp) {
+    DateTime utc = UnixTimeStampToUTCDateTime(unixTimeStamp);
+    return ClampedDateTime(utc.Ticks() + CurrentOffsetMinutes() * TimeSpan::kTicksPerMinute,
+                           DateTimeKind::Utc);
+}
+
+double AuxiliaryMethods::DateTimeToUnixTimestamp(const DateTime& dateTime) {
+    // Worked out here rather than through a UTC value, which could fall outside the calendar for
+    // readings at its very ends.
+    std::int64_t utcTicks = dateTime.Ticks();
+    if (dateTime.Kind() != DateTimeKind::Utc)
+        utcTicks -= engine::LocalReadingUtcOffsetSeconds(utcTicks) * TimeSpan::kTicksPerSecond;
+    return static_cast<double>(
+        FloorDiv(utcTicks - engine::kUnixEpochTicks, TimeSpan::kTicksPerSecond));
+}
+
+double AuxiliaryMethods::CreateTimestampForTodayLocalTime(int hour, int minutes) {
+    return DateTimeToUnixTimestamp(TodayAt(hour, minutes, DateTimeKind::Local));
+}
+
+double AuxiliaryMethods::CreateTimestampForTodayUTCTime(int hour, int minutes) {
+    return DateTimeToUnixTimestamp(TodayAt(hour, minutes, DateTimeKind::Utc));
+}
+
+DateTime AuxiliaryMethods::MergeDateKeepTime(const DateTime& takeDateFromMe,
+                                             const DateTime& takeTimeFromMe) {
+    return DateTime(takeDateFromMe.Year(), takeDateFromMe.Month(), takeDateFromMe.Day(),
+                    takeTimeFromMe.Hour(), takeTimeFromMe.Minute(), takeTimeFromMe.Second());
+}
+
+std::string AuxiliaryMethods::DateTimeToISO8601Format(const DateTime& dateTime) {
+    return dateTime.ToString("yyyy-MM-dd'T'HH:mm:ss");
+}
+
+DateTime AuxiliaryMethods::ISO8601FormatToDateTime(std::optional<std::string_view> str) {
+    constexpr std::string_view kWarning = "Cannot parse date, abort announcement creation! ";
+    if (!str) {
+        engine::Log::Warning(std::string(kWarning) + "The text is missing.");
+        return DateTime::MinValue();
+    }
+    DateTime parsed;
+    if (!DateTime::TryParse(*str, parsed)) {
+        engine::Log::Warning(std::string(kWarning) + "The text \"" + std::string(*str) +
+                             "\" is not a date and time.");
+        return DateTime::MinValue();
+    }
+    return parsed;
+}
+
+std::string AuxiliaryMethods::DayOfWeekShortString(const DateTime& dateTime) {
+    return Localized(KeysOfDay(dateTime).shortKey);
+}
+
+std::string AuxiliaryMethods::DayOfWeekLongString(const DateTime& dateTime) {
+    return Localized(KeysOfDay(dateTime).longKey);
+}
+
+std::string AuxiliaryMethods::DateNormalizedString(const DateTime& dateTime) {
+    // NOTE: the day words compare local calendar dates. The value's reading is local whatever
+    // its mark, so it must not be turned into a stamp and set against local thresholds: a UTC
+    // mark would shift it by the zone's offset, and at UTC-05:00 early tomorrow read "yesterday".
+    DateTime now = DateTime::Now();
+    std::int64_t days = (dateTime.Date().Ticks() - now.Date().Ticks()) / TimeSpan::kTicksPerDay;
+    std::string word;
+    if (days == 0) {
+        word = Localized("today");
+    } else if (days == 1) {
+        word = Localized("tomorrow");
+    } else if (days > 1) {
+        word = DayOfWeekLongString(dateTime);
+    } else if (days == -1) {
+        word = Localized("yesterday");
+    } else {
+        int daysAgo = std::abs((dateTime - now).Days());
+        word = std::to_string(daysAgo) + " " + Localized("days.ago");
+    }
+    return word + " " + ShortTimeString(dateTime);
+}
+
+std::string AuxiliaryMethods::TimeStampDeltaToReadableDate(TimeSpan timeLeft) {
+    std::string dayPart = timeLeft.Days() > 0 ? std::to_string(timeLeft.Days()) + "d, " : "";
+    return dayPart + TwoDigits(timeLeft.Hours()) + ":" + TwoDigits(timeLeft.Minutes()) + ":" +
+           TwoDigits(timeLeft.Seconds());
 }
 
 // --- Units ---------------------------------------------------------------------------------------

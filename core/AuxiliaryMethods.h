@@ -2,7 +2,8 @@
 // The shared helpers of the game: stateless static routines that nearly every screen, service and
 // manager uses. Sections:
 //   Sources    what the helpers read of other managers (localized texts, the chosen units)
-//   Culture    the one fixed culture of the game's texts: numbers, booleans
+//   Culture    the one fixed culture of the game's texts: numbers, booleans, short times
+//   Dates      Unix time stamps, local dates, day words and remaining times
 //   Units      temperatures, wind speeds and the Beaufort table
 //   Numbers    digit grouping and the Fibonacci numbers of the retry waits
 //   JSON       typed reads of the fields of a parsed object
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/time/DateTime.h"
 
 class AuxiliaryMethods {
 public:
@@ -53,6 +55,41 @@ public:
     // Fixed-point with the given decimals, "F" being two: 3.14159 gives "3.14".
     static std::string FixedFormat(double value, int decimals = 2);
     static std::string BoolToString(bool value) { return value ? "True" : "False"; }
+    // The short time of the reading, "HH:mm" on the 24-hour clock.
+    static std::string ShortTimeString(const engine::DateTime& dateTime);
+
+    // --- Dates ---------------------------------------------------------------------------------
+    // Stamps are Unix seconds as doubles. Values beyond the calendar's range are held at its
+    // ends, and NaN counts as the epoch, so that no stamp from the backend can throw.
+
+    // The instant as a UTC-marked value, to the nearest 100 ns.
+    static engine::DateTime UnixTimeStampToUTCDateTime(double unixTimeStamp);
+    // The instant's local reading, still marked UTC: the UTC value plus the device's offset in
+    // force now (rounded half to even to whole minutes), used for every instant alike.
+    static engine::DateTime UnixTimeStampToLocalDateTime(double unixTimeStamp);
+    // Whole seconds since the epoch, floored; a local or unspecified value is read in the
+    // device zone, a UTC-marked one as UTC (so a local reading marked UTC gains the offset).
+    static double DateTimeToUnixTimestamp(const engine::DateTime& dateTime);
+    // The stamp of today's local date at hour:minutes:00, read as local time and as UTC.
+    static double CreateTimestampForTodayLocalTime(int hour, int minutes);
+    static double CreateTimestampForTodayUTCTime(int hour, int minutes);
+    // The date of the first with the hour, minute and second of the second; unmarked.
+    static engine::DateTime MergeDateKeepTime(const engine::DateTime& takeDateFromMe,
+                                              const engine::DateTime& takeTimeFromMe);
+    // "yyyy-MM-ddTHH:mm:ss" without fraction or zone.
+    static std::string DateTimeToISO8601Format(const engine::DateTime& dateTime);
+    // An ISO 8601 text; one with a zone becomes a local value. A missing text or one that does
+    // not parse logs a warning and gives the minimum value, which the announcements skip.
+    static engine::DateTime ISO8601FormatToDateTime(std::optional<std::string_view> str);
+    // The localized weekday of the value's calendar date ("day.sunday.short", "day.sunday").
+    static std::string DayOfWeekShortString(const engine::DateTime& dateTime);
+    static std::string DayOfWeekLongString(const engine::DateTime& dateTime);
+    // A day word and the time: "today 09:30", "tomorrow 08:00", the weekday after tomorrow,
+    // "yesterday", else the days ago. The value's reading is taken as local, as the local
+    // values of UnixTimeStampToLocalDateTime are meant.
+    static std::string DateNormalizedString(const engine::DateTime& dateTime);
+    // "1d, 02:03:04", the day part only when there are whole days.
+    static std::string TimeStampDeltaToReadableDate(engine::TimeSpan timeLeft);
 
     // --- Units ---------------------------------------------------------------------------------
 
