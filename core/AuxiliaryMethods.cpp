@@ -1,8 +1,5 @@
 #include "core/AuxiliaryMethods.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +8,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/text/LetterCase.h"
 #include "engine/time/Clock.h"
 
 namespace {
@@ -53,15 +51,6 @@ double RoundHalfEven(double value, int digits) {
         return value;
     double power10 = std::pow(10.0, digits);
     return std::nearbyint(value * power10) / power10;
-}
-
-// Full Unicode lower-casing, so that names in any letter case compare.
-std::string LowerCase(std::string_view text) {
-    std::string lowered;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toLower(icu::Locale::getRoot())
-        .toUTF8String(lowered);
-    return lowered;
 }
 
 std::string NonFiniteText(double value) {
@@ -417,7 +406,7 @@ int AuxiliaryMethods::GetWindSpeedScaleIndex(int user_WindSpeed_High) {
 std::string AuxiliaryMethods::WindSpeedUnitsToHumanReadable(std::optional<std::string_view> units) {
     if (!units)
         return "km/h";
-    std::string name = LowerCase(*units);
+    std::string name = engine::ToLower(*units);
     if (name == "mph")
         return "mph";
     if (name == "mps")
@@ -429,7 +418,7 @@ std::string AuxiliaryMethods::WindSpeedUnitsToHumanReadable(std::optional<std::s
 
 std::string AuxiliaryMethods::TemperatureUnitsToHumanReadable(
     std::optional<std::string_view> units) {
-    if (units && LowerCase(*units) == "fahrenheit")
+    if (units && engine::ToLower(*units) == "fahrenheit")
         return "°F";
     return "°C";
 }
