@@ -452,6 +452,26 @@ std::string AuxiliaryMethods::CashFormat(std::int32_t value) {
     return CashFormat(static_cast<std::int64_t>(value));
 }
 
+std::int32_t AuxiliaryMethods::ToInt32Saturated(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(value), kMin, kMax));
+}
+
+std::int64_t AuxiliaryMethods::ToInt64Saturated(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    // 2^63 itself is out of range, and it is the double nearest the largest int64.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
 int AuxiliaryMethods::Fibonacci(int n) {
     // Wraps at 32 bits like the game's int arithmetic; the retry waits stay far below that.
     std::uint32_t current = 0;

@@ -31,9 +31,11 @@ class AuxiliaryMethods {
 public:
     // --- Sources -------------------------------------------------------------------------------
 
+    // The sources are installed once at start-up with functions that find their manager through
+    // its Instance accessor on every call, so a destroyed manager is never reached.
+
     // The text of a string key in the chosen language, as LocalizationManager.GetLocalizedValue
-    // gives it with the size change Default. The localization manager installs it; without one
-    // every key reads as the empty text.
+    // gives it with the size change Default. Without a source every key reads as the empty text.
     using LocalizedValueSource = std::function<std::string(std::string_view key)>;
     static void SetLocalizedValueSource(LocalizedValueSource source);
 
@@ -127,6 +129,11 @@ public:
     // The number with the culture's group separator and no decimals: -1234567 gives "-1,234,567".
     static std::string CashFormat(std::int64_t value);
     static std::string CashFormat(std::int32_t value);
+    // A number from outside as a whole number: the fraction is cut toward zero, a value beyond
+    // the type's range saturates, and NaN or infinity gives 0. Reads that round or floor do so
+    // first.
+    static std::int32_t ToInt32Saturated(double value);
+    static std::int64_t ToInt64Saturated(double value);
     // F(0) = 0, F(1) = 1, each the sum of the two before; 0 for n of 0 or less.
     static int Fibonacci(int n);
 
@@ -136,7 +143,8 @@ public:
     // Whole-number reads take only numbers written without a decimal point: 12.0 reads as 0, and
     // the int read keeps the low 32 bits. Nothing is logged.
 
-    // The text as it is written between the quotes: escapes stay escaped ("a\"b" reads a\"b).
+    // The text as it is written between the quotes: quotes, backslashes and control characters
+    // stay escaped as JSON writes them ("a\"b" reads a\"b), other characters read as UTF-8.
     static void JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
                                    std::optional<std::string>& obj);
     // The same, with no text read as the empty text.

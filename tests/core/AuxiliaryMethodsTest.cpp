@@ -234,6 +234,28 @@ TEST(AuxiliaryNumbers, WholeNumbersGetTheCulturesGroupSeparator) {
               "-9,223,372,036,854,775,808");
 }
 
+TEST(AuxiliaryNumbers, NumbersFromOutsideSaturateAsWholeNumbers) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr auto kIntMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kIntMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kLongMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kLongMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        double value;
+        std::int32_t asInt;
+        std::int64_t asLong;
+    };
+    for (Case c : {Case{12.9, 12, 12}, Case{-12.9, -12, -12}, Case{0.0, 0, 0},
+                   Case{3e9, kIntMax, 3000000000}, Case{-3e9, kIntMin, -3000000000},
+                   Case{1e30, kIntMax, kLongMax}, Case{-1e30, kIntMin, kLongMin},
+                   Case{9223372036854775808.0, kIntMax, kLongMax}, Case{kNaN, 0, 0},
+                   Case{kInfinity, 0, 0}, Case{-kInfinity, 0, 0}}) {
+        EXPECT_EQ(AuxiliaryMethods::ToInt32Saturated(c.value), c.asInt) << c.value;
+        EXPECT_EQ(AuxiliaryMethods::ToInt64Saturated(c.value), c.asLong) << c.value;
+    }
+}
+
 TEST(AuxiliaryNumbers, FibonacciNumbers) {
     const int expected[] = {0, 1, 1, 2, 3, 5, 8, 13, 21, 34, 55};
     for (int n = 0; n <= 10; ++n)
