@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Template.h"
+#include "engine/http/HttpTransport.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -91,6 +92,9 @@ std::unique_ptr<SceneData> Engine::NewScene(std::string name) {
 void Engine::RunFrame() {
     m_clock.BeginFrame();
     RunHooks(FramePhase::Input);
+    if (HttpTransport* transport = HttpTransport::Installed()) {
+        transport->Poll();
+    }
     RunHooks(FramePhase::Network);
     RunStarts();
     double fixedStep = m_clock.fixedDeltaTime();

@@ -2,7 +2,7 @@
 // The engine: one world of scenes and objects, its clock, its routines and timers, and the frame.
 //
 // One frame, in this order:
-//   input and network hooks, pending Start calls, fixed updates (0.02 s steps of game time),
+//   input hooks, the installed HTTP transport's poll, network hooks, pending Start calls, fixed updates (0.02 s steps of game time),
 //   pending Start calls, updates, routines, timers, tween hooks, late updates, render hooks,
 //   end-of-frame routines, destruction of what was destroyed (OnDisable, OnDestroy, handles turn
 //   null), then the scene loads and unloads asked for in the frame.

@@ -7,7 +7,6 @@
 // exponential is replaced by its cubic approximation, the change per call is limited by the
 // maximum speed, and a step that would pass the target stops on it.
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace engine::Mathf {
