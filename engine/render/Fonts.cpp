@@ -1,0 +1,95 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Sizes outside this range are clamped: a label far away or huge still draws something, and
+// no one asks SDL2_ttf for a glyph cache of thousands of pixels.
+constexpr int kSmallestPixelSize = 1;
+constexpr int kLargestPixelSize = 1024;
+
+std::string& FontSetting() {
+    static std::string file = Fonts::kDefaultFontFile;
+    return file;
+}
+
+}  // namespace
+
+void Fonts::SetFontFile(std::string path) {
+    FontSetting() = path.empty() ? std::string(kDefaultFontFile) : std::move(path);
+}
+
+const std::string& Fonts::FontFile() {
+    return FontSetting();
+}
+
+Fonts::Fonts() {
+    // TTF_Init counts its calls, so every Fonts can init and quit on its own.
+    m_ready = TTF_Init() == 0;
+    if (!m_ready) {
+        Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
+    }
+}
+
+Fonts::~Fonts() {
+    for (auto& [key, entry] : m_fonts) {
+        if (entry.font != nullptr) {
+            TTF_CloseFont(entry.font);
+        }
+    }
+    if (m_ready) {
+        TTF_Quit();
+    }
+}
+
+Fonts::Entry* Fonts::Find(const FontStyle& style) {
+    if (!m_ready) {
+        return nullptr;
+    }
+    int size = std::clamp(style.pixelSize, kSmallestPixelSize, kLargestPixelSize);
+    Key key{FontFile(), size, style.bold, style.italic};
+    auto found = m_fonts.find(key);
+    if (found != m_fonts.end()) {
+        return found->second.font != nullptr ? &found->second : nullptr;
+    }
+    Entry entry;
+    entry.font = TTF_OpenFont(FontFile().c_str(), size);
+    if (entry.font == nullptr) {
+        if (!m_reportedFailure) {
+            Log::Error("Cannot open the font " + FontFile() + ": " + TTF_GetError());
+            m_reportedFailure = true;
+        }
+    } else {
+        TTF_SetFontStyle(entry.font,
+                         (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+        entry.metrics.ascent = static_cast<float>(TTF_FontAscent(entry.font));
+        entry.metrics.descent = static_cast<float>(-TTF_FontDescent(entry.font));
+        entry.metrics.lineSkip = static_cast<float>(TTF_FontLineSkip(entry.font));
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        entry.metrics.capHeight =
+            TTF_GlyphMetrics32(entry.font, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0
+                ? static_cast<float>(maxY)
+                : entry.metrics.ascent * 0.72f;
+    }
+    auto [inserted, added] = m_fonts.emplace(key, entry);
+    return inserted->second.font != nullptr ? &inserted->second : nullptr;
+}
+
+TTF_Font* Fonts::Get(const FontStyle& style) {
+    Entry* entry = Find(style);
+    return entry != nullptr ? entry->font : nullptr;
+}
+
+FontMetrics Fonts::Metrics(const FontStyle& style) {
+    Entry* entry = Find(style);
+    return entry != nullptr ? entry->metrics : FontMetrics{};
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Fonts for the labels, through SDL2_ttf. The game's font is DejaVu Sans unless the font
+// setting names another TrueType file. A font is opened once for each pixel size and style it
+// is drawn at, so text is rasterized at the size it shows (sharp at every scale); bold and
+// italic are SDL2_ttf's styles of the one file.
+#include <map>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct FontStyle {
+    int pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The sizes of a font at one pixel size, in pixels.
+struct FontMetrics {
+    float ascent = 0;     // baseline to the top of the tallest letters
+    float descent = 0;    // baseline to the bottom, as a positive number
+    float lineSkip = 0;   // from one baseline to the next
+    float capHeight = 0;  // the height of a capital letter above the baseline
+};
+
+class Fonts {
+public:
+    static constexpr const char* kDefaultFontFile =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    // The font setting; an empty path goes back to DejaVu Sans.
+    static void SetFontFile(std::string path);
+    static const std::string& FontFile();
+
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // The font file at the style; null when it cannot be opened (logged once).
+    TTF_Font* Get(const FontStyle& style);
+    FontMetrics Metrics(const FontStyle& style);
+
+private:
+    using Key = std::tuple<std::string, int, bool, bool>;
+    struct Entry {
+        TTF_Font* font = nullptr;
+        FontMetrics metrics;
+    };
+    Entry* Find(const FontStyle& style);
+
+    bool m_ready = false;
+    bool m_reportedFailure = false;
+    std::map<Key, Entry> m_fonts;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/render/RenderTarget.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+RenderTarget::~RenderTarget() {
+    if (m_renderer != nullptr) {
+        SDL_DestroyRenderer(m_renderer);
+    }
+}
+
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    std::unique_ptr<OffscreenTarget> target(new OffscreenTarget());
+    // ARGB8888 is the format SDL's software blitters are fastest on.
+    target->m_surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target->m_surface == nullptr) {
+        Log::Error(std::string("Cannot make an offscreen picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    target->m_renderer = SDL_CreateSoftwareRenderer(target->m_surface);
+    if (target->m_renderer == nullptr) {
+        Log::Error(std::string("Cannot make an offscreen renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(target->m_renderer, SDL_BLENDMODE_BLEND);
+    target->m_width = width;
+    target->m_height = height;
+    return target;
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    // The renderer draws into the surface, so it goes first.
+    if (m_renderer != nullptr) {
+        SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
+    if (m_surface != nullptr) {
+        SDL_FreeSurface(m_surface);
+    }
+}
+
+Texture OffscreenTarget::ReadPixels() const {
+    Texture picture(m_width, m_height);
+    SDL_ConvertPixels(m_width, m_height, m_surface->format->format, m_surface->pixels,
+                      m_surface->pitch, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), m_width * 4);
+    return picture;
+}
+
+std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int windowWidth,
+                                                   int windowHeight, int logicalWidth,
+                                                   int logicalHeight) {
+    std::unique_ptr<WindowTarget> target(new WindowTarget());
+    target->m_window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                         windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (target->m_window == nullptr) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    target->m_renderer = SDL_CreateRenderer(target->m_window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (target->m_renderer == nullptr) {
+        // No accelerated renderer on this machine: SDL's software one still shows the game.
+        target->m_renderer = SDL_CreateRenderer(target->m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (target->m_renderer == nullptr) {
+        Log::Error(std::string("Cannot make the window's renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(target->m_renderer, logicalWidth, logicalHeight);
+    SDL_SetRenderDrawBlendMode(target->m_renderer, SDL_BLENDMODE_BLEND);
+    target->m_width = logicalWidth;
+    target->m_height = logicalHeight;
+    return target;
+}
+
+WindowTarget::~WindowTarget() {
+    if (m_renderer != nullptr) {
+        SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+    }
+}
+
+void WindowTarget::Present() {
+    SDL_RenderPresent(m_renderer);
+}
+
+}  // namespace engine

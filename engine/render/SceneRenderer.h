@@ -1,0 +1,47 @@
+#pragma once
+// Draws what the main camera sees onto a render target, once per call:
+//   1. the camera's clear colour (black without a main camera),
+//   2. the world: sprite renderers, line renderers and cards in their sorting order, each
+//      through the camera; card labels only while their side faces the camera,
+//   3. canvases placed in the world, through the camera, in their sort order,
+//   4. canvases over the screen, in their sort order, over everything else.
+// Screen pixels (Screen::width() x Screen::height()) are stretched over the whole target, so
+// the same frame can be drawn into the window and, at another size, into a screenshot.
+//
+// A SceneRenderer keeps the target's uploaded pictures and rendered words between frames.
+#include "engine/render/Fonts.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextPainter.h"
+
+namespace engine {
+
+class Camera;
+class Card;
+class LineRenderer;
+class RenderTarget;
+class SpriteRenderer;
+struct Matrix4x4;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(RenderTarget& target);
+
+    // Draws the current frame and presents it.
+    void Render();
+
+    Painter& painter() { return m_painter; }
+    TextPainter& text() { return m_text; }
+
+private:
+    void DrawWorld(const Camera& camera);
+    void DrawSprite(const SpriteRenderer& sprite, const Matrix4x4& toScreen);
+    void DrawLine(const LineRenderer& line, const Camera& camera);
+    void DrawCard(const Card& card, const Camera& camera, const Matrix4x4& toScreen);
+
+    RenderTarget& m_target;
+    Fonts m_fonts;
+    Painter m_painter;
+    TextPainter m_text;
+};
+
+}  // namespace engine

@@ -1,0 +1,309 @@
+#include "engine/render/TextPainter.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/render/RenderTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Words not drawn for this many frames are released.
+constexpr int kUnusedFramesBeforeRelease = 300;
+// Measured widths are forgotten all at once beyond this many, so that a label counting down
+// every second cannot fill memory with the widths of numbers long gone.
+constexpr std::size_t kMeasuredWidthLimit = 20000;
+
+int PixelSizeOf(float size, float pixelScale) {
+    return std::max(1, static_cast<int>(std::lround(size * pixelScale)));
+}
+
+}  // namespace
+
+TextPainter::TextPainter(Painter& painter, Fonts& fonts) : m_painter(painter), m_fonts(fonts) {}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, word] : m_words) {
+        SDL_DestroyTexture(word.texture);
+    }
+}
+
+std::string TextPainter::KeyOf(const std::string& text, const FontStyle& style) {
+    std::string key;
+    key.reserve(text.size() + 8);
+    key += std::to_string(style.pixelSize);
+    key += style.bold ? 'b' : '-';
+    key += style.italic ? 'i' : '-';
+    key += text;
+    return key;
+}
+
+float TextPainter::WordWidth(const std::string& text, const FontStyle& style) {
+    std::string key = KeyOf(text, style);
+    auto found = m_widths.find(key);
+    if (found != m_widths.end()) {
+        return found->second;
+    }
+    int width = 0;
+    int height = 0;
+    TTF_Font* font = m_fonts.Get(style);
+    if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+        width = 0;
+    }
+    if (m_widths.size() >= kMeasuredWidthLimit) {
+        m_widths.clear();
+    }
+    m_widths.emplace(std::move(key), static_cast<float>(width));
+    return static_cast<float>(width);
+}
+
+TextPainter::Word* TextPainter::RenderWord(const std::string& text, const FontStyle& style) {
+    std::string key = KeyOf(text, style);
+    auto found = m_words.find(key);
+    if (found != m_words.end()) {
+        found->second.lastFrame = m_frame;
+        return &found->second;
+    }
+    TTF_Font* font = m_fonts.Get(style);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    // White letters, tinted when drawn, so that one texture serves every colour.
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    Word word;
+    word.texture = SDL_CreateTextureFromSurface(m_painter.target().renderer(), surface);
+    word.width = surface->w;
+    word.height = surface->h;
+    word.lastFrame = m_frame;
+    SDL_FreeSurface(surface);
+    if (word.texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(word.texture, SDL_BLENDMODE_BLEND);
+    return &m_words.emplace(std::move(key), word).first->second;
+}
+
+void TextPainter::BuildPieces(const TextBlock& block, float pixelScale) {
+    m_pieces.clear();
+    for (const TextSpan& span : block.spans) {
+        FontStyle style{PixelSizeOf(span.size, pixelScale), span.bold, span.italic};
+        FontMetrics metrics = m_fonts.Metrics(style);
+        if (span.spriteIndex >= 0) {
+            Piece piece;
+            piece.kind = Piece::Kind::Sprite;
+            piece.spriteIndex = span.spriteIndex;
+            piece.style = style;
+            piece.metrics = metrics;
+            piece.color = span.color;
+            const Sprite* sprite =
+                block.sprites != nullptr &&
+                        static_cast<std::size_t>(span.spriteIndex) < block.sprites->size()
+                    ? (*block.sprites)[static_cast<std::size_t>(span.spriteIndex)].get()
+                    : nullptr;
+            piece.height = metrics.capHeight;
+            piece.width = sprite != nullptr && sprite->rect.height > 0
+                              ? piece.height * sprite->rect.width / sprite->rect.height
+                              : 0;
+            m_pieces.push_back(std::move(piece));
+            continue;
+        }
+        const std::string& text = span.text;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            Piece piece;
+            piece.style = style;
+            piece.metrics = metrics;
+            piece.color = span.color;
+            std::size_t end = at;
+            if (text[at] == '\n') {
+                piece.kind = Piece::Kind::Break;
+                end = at + 1;
+            } else if (text[at] == ' ') {
+                piece.kind = Piece::Kind::Space;
+                end = text.find_first_not_of(' ', at);
+            } else {
+                piece.kind = Piece::Kind::Word;
+                end = text.find_first_of(" \n", at);
+            }
+            if (end == std::string::npos) {
+                end = text.size();
+            }
+            if (piece.kind != Piece::Kind::Break) {
+                piece.text = text.substr(at, end - at);
+                piece.width = WordWidth(piece.text, style);
+            }
+            m_pieces.push_back(std::move(piece));
+            at = end;
+        }
+    }
+}
+
+void TextPainter::BreakLines(float maxWidth, bool wrap, float lineSpacing) {
+    m_lines.clear();
+    Line line;
+    auto finish = [&](std::size_t end) {
+        line.end = end;
+        // Spaces at the end of a line take no room for its alignment.
+        float trailing = 0;
+        for (std::size_t i = line.end; i > line.begin; --i) {
+            const Piece& piece = m_pieces[i - 1];
+            if (piece.kind != Piece::Kind::Space) {
+                break;
+            }
+            trailing += piece.width;
+        }
+        line.width -= trailing;
+        line.lineSkip *= lineSpacing;
+        m_lines.push_back(line);
+        line = Line{};
+        line.begin = end;
+    };
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+        const Piece& piece = m_pieces[i];
+        line.ascent = std::max(line.ascent, piece.metrics.ascent);
+        line.lineSkip = std::max(line.lineSkip, piece.metrics.lineSkip);
+        if (piece.kind == Piece::Kind::Break) {
+            finish(i + 1);
+            continue;
+        }
+        bool wraps = wrap && maxWidth > 0 && piece.kind != Piece::Kind::Space &&
+                     line.width + piece.width > maxWidth && line.width > 0;
+        if (wraps) {
+            finish(i);
+            line.ascent = piece.metrics.ascent;
+            line.lineSkip = piece.metrics.lineSkip;
+        }
+        line.width += piece.width;
+    }
+    if (line.begin < m_pieces.size() || m_lines.empty()) {
+        finish(m_pieces.size());
+    }
+}
+
+Vector2 TextPainter::Measure(const TextBlock& block) {
+    BuildPieces(block, 1.0f);
+    BreakLines(block.size.x, block.wrap, block.lineSpacing);
+    Vector2 size;
+    for (const Line& line : m_lines) {
+        size.x = std::max(size.x, line.width);
+        size.y += line.lineSkip;
+    }
+    return size;
+}
+
+float TextPainter::FitSize(const TextBlock& block, float size, float smallest, float largest) {
+    if (size <= 0) {
+        return smallest;
+    }
+    TextBlock scaled = block;
+    for (float candidate = std::floor(largest); candidate > smallest; candidate -= 1.0f) {
+        for (std::size_t i = 0; i < block.spans.size(); ++i) {
+            scaled.spans[i].size = block.spans[i].size * candidate / size;
+        }
+        Vector2 taken = Measure(scaled);
+        bool wordsFit = true;
+        for (const Piece& piece : m_pieces) {
+            wordsFit = wordsFit && (piece.kind != Piece::Kind::Word || block.size.x <= 0 ||
+                                    piece.width <= block.size.x);
+        }
+        if (wordsFit && (block.size.y <= 0 || taken.y <= block.size.y) &&
+            (block.wrap || block.size.x <= 0 || taken.x <= block.size.x)) {
+            return candidate;
+        }
+    }
+    return smallest;
+}
+
+void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha) {
+    if (alpha <= 0.0f || block.spans.empty() || m_painter.ClippedAway()) {
+        return;
+    }
+    // Pixels of the target per label unit, along the label's own x axis.
+    Vector2 across = corners[1] - corners[0];
+    Vector2 upwards = corners[3] - corners[0];
+    float widthOnTarget = std::hypot(across.x * m_painter.scaleX(), across.y * m_painter.scaleY());
+    float heightOnTarget =
+        std::hypot(upwards.x * m_painter.scaleX(), upwards.y * m_painter.scaleY());
+    float pixelScale = 1.0f;
+    if (block.size.x > 0) {
+        pixelScale = widthOnTarget / block.size.x;
+    } else if (block.size.y > 0) {
+        pixelScale = heightOnTarget / block.size.y;
+    }
+    if (pixelScale <= 0.0f) {
+        return;  // seen edge on
+    }
+    BuildPieces(block, pixelScale);
+    float boxWidth = block.size.x * pixelScale;
+    float boxHeight = block.size.y * pixelScale;
+    BreakLines(boxWidth, block.wrap, block.lineSpacing);
+
+    // A point of the box in pixels from its top left to the screen.
+    auto toScreen = [&](float x, float y) {
+        float u = boxWidth > 0 ? x / boxWidth : 0;
+        float v = boxHeight > 0 ? 1.0f - y / boxHeight : 0;
+        return corners[0] + across * u + upwards * v;
+    };
+    auto quadOf = [&](float left, float top, float width, float height) {
+        return Quad{toScreen(left, top + height), toScreen(left + width, top + height),
+                    toScreen(left + width, top), toScreen(left, top)};
+    };
+
+    float total = 0;
+    for (const Line& line : m_lines) {
+        total += line.lineSkip;
+    }
+    float top = (boxHeight - total) * block.alignY;
+    for (const Line& line : m_lines) {
+        float x = (boxWidth - line.width) * block.alignX;
+        float baseline = top + line.ascent;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Piece& piece = m_pieces[i];
+            if (piece.kind == Piece::Kind::Word) {
+                if (Word* word = RenderWord(piece.text, piece.style)) {
+                    Color tint = piece.color;
+                    tint.a *= alpha;
+                    m_painter.DrawSdlTexture(
+                        word->texture, word->width, word->height,
+                        {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},
+                        quadOf(x, baseline - piece.metrics.ascent, static_cast<float>(word->width),
+                               static_cast<float>(word->height)),
+                        tint);
+                }
+            } else if (piece.kind == Piece::Kind::Sprite && piece.width > 0) {
+                const SpritePtr& sprite =
+                    (*block.sprites)[static_cast<std::size_t>(piece.spriteIndex)];
+                if (sprite) {
+                    m_painter.DrawQuad(
+                        sprite->texture, sprite->rect,
+                        quadOf(x, baseline - piece.height, piece.width, piece.height),
+                        Color(1, 1, 1, alpha));
+                }
+            }
+            x += piece.width;
+        }
+        top += line.lineSkip;
+    }
+}
+
+void TextPainter::EndFrame() {
+    ++m_frame;
+    for (auto it = m_words.begin(); it != m_words.end();) {
+        if (m_frame - it->second.lastFrame > kUnusedFramesBeforeRelease) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_words.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/render/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/ImageCodec.h"
+#include "engine/log/Log.h"
+#include "engine/math/Color32.h"
+#include "engine/resources/Resources.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Card.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/Screen.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/Transform.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::GetTransform;
+using engine::Texture;
+using engine::Vector3;
+
+// The camera shows 10 world units over the 1920 pixels of the reference height.
+constexpr float kPixelsPerUnit = 192.0f;
+
+std::shared_ptr<Texture> Solid(int width, int height, Color32 color) {
+    auto texture = std::make_shared<Texture>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* pixel = texture->PixelAt(x, y);
+            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b, pixel[3] = color.a;
+        }
+    }
+    return texture;
+}
+
+// The pixel at a screen position (from the bottom left, y up), as RGBA.
+Color32 At(const Texture& picture, float x, float y) {
+    const std::uint8_t* pixel =
+        picture.PixelAt(static_cast<int>(x), picture.height - 1 - static_cast<int>(y));
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+// Screen pixel of a world point seen by the test camera at the origin.
+float ScreenX(float worldX) {
+    return 540.0f + worldX * kPixelsPerUnit;
+}
+float ScreenY(float worldY) {
+    return 960.0f + worldY * kPixelsPerUnit;
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    ScreenshotTest() {
+        engine::Screen::Reset();
+        GameObject& cameraObject = GameObject::Create("Main Camera");
+        cameraObject.tag = "MainCamera";
+        GetTransform(cameraObject).SetPosition({0, 0, -10});
+        engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.orthographicSize = 5;
+        camera.clearColor = Color(0, 0, 1, 1);
+    }
+
+    engine::SpriteRenderer& AddSprite(const char* name, Vector3 position, Color32 color,
+                                      int order) {
+        GameObject& object = GameObject::Create(name);
+        GetTransform(object).SetPosition(position);
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        // 100 pixels at 100 pixels a unit: one world unit square.
+        renderer.sprite = engine::Sprite::Create(Solid(100, 100, color));
+        renderer.sortingOrder = order;
+        return renderer;
+    }
+
+    engine::Engine engine;
+};
+
+TEST_F(ScreenshotTest, SpritesAndLinesLandWhereTheCameraSeesThemOverTheClearColour) {
+    AddSprite("Red", {0, 0, 0}, {255, 0, 0, 255}, 0);
+    // Drawn later by its order, so it covers the red square where they overlap.
+    AddSprite("Green", {0.5f, 0, 0}, {0, 255, 0, 255}, 1);
+    GameObject& lineObject = GameObject::Create("Line");
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.SetPositions({{-2, 3, 0}, {2, 3, 0}});
+    line.widthMultiplier = 0.2f;
+    line.startColor = line.endColor = Color(1, 1, 0, 1);
+
+    std::optional<Texture> picture = engine::RenderOffscreen();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 1080);
+    EXPECT_EQ(picture->height, 1920);
+    EXPECT_EQ(At(*picture, 10, 10), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(*picture, ScreenX(-0.3f), ScreenY(0.3f)), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(*picture, ScreenX(0.2f), ScreenY(0)), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(*picture, ScreenX(0.9f), ScreenY(-0.4f)), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(*picture, ScreenX(1.1f), ScreenY(0)), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(*picture, ScreenX(0), ScreenY(0.6f)), Color32(0, 0, 255, 255));
+    // The line is 0.2 units thick around y = 3 and ends at x = +-2.
+    EXPECT_EQ(At(*picture, ScreenX(0), ScreenY(3.05f)), Color32(255, 255, 0, 255));
+    EXPECT_EQ(At(*picture, ScreenX(1.9f), ScreenY(2.95f)), Color32(255, 255, 0, 255));
+    EXPECT_EQ(At(*picture, ScreenX(0), ScreenY(3.2f)), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(*picture, ScreenX(2.1f), ScreenY(3)), Color32(0, 0, 255, 255));
+}
+
+TEST_F(ScreenshotTest, ATintHalvesTheSpriteOverTheClearColour) {
+    auto& sprite = AddSprite("White", {0, 0, 0}, {255, 255, 255, 255}, 0);
+    sprite.color = Color(1, 0, 0, 0.5f);
+    std::optional<Texture> picture = engine::RenderOffscreen();
+    ASSERT_TRUE(picture.has_value());
+    Color32 mixed = At(*picture, ScreenX(0), ScreenY(0));
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_EQ(mixed.g, 0);
+    EXPECT_NEAR(mixed.b, 127, 2);
+}
+
+TEST_F(ScreenshotTest, AMirroredSpriteShowsItsLeftHalfOnTheRight) {
+    auto texture = Solid(100, 100, {255, 0, 0, 255});
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 50; x < 100; ++x) {
+            std::uint8_t* pixel = texture->PixelAt(x, y);
+            pixel[0] = 0, pixel[1] = 255;
+        }
+    }
+    auto& sprite = AddSprite("Half", {0, 0, 0}, {0, 0, 0, 255}, 0);
+    sprite.sprite = engine::Sprite::Create(texture);
+    std::optional<Texture> plain = engine::RenderOffscreen();
+    sprite.flipX = true;
+    std::optional<Texture> mirrored = engine::RenderOffscreen();
+    ASSERT_TRUE(plain && mirrored);
+    EXPECT_EQ(At(*plain, ScreenX(-0.3f), ScreenY(0)), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(*plain, ScreenX(0.3f), ScreenY(0)), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(*mirrored, ScreenX(-0.3f), ScreenY(0)), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(*mirrored, ScreenX(0.3f), ScreenY(0)), Color32(255, 0, 0, 255));
+}
+
+TEST_F(ScreenshotTest, ACardTurnedAwayShowsItsBackPicture) {
+    GameObject& object = GameObject::Create("Card");
+    auto& card = object.AddComponent<engine::Card>();
+    card.frontSprite = engine::Sprite::Create(Solid(10, 10, {255, 0, 0, 255}));
+    card.backSprite = engine::Sprite::Create(Solid(10, 10, {0, 255, 0, 255}));
+    card.size = {2, 2};
+    std::optional<Texture> front = engine::RenderOffscreen();
+    GetTransform(object).SetEulerAngles({0, 180, 0});
+    std::optional<Texture> back = engine::RenderOffscreen();
+    GetTransform(object).SetEulerAngles({0, 60, 0});
+    std::optional<Texture> turning = engine::RenderOffscreen();
+    ASSERT_TRUE(front && back && turning);
+    EXPECT_EQ(At(*front, ScreenX(0.9f), ScreenY(0.9f)), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(*back, ScreenX(0.9f), ScreenY(0.9f)), Color32(0, 255, 0, 255));
+    // Turned by 60 degrees the card is half as wide on the screen.
+    EXPECT_EQ(At(*turning, ScreenX(0.45f), ScreenY(0.9f)), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(*turning, ScreenX(0.55f), ScreenY(0.9f)), Color32(0, 0, 255, 255));
+}
+
+TEST_F(ScreenshotTest, AScreenshotIsAPngOfTheReferenceSize) {
+    AddSprite("Red", {0, 0, 0}, {255, 0, 0, 255}, 0);
+    auto file = std::filesystem::temp_directory_path() / "skyvane-screenshot-test.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(engine::SaveScreenshot(file));
+    auto bytes = engine::Resources::ReadFile(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(bytes.has_value());
+    engine::TexturePtr decoded = engine::ImageCodec::Decode(*bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 1080);
+    EXPECT_EQ(decoded->height, 1920);
+    EXPECT_EQ(At(*decoded, 540, 960), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(*decoded, 5, 5), Color32(0, 0, 255, 255));
+}
+
+TEST_F(ScreenshotTest, AScreenshotIntoAMissingFolderFailsAndLeavesNothing) {
+    engine::LogCapture log;
+    auto file = std::filesystem::path("/nonexistent-folder/shot.png");
+    EXPECT_FALSE(engine::SaveScreenshot(file));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Cannot write the screenshot " + file.string()));
+}
+
+}  // namespace
