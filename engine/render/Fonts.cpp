@@ -49,7 +49,7 @@ Fonts::~Fonts() {
     }
 }
 
-Fonts::Entry* Fonts::Find(const FontStyle& style) {
+Fonts::Entry* Fonts::Find(const GlyphStyle& style) {
     if (!m_ready) {
         return nullptr;
     }
@@ -82,12 +82,12 @@ Fonts::Entry* Fonts::Find(const FontStyle& style) {
     return inserted->second.font != nullptr ? &inserted->second : nullptr;
 }
 
-TTF_Font* Fonts::Get(const FontStyle& style) {
+TTF_Font* Fonts::Get(const GlyphStyle& style) {
     Entry* entry = Find(style);
     return entry != nullptr ? entry->font : nullptr;
 }
 
-FontMetrics Fonts::Metrics(const FontStyle& style) {
+FontMetrics Fonts::Metrics(const GlyphStyle& style) {
     Entry* entry = Find(style);
     return entry != nullptr ? entry->metrics : FontMetrics{};
 }

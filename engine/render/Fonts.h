@@ -11,7 +11,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-struct FontStyle {
+struct GlyphStyle {
     int pixelSize = 0;
     bool bold = false;
     bool italic = false;
@@ -40,8 +40,8 @@ public:
     Fonts& operator=(const Fonts&) = delete;
 
     // The font file at the style; null when it cannot be opened (logged once).
-    TTF_Font* Get(const FontStyle& style);
-    FontMetrics Metrics(const FontStyle& style);
+    TTF_Font* Get(const GlyphStyle& style);
+    FontMetrics Metrics(const GlyphStyle& style);
 
 private:
     using Key = std::tuple<std::string, int, bool, bool>;
@@ -49,7 +49,7 @@ private:
         TTF_Font* font = nullptr;
         FontMetrics metrics;
     };
-    Entry* Find(const FontStyle& style);
+    Entry* Find(const GlyphStyle& style);
 
     bool m_ready = false;
     bool m_reportedFailure = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/RenderTarget.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Card.h"
 #include "engine/world/LineRenderer.h"
@@ -22,7 +23,10 @@ Vector2 OnScreen(const Matrix4x4& toScreen, Vector3 point) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(RenderTarget& target)
-    : m_target(target), m_painter(target), m_text(m_painter, m_fonts) {}
+    : m_target(target),
+      m_painter(target),
+      m_text(m_painter, m_fonts),
+      m_canvases(m_painter, m_text) {}
 
 void SceneRenderer::Render() {
     m_painter.Begin(Screen::width(), Screen::height());
@@ -31,8 +35,13 @@ void SceneRenderer::Render() {
     if (camera != nullptr) {
         DrawWorld(*camera);
     }
+    // World-space canvases come first in this order, so the overlays end on top.
+    for (Canvas* canvas : Canvas::CanvasesInDrawOrder()) {
+        m_canvases.Draw(*canvas);
+    }
     m_painter.End();
     m_text.EndFrame();
+    m_canvases.EndFrame();
     m_target.Present();
 }
 

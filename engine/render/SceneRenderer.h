@@ -9,6 +9,7 @@
 // the same frame can be drawn into the window and, at another size, into a screenshot.
 //
 // A SceneRenderer keeps the target's uploaded pictures and rendered words between frames.
+#include "engine/render/CanvasPainter.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextPainter.h"
@@ -42,6 +43,7 @@ private:
     Fonts m_fonts;
     Painter m_painter;
     TextPainter m_text;
+    CanvasPainter m_canvases;
 };
 
 }  // namespace engine

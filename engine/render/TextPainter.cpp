@@ -32,7 +32,7 @@ TextPainter::~TextPainter() {
     }
 }
 
-std::string TextPainter::KeyOf(const std::string& text, const FontStyle& style) {
+std::string TextPainter::KeyOf(const std::string& text, const GlyphStyle& style) {
     std::string key;
     key.reserve(text.size() + 8);
     key += std::to_string(style.pixelSize);
@@ -42,7 +42,7 @@ std::string TextPainter::KeyOf(const std::string& text, const FontStyle& style) 
     return key;
 }
 
-float TextPainter::WordWidth(const std::string& text, const FontStyle& style) {
+float TextPainter::WordWidth(const std::string& text, const GlyphStyle& style) {
     std::string key = KeyOf(text, style);
     auto found = m_widths.find(key);
     if (found != m_widths.end()) {
@@ -61,7 +61,7 @@ float TextPainter::WordWidth(const std::string& text, const FontStyle& style) {
     return static_cast<float>(width);
 }
 
-TextPainter::Word* TextPainter::RenderWord(const std::string& text, const FontStyle& style) {
+TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphStyle& style) {
     std::string key = KeyOf(text, style);
     auto found = m_words.find(key);
     if (found != m_words.end()) {
@@ -94,7 +94,7 @@ TextPainter::Word* TextPainter::RenderWord(const std::string& text, const FontSt
 void TextPainter::BuildPieces(const TextBlock& block, float pixelScale) {
     m_pieces.clear();
     for (const TextSpan& span : block.spans) {
-        FontStyle style{PixelSizeOf(span.size, pixelScale), span.bold, span.italic};
+        GlyphStyle style{PixelSizeOf(span.size, pixelScale), span.bold, span.italic};
         FontMetrics metrics = m_fonts.Metrics(style);
         if (span.spriteIndex >= 0) {
             Piece piece;

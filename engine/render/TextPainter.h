@@ -64,7 +64,7 @@ private:
     struct Piece {
         enum class Kind { Word, Space, Sprite, Break } kind = Kind::Word;
         std::string text;
-        FontStyle style;
+        GlyphStyle style;
         Color color;
         int spriteIndex = -1;
         float width = 0;
@@ -88,9 +88,9 @@ private:
     // Splits the block into pieces measured at pixelScale pixels a unit.
     void BuildPieces(const TextBlock& block, float pixelScale);
     void BreakLines(float maxWidth, bool wrap, float lineSpacing);
-    float WordWidth(const std::string& text, const FontStyle& style);
-    Word* RenderWord(const std::string& text, const FontStyle& style);
-    static std::string KeyOf(const std::string& text, const FontStyle& style);
+    float WordWidth(const std::string& text, const GlyphStyle& style);
+    Word* RenderWord(const std::string& text, const GlyphStyle& style);
+    static std::string KeyOf(const std::string& text, const GlyphStyle& style);
 
     Painter& m_painter;
     Fonts& m_fonts;

@@ -1,0 +1,285 @@
+#include "engine/render/CanvasPainter.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/InlineSprites.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextPainter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Card.h"
+
+namespace engine {
+
+namespace {
+
+// Labels not drawn for this many frames lose their parsed runs.
+constexpr int kUnusedFramesBeforeRelease = 120;
+
+Vector2 OnScreen(const Matrix4x4& toScreen, float x, float y) {
+    Vector3 point = toScreen.MultiplyPoint3x4({x, y, 0});
+    return {point.x, point.y};
+}
+
+Quad QuadOf(const Matrix4x4& toScreen, const Rect& rect) {
+    return {
+        OnScreen(toScreen, rect.xMin(), rect.yMin()), OnScreen(toScreen, rect.xMax(), rect.yMin()),
+        OnScreen(toScreen, rect.xMax(), rect.yMax()), OnScreen(toScreen, rect.xMin(), rect.yMax())};
+}
+
+// Horizontal and vertical placement of each alignment: 0 left or top, 1 right or bottom.
+std::pair<float, float> AlignmentOf(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::TopLeft:
+            return {0.0f, 0.0f};
+        case TextAlignment::Top:
+            return {0.5f, 0.0f};
+        case TextAlignment::TopRight:
+            return {1.0f, 0.0f};
+        case TextAlignment::Left:
+            return {0.0f, 0.5f};
+        case TextAlignment::Center:
+            return {0.5f, 0.5f};
+        case TextAlignment::Right:
+            return {1.0f, 0.5f};
+        case TextAlignment::BottomLeft:
+            return {0.0f, 1.0f};
+        case TextAlignment::Bottom:
+            return {0.5f, 1.0f};
+        case TextAlignment::BottomRight:
+            return {1.0f, 1.0f};
+    }
+    return {0.0f, 0.0f};
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(Painter& painter, TextPainter& text)
+    : m_painter(painter), m_text(text) {}
+
+void CanvasPainter::Draw(Canvas& canvas) {
+    bool overlay = canvas.rootCanvas().renderMode() == RenderMode::ScreenSpaceOverlay;
+    const Camera* camera = overlay ? nullptr : canvas.eventCamera();
+    if (!overlay && camera == nullptr) {
+        return;
+    }
+    Matrix4x4 worldToScreen =
+        camera != nullptr ? camera->worldToScreenMatrix() : Matrix4x4::identity;
+    for (Graphic* graphic : canvas.GraphicsInDrawOrder()) {
+        GameObject& object = graphic->gameObject();
+        if (camera != nullptr && Card::HiddenByCard(object, *camera)) {
+            continue;
+        }
+        // A mask whose graphic only marks its area clips without showing itself.
+        if (Mask* mask = object.GetComponent<Mask>();
+            mask != nullptr && mask->enabled() && !mask->showMaskGraphic()) {
+            continue;
+        }
+        std::optional<Rect> clip = MaskClipRect(object, camera);
+        if (clip && (clip->width <= 0 || clip->height <= 0)) {
+            continue;
+        }
+        if (clip) {
+            m_painter.PushClip(*clip);
+        }
+        Matrix4x4 toScreen = worldToScreen * graphic->rectTransform().localToWorldMatrix();
+        if (auto* image = dynamic_cast<Image*>(graphic)) {
+            DrawImage(*image, toScreen);
+        } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+            DrawText(*text, toScreen);
+        }
+        if (clip) {
+            m_painter.PopClip();
+        }
+    }
+}
+
+void CanvasPainter::DrawImage(Image& image, const Matrix4x4& toScreen) {
+    Color color = image.drawColor();
+    if (color.a <= 0.0f) {
+        return;
+    }
+    const MaterialPtr& material = image.material();
+    if (material && material->shaderName() == kVerticalGradientShader) {
+        Quad quad = QuadOf(toScreen, image.rectTransform().rect());
+        Color bottom = material->GetColor("_BottomColor") * color;
+        Color top = material->GetColor("_TopColor") * color;
+        PaintVertex vertices[4] = {
+            {quad[0], {}, bottom}, {quad[1], {}, bottom}, {quad[2], {}, top}, {quad[3], {}, top}};
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        m_painter.DrawTriangles(nullptr, vertices, kIndices);
+        return;
+    }
+    const SpritePtr& sprite = image.activeSprite();
+    if (!sprite || !sprite->texture) {
+        m_painter.FillQuad(QuadOf(toScreen, image.rectTransform().rect()), color);
+        return;
+    }
+    const SpriteRect& source = sprite->rect;
+    const SpriteBorder& border = sprite->border;
+    bool hasBorder = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
+
+    if (image.type() == Image::Type::Sliced && hasBorder) {
+        Rect r = image.rectTransform().rect();
+        float scale = image.pixelsPerUnit();
+        if (scale <= 0) {
+            scale = 1;
+        }
+        float left = border.left / scale;
+        float right = border.right / scale;
+        float bottom = border.bottom / scale;
+        float top = border.top / scale;
+        // A rectangle smaller than its borders shrinks them alike, as engines do, so that the
+        // corners never overlap.
+        if (left + right > r.width && left + right > 0) {
+            float shrink = r.width / (left + right);
+            left *= shrink;
+            right *= shrink;
+        }
+        if (bottom + top > r.height && bottom + top > 0) {
+            float shrink = r.height / (bottom + top);
+            bottom *= shrink;
+            top *= shrink;
+        }
+        float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
+        float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
+        float us[4] = {source.x, source.x + border.left, source.x + source.width - border.right,
+                       source.x + source.width};
+        // Texture rows count from the top, so the bottom of the sprite has the largest row.
+        float vs[4] = {source.y + source.height, source.y + source.height - border.bottom,
+                       source.y + border.top, source.y};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1 && !image.fillCenter()) {
+                    continue;
+                }
+                Rect cell = Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1]);
+                SpriteRect from{us[column], vs[row + 1], us[column + 1] - us[column],
+                                vs[row] - vs[row + 1]};
+                if (cell.width <= 0 || cell.height <= 0 || from.width <= 0 || from.height <= 0) {
+                    continue;
+                }
+                m_painter.DrawQuad(sprite->texture, from, QuadOf(toScreen, cell), color);
+            }
+        }
+        return;
+    }
+
+    if (image.type() == Image::Type::Filled) {
+        std::vector<Image::FillVertex> polygon = image.GetFillPolygon();
+        if (polygon.size() < 3) {
+            return;
+        }
+        std::vector<PaintVertex> vertices;
+        vertices.reserve(polygon.size());
+        for (const Image::FillVertex& vertex : polygon) {
+            vertices.push_back({OnScreen(toScreen, vertex.position.x, vertex.position.y),
+                                {source.x + vertex.uv.x * source.width,
+                                 source.y + (1.0f - vertex.uv.y) * source.height},
+                                color});
+        }
+        // The polygon is a fan about its first vertex.
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+            indices.insert(indices.end(), {0, i, i + 1});
+        }
+        m_painter.DrawTriangles(sprite->texture, vertices, indices);
+        return;
+    }
+
+    m_painter.DrawQuad(sprite->texture, source, QuadOf(toScreen, image.GetDrawingRect()), color);
+}
+
+CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
+    Label& label = m_labels[&text];
+    if (label.frame == 0 || label.text != text.text() || label.richText != text.richText()) {
+        label.text = text.text();
+        label.richText = text.richText();
+        label.fitKey.clear();
+        label.runs.clear();
+        if (text.richText()) {
+            label.runs = ParseRichText(text.text());
+        } else if (!text.text().empty()) {
+            RichTextRun run;
+            run.text = text.text();
+            label.runs.push_back(std::move(run));
+        }
+    }
+    label.frame = m_frame + 1;
+    return label;
+}
+
+void CanvasPainter::DrawText(Text& text, const Matrix4x4& toScreen) {
+    Color color = text.drawColor();
+    if (color.a <= 0.0f || text.text().empty()) {
+        return;
+    }
+    Label& label = LabelFor(text);
+    Rect r = text.rectTransform().rect();
+    bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
+    bool italic =
+        text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic;
+
+    TextBlock block;
+    block.size = {r.width, r.height};
+    std::tie(block.alignX, block.alignY) = AlignmentOf(text.alignment());
+    block.wrap = text.enableWordWrapping();
+    block.sprites = &InlineSprites::Get();
+    auto buildSpans = [&](float size) {
+        block.spans.clear();
+        for (const RichTextRun& run : label.runs) {
+            TextSpan span;
+            span.text = run.text;
+            span.spriteIndex = run.kind == RichTextRunKind::Sprite ? run.spriteIndex : -1;
+            if (run.color) {
+                span.color = static_cast<Color>(*run.color) * text.tint();
+                span.color.a *= color.a / std::max(text.color().a * text.tint().a, 1e-6f);
+            } else {
+                span.color = color;
+            }
+            // A <size> in the markup scales with the label when auto-sizing changes its size.
+            span.size = run.size ? *run.size * size / std::max(text.fontSize(), 1e-6f) : size;
+            span.bold = bold || run.bold;
+            span.italic = italic || run.italic;
+            block.spans.push_back(std::move(span));
+        }
+    };
+
+    float size = text.fontSize();
+    if (text.enableAutoSizing()) {
+        std::string key = std::to_string(r.width) + "|" + std::to_string(r.height) + "|" +
+                          std::to_string(text.fontSize()) + "|" +
+                          std::to_string(text.fontSizeMin()) + "|" +
+                          std::to_string(text.fontSizeMax()) + (block.wrap ? "w" : "-") +
+                          (bold ? "b" : "-") + (italic ? "i" : "-");
+        if (label.fitKey != key) {
+            buildSpans(text.fontSize());
+            label.fittedSize =
+                m_text.FitSize(block, text.fontSize(), text.fontSizeMin(), text.fontSizeMax());
+            label.fitKey = std::move(key);
+        }
+        text.SetFontSizeUsed(label.fittedSize);
+        size = text.fontSizeUsed();
+    }
+    buildSpans(size);
+    m_text.Draw(block, QuadOf(toScreen, r), 1.0f);
+}
+
+void CanvasPainter::EndFrame() {
+    ++m_frame;
+    for (auto it = m_labels.begin(); it != m_labels.end();) {
+        if (m_frame - it->second.frame > kUnusedFramesBeforeRelease) {
+            it = m_labels.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

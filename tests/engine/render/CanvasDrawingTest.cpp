@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Color32.h"
+#include "engine/render/InlineSprites.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Screen.h"
+#include "engine/world/Transform.h"
+
+namespace {
+
+using engine::AddWidget;
+using engine::Canvas;
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::Texture;
+
+std::shared_ptr<Texture> Solid(int width, int height, Color32 color) {
+    auto texture = std::make_shared<Texture>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* pixel = texture->PixelAt(x, y);
+            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b, pixel[3] = color.a;
+        }
+    }
+    return texture;
+}
+
+Color32 At(const Texture& picture, float x, float y) {
+    const std::uint8_t* pixel =
+        picture.PixelAt(static_cast<int>(x), picture.height - 1 - static_cast<int>(y));
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+// How many pixels of the screen rectangle are brighter than half grey in red.
+int LitPixels(const Texture& picture, int left, int bottom, int right, int top) {
+    int lit = 0;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            lit += At(picture, static_cast<float>(x), static_cast<float>(y)).r > 128 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+class CanvasDrawingTest : public ::testing::Test {
+protected:
+    CanvasDrawingTest() : canvas(GameObject::Create("Canvas")) {
+        engine::Screen::Reset();
+        engine::GetRectTransform(canvas);
+        canvas.AddComponent<Canvas>();
+    }
+
+    // A widget with its bottom-left corner at (x, y) in screen pixels.
+    template <typename T>
+    T& Place(GameObject& parent, const char* name, float x, float y, float width, float height) {
+        T& widget = AddWidget<T>(parent, name);
+        RectTransform& rect = engine::GetRectTransform(widget.gameObject());
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({x, y});
+        rect.SetSizeDelta({width, height});
+        return widget;
+    }
+
+    Texture Render() {
+        std::optional<Texture> picture = engine::RenderOffscreen();
+        EXPECT_TRUE(picture.has_value());
+        return picture ? *picture : Texture();
+    }
+
+    engine::Engine engine;
+    GameObject& canvas;
+};
+
+TEST_F(CanvasDrawingTest, AnImageWithoutSpriteFillsItsRectangleWithItsColour) {
+    Place<Image>(canvas, "Red", 100, 200, 300, 100).SetColor(Color(1, 0, 0, 1));
+    Texture picture = Render();
+    EXPECT_EQ(At(picture, 101, 201), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 398, 298), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 99, 250), Color32(0, 0, 0, 255));
+    EXPECT_EQ(At(picture, 250, 301), Color32(0, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsBordersAndStretchesItsMiddle) {
+    // A 30-pixel picture: a red frame 10 pixels wide around a green middle.
+    auto texture = Solid(30, 30, {255, 0, 0, 255});
+    for (int y = 10; y < 20; ++y) {
+        for (int x = 10; x < 20; ++x) {
+            texture->PixelAt(x, y)[0] = 0, texture->PixelAt(x, y)[1] = 255;
+        }
+    }
+    auto sprite = engine::Sprite::Create(texture);
+    sprite->border = {10, 10, 10, 10};
+    Image& image = Place<Image>(canvas, "Panel", 100, 100, 300, 200);
+    image.SetSprite(sprite);
+    image.SetType(Image::Type::Sliced);
+    Texture picture = Render();
+    EXPECT_EQ(At(picture, 105, 105), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 108, 200), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 112, 200), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(picture, 250, 200), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(picture, 250, 292), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 387, 200), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(picture, 392, 200), Color32(255, 0, 0, 255));
+
+    image.SetFillCenter(false);
+    Texture hollow = Render();
+    EXPECT_EQ(At(hollow, 250, 200), Color32(0, 0, 0, 255));
+    EXPECT_EQ(At(hollow, 105, 200), Color32(255, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, AFilledImageDrawsOnlyItsFilledPart) {
+    Image& image = Place<Image>(canvas, "Bar", 100, 100, 400, 50);
+    image.SetSprite(engine::Sprite::Create(Solid(8, 8, {255, 255, 255, 255})));
+    image.SetType(Image::Type::Filled);
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.25f);
+    Texture picture = Render();
+    EXPECT_EQ(At(picture, 150, 125), Color32(255, 255, 255, 255));
+    EXPECT_EQ(At(picture, 195, 125), Color32(255, 255, 255, 255));
+    EXPECT_EQ(At(picture, 205, 125), Color32(0, 0, 0, 255));
+    EXPECT_EQ(At(picture, 450, 125), Color32(0, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, CanvasGroupsFadeTheirImages) {
+    RectTransform& groupRect = AddWidget<RectTransform>(canvas, "Group");
+    groupRect.SetAnchors({0, 0}, {1, 1});
+    groupRect.SetSizeDelta({0, 0});
+    GameObject& group = groupRect.gameObject();
+    group.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    Place<Image>(group, "White", 0, 0, 200, 200);
+    Texture picture = Render();
+    Color32 faded = At(picture, 100, 100);
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_EQ(faded.r, faded.g);
+    EXPECT_EQ(faded.r, faded.b);
+}
+
+TEST_F(CanvasDrawingTest, AMaskClipsWhatLiesBelowIt) {
+    Image& viewport = Place<Image>(canvas, "Viewport", 100, 100, 200, 200);
+    viewport.gameObject().AddComponent<engine::Mask>().SetShowMaskGraphic(false);
+    Image& content = Place<Image>(viewport.gameObject(), "Content", -50, -50, 400, 400);
+    content.SetColor(Color(0, 1, 0, 1));
+    Texture picture = Render();
+    EXPECT_EQ(At(picture, 150, 150), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(picture, 298, 298), Color32(0, 255, 0, 255));
+    // The content reaches from 50 to 450, but only the viewport shows it; the mask's own white
+    // graphic is not drawn.
+    EXPECT_EQ(At(picture, 80, 150), Color32(0, 0, 0, 255));
+    EXPECT_EQ(At(picture, 320, 150), Color32(0, 0, 0, 255));
+    EXPECT_EQ(At(picture, 150, 320), Color32(0, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, OverlayCanvasesAreDrawnBySortOrderOverTheWorldAndEachOther) {
+    GameObject& top = GameObject::Create("Top");
+    engine::GetRectTransform(top);
+    top.AddComponent<Canvas>().SetSortingOrder(5);
+    canvas.GetComponent<Canvas>()->SetSortingOrder(1);
+    Place<Image>(top, "Green", 0, 0, 100, 100).SetColor(Color(0, 1, 0, 1));
+    Place<Image>(canvas, "Red", 50, 0, 100, 100).SetColor(Color(1, 0, 0, 1));
+    Texture picture = Render();
+    EXPECT_EQ(At(picture, 75, 50), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(picture, 125, 50), Color32(255, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, AWorldCanvasIsSeenThroughTheCamera) {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+    GameObject& world = GameObject::Create("World");
+    RectTransform& worldRect = engine::GetRectTransform(world);
+    world.AddComponent<Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    worldRect.SetSizeDelta({2, 2});
+    worldRect.SetPosition({1, 0, 0});
+    Image& image = AddWidget<Image>(world, "Blue");
+    engine::GetRectTransform(image.gameObject()).SetAnchors({0, 0}, {1, 1});
+    engine::GetRectTransform(image.gameObject()).SetSizeDelta({0, 0});
+    image.SetColor(Color(0, 0, 1, 1));
+    Texture picture = Render();
+    // 192 pixels a unit: the 2-unit square around x = 1 covers 540..924 by 768..1152.
+    EXPECT_EQ(At(picture, 560, 960), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(picture, 900, 1140), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(picture, 520, 960), Color32(0, 0, 0, 255));
+    EXPECT_EQ(At(picture, 940, 960), Color32(0, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, AGradientMaterialBlendsFromBottomToTop) {
+    Image& sky = Place<Image>(canvas, "Sky", 0, 0, 1080, 1000);
+    auto material = std::make_shared<engine::Material>(
+        engine::MakeShader(std::string(engine::kVerticalGradientShader)));
+    material->SetColor("_TopColor", Color(0, 0, 1, 1));
+    material->SetColor("_BottomColor", Color(1, 0, 0, 1));
+    sky.SetMaterial(material);
+    Texture picture = Render();
+    Color32 low = At(picture, 540, 5);
+    Color32 middle = At(picture, 540, 500);
+    Color32 high = At(picture, 540, 995);
+    EXPECT_GT(low.r, 245);
+    EXPECT_LT(low.b, 10);
+    EXPECT_NEAR(middle.r, 128, 6);
+    EXPECT_NEAR(middle.b, 128, 6);
+    EXPECT_GT(high.b, 245);
+    EXPECT_LT(high.r, 10);
+}
+
+TEST_F(CanvasDrawingTest, LabelsDrawTheirLettersWhereTheAlignmentPutsThem) {
+    Text& left = Place<Text>(canvas, "Left", 0, 1000, 1080, 100);
+    left.SetText("HHH");
+    left.SetFontSize(60);
+    left.SetAlignment(engine::TextAlignment::Left);
+    Text& right = Place<Text>(canvas, "Right", 0, 800, 1080, 100);
+    right.SetText("HHH");
+    right.SetFontSize(60);
+    right.SetAlignment(engine::TextAlignment::Right);
+    Texture picture = Render();
+    EXPECT_GT(LitPixels(picture, 0, 1000, 300, 1100), 500);
+    EXPECT_EQ(LitPixels(picture, 300, 1000, 1080, 1100), 0);
+    EXPECT_EQ(LitPixels(picture, 0, 800, 780, 900), 0);
+    EXPECT_GT(LitPixels(picture, 780, 800, 1080, 900), 500);
+    EXPECT_EQ(LitPixels(picture, 0, 0, 1080, 790), 0);
+}
+
+TEST_F(CanvasDrawingTest, RichTextColoursItsRunsAndShowsInlineSprites) {
+    engine::InlineSprites::Set({engine::Sprite::Create(Solid(10, 10, {0, 255, 0, 255}))});
+    Text& label = Place<Text>(canvas, "Label", 0, 1000, 1080, 100);
+    label.SetText("<color=#FF0000>HH</color><sprite=0>");
+    label.SetFontSize(80);
+    Texture picture = Render();
+    engine::InlineSprites::Set({});
+    int red = 0;
+    int green = 0;
+    for (int y = 1000; y < 1100; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            Color32 pixel = At(picture, static_cast<float>(x), static_cast<float>(y));
+            red += pixel.r > 200 && pixel.g < 50 ? 1 : 0;
+            green += pixel.g > 200 && pixel.r < 50 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 500);
+    // As high as a capital letter (about 58 pixels at size 80) and as wide, being square.
+    EXPECT_GT(green, 50 * 50);
+    EXPECT_LT(green, 65 * 65);
+}
+
+TEST_F(CanvasDrawingTest, AutoSizingPicksTheLargestSizeThatFits) {
+    Text& label = Place<Text>(canvas, "Label", 0, 0, 300, 100);
+    label.SetText("Hello world");
+    label.SetFontSize(40);
+    label.SetEnableAutoSizing(true);
+    label.SetFontSizeMin(10);
+    label.SetFontSizeMax(200);
+    Render();
+    float fitted = label.fontSizeUsed();
+    EXPECT_GT(fitted, 20);
+    EXPECT_LT(fitted, 100);
+    label.SetText("Hello world, hello again, and once more");
+    Render();
+    EXPECT_LT(label.fontSizeUsed(), fitted);
+}
+
+}  // namespace
