@@ -80,6 +80,12 @@ std::string ApplyConfigFile(const std::string& path, engine::AppConfig& config) 
         }
         config.resourcesDir = json["resources"].get<std::string>();
     }
+    if (json.contains("font")) {
+        if (!json["font"].is_string()) {
+            return "config file '" + path + "': \"font\" must be a font file path";
+        }
+        config.fontFile = json["font"].get<std::string>();
+    }
     return "";
 }
 
@@ -97,6 +103,7 @@ std::string Usage() {
            "  --data-dir DIR       where settings and cached pictures live\n"
            "  --config FILE        a JSON file with \"backend\", \"announcements\", \"assets\" "
            "and \"resources\"\n"
+           "                       (and \"font\", the labels' TrueType file)\n"
            "  --backend URL        the REST backend\n"
            "  --announcements URL  the announcements host\n"
            "  --assets URL         the asset host of celebrity pictures\n"

@@ -1,27 +1,78 @@
 #include "app/Program.h"
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
+#include "app/Script.h"
 #include "engine/core/Engine.h"
 #include "engine/http/CurlTransport.h"
 #include "engine/log/Log.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Screenshot.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
 
 namespace {
+
 constexpr double kDefaultFrameRate = 60.0;
+constexpr int kScriptFailedStatus = 3;
+constexpr int kBadArgumentStatus = 2;
+constexpr int kScreenshotFailedStatus = 1;
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
 }
+
+}  // namespace
 
 int RunProgram(const engine::AppConfig& config) {
     engine::AppConfig::Current() = config;
     engine::Log::SetStderrSink(true);
     engine::Log::SetTraceEnabled(config.trace);
+    engine::Fonts::SetFontFile(config.fontFile);
+
+    // A script is read whole before the run, so that a mistake in its last line does not
+    // surface only after a long run.
+    std::vector<ScriptLine> scriptLines;
+    if (!config.scriptFile.empty()) {
+        std::optional<std::string> text = ReadTextFile(config.scriptFile);
+        if (!text) {
+            std::fprintf(stderr, "skyvane: cannot read script file '%s'\n",
+                         config.scriptFile.c_str());
+            return kBadArgumentStatus;
+        }
+        ParsedScript parsed = ParseScript(*text);
+        if (!parsed.error.empty()) {
+            engine::Log::Error(parsed.error);
+            return kScriptFailedStatus;
+        }
+        scriptLines = std::move(parsed.lines);
+    }
 
     engine::Engine engine(std::make_unique<engine::SystemClockSource>());
     engine::CurlTransport transport;
     engine::HttpTransport::SetCurrent(&transport);
+    // Headless runs draw nothing; only screenshots make an offscreen renderer when asked.
+    std::unique_ptr<engine::DesktopWindow> window;
+    if (!config.headless) {
+        window = engine::DesktopWindow::Open(engine);
+    }
+    std::optional<ScriptRunner> script;
+    if (!config.scriptFile.empty()) {
+        script.emplace(engine, std::move(scriptLines));
+    }
     scenes::RegisterScenes();
     if (engine::SceneManager::IsRegistered("Managers")) {
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
@@ -44,7 +95,13 @@ int RunProgram(const engine::AppConfig& config) {
             nextFrame = now;
         }
     }
-    return 0;
+    int status = script && script->failed() ? kScriptFailedStatus : 0;
+    if (!config.screenshotFile.empty() && !engine::SaveScreenshot(config.screenshotFile) &&
+        status == 0) {
+        status = kScreenshotFailedStatus;
+    }
+    window.reset();
+    return status;
 }
 
 }  // namespace app

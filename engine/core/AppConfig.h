@@ -16,6 +16,7 @@ struct AppConfig {
     std::string platform;                               // empty: the running platform
     std::string appVersion;                             // empty: the build's version
     std::string language;                               // empty: from the environment's locale
+    std::string fontFile;                               // empty: DejaVu Sans
     std::optional<std::pair<double, double>> position;  // latitude, longitude
     bool headless = false;
     bool trace = false;

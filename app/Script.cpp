@@ -1,0 +1,271 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Transform.h"
+
+namespace app {
+
+namespace {
+
+using Command = ScriptLine::Command;
+
+std::string_view Trim(std::string_view text) {
+    std::size_t begin = text.find_first_not_of(" \t\r");
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    std::size_t end = text.find_last_not_of(" \t\r");
+    return text.substr(begin, end - begin + 1);
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+    if (text.empty()) {
+        return false;
+    }
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t begin = text.find_first_not_of(" \t", at);
+        if (begin == std::string_view::npos) {
+            break;
+        }
+        std::size_t end = text.find_first_of(" \t", begin);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        words.push_back(text.substr(begin, end - begin));
+        at = end;
+    }
+    return words;
+}
+
+std::string LineLabel(int number, std::string_view text) {
+    return "script line " + std::to_string(number) + " '" + std::string(text) + "'";
+}
+
+// Reads one line into the command; returns what is wrong with it, or "".
+std::string ParseLine(std::string_view text, ScriptLine& line) {
+    std::size_t space = text.find_first_of(" \t");
+    std::string_view command = text.substr(0, space);
+    std::string_view rest = space == std::string_view::npos ? "" : Trim(text.substr(space));
+    if (command == "wait") {
+        line.command = Command::Wait;
+        if (!ParseNumber(rest, line.seconds) || line.seconds < 0) {
+            return "wait needs a number of seconds";
+        }
+    } else if (command == "tap") {
+        line.command = Command::Tap;
+        if (rest.empty()) {
+            return "tap needs an object name";
+        }
+        line.argument = std::string(rest);
+    } else if (command == "drag") {
+        line.command = Command::Drag;
+        std::vector<std::string_view> words = Words(rest);
+        double dx = 0;
+        double dy = 0;
+        std::size_t count = words.size();
+        if (count < 4 || !ParseNumber(words[count - 3], dx) || !ParseNumber(words[count - 2], dy) ||
+            !ParseNumber(words[count - 1], line.seconds) || line.seconds < 0) {
+            return "drag needs NAME DX DY S";
+        }
+        line.offset = {static_cast<float>(dx), static_cast<float>(dy)};
+        // The name is everything before the numbers, spaces inside it included.
+        line.argument = std::string(Trim(rest.substr(0, words[count - 3].data() - rest.data())));
+    } else if (command == "focus" || command == "pause") {
+        line.command = command == "focus" ? Command::Focus : Command::Pause;
+        if (rest != "true" && rest != "false") {
+            return std::string(command) + " needs true or false";
+        }
+        line.flag = rest == "true";
+    } else if (command == "screenshot") {
+        line.command = Command::Screenshot;
+        if (rest.empty()) {
+            return "screenshot needs a file";
+        }
+        line.argument = std::string(rest);
+    } else if (command == "back" || command == "quit") {
+        line.command = command == "back" ? Command::Back : Command::Quit;
+        if (!rest.empty()) {
+            return std::string(command) + " takes nothing after it";
+        }
+    } else {
+        return "unknown command";
+    }
+    return "";
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript parsed;
+    std::size_t start = 0;
+    int number = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        ++number;
+        std::string_view written = Trim(text.substr(start, end - start));
+        start = end + 1;
+        if (written.empty()) {
+            continue;
+        }
+        ScriptLine line;
+        line.number = number;
+        line.text = std::string(written);
+        if (std::string error = ParseLine(written, line); !error.empty()) {
+            parsed.error = LineLabel(number, written) + ": " + error;
+            parsed.lines.clear();
+            return parsed;
+        }
+        parsed.lines.push_back(std::move(line));
+    }
+    return parsed;
+}
+
+std::optional<engine::Vector2> ScreenCentreOf(const engine::GameObject& object) {
+    if (engine::RectTransform* rect = engine::FindRectTransform(object)) {
+        if (engine::Canvas* canvas = engine::Canvas::FindCanvas(object)) {
+            auto corners = rect->GetWorldCorners();
+            engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+            bool overlay =
+                canvas->rootCanvas().renderMode() == engine::RenderMode::ScreenSpaceOverlay;
+            engine::Camera* camera = overlay ? nullptr : canvas->eventCamera();
+            if (!overlay && camera == nullptr) {
+                return std::nullopt;
+            }
+            return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+        }
+    }
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    engine::Vector3 position =
+        engine::LocalToWorldOf(object).MultiplyPoint3x4(engine::Vector3::zero);
+    engine::Vector3 screen = camera->WorldToScreenPoint(position);
+    return engine::Vector2(screen.x, screen.y);
+}
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, std::vector<ScriptLine> lines)
+    : m_engine(engine), m_lines(std::move(lines)) {
+    // Before Input's latch, so that a press made in a frame is seen in that frame.
+    m_hook = m_engine.AddFrameHook(engine::FramePhase::Input, [this] { Step(); });
+    engine::Input::Attach();
+}
+
+ScriptRunner::~ScriptRunner() {
+    m_engine.RemoveFrameHook(m_hook);
+}
+
+void ScriptRunner::Fail(const ScriptLine& line, const std::string& reason) {
+    engine::Log::Error(LineLabel(line.number, line.text) + ": " + reason);
+    m_failed = true;
+    m_next = m_lines.size();
+    m_gesture.reset();
+    m_engine.RequestQuit();
+}
+
+void ScriptRunner::Step() {
+    if (m_failed) {
+        return;
+    }
+    if (m_gesture) {
+        StepGesture();
+        return;
+    }
+    if (m_engine.clock().realtimeSinceStartup() < m_waitUntil) {
+        return;
+    }
+    while (m_next < m_lines.size() && !m_failed) {
+        const ScriptLine& line = m_lines[m_next++];
+        if (!Run(line)) {
+            return;
+        }
+    }
+}
+
+void ScriptRunner::StepGesture() {
+    Gesture& gesture = *m_gesture;
+    if (!gesture.drag) {
+        engine::Input::SimulatePointerUp(gesture.start);
+        m_gesture.reset();
+        return;
+    }
+    double elapsed = m_engine.clock().realtimeSinceStartup() - gesture.startTime;
+    float done =
+        gesture.seconds > 0 ? static_cast<float>(std::min(elapsed / gesture.seconds, 1.0)) : 1.0f;
+    engine::Vector2 position = gesture.start + gesture.offset * done;
+    if (gesture.arrived) {
+        engine::Input::SimulatePointerUp(position);
+        m_gesture.reset();
+        return;
+    }
+    engine::Input::SimulatePointerMove(position);
+    gesture.arrived = done >= 1.0f;
+}
+
+bool ScriptRunner::Run(const ScriptLine& line) {
+    switch (line.command) {
+        case Command::Wait:
+            m_waitUntil = m_engine.clock().realtimeSinceStartup() + line.seconds;
+            return false;
+        case Command::Tap:
+        case Command::Drag: {
+            engine::GameObject* object = engine::GameObject::Find(line.argument);
+            if (object == nullptr) {
+                Fail(line, "no active object named '" + line.argument + "'");
+                return false;
+            }
+            std::optional<engine::Vector2> centre = ScreenCentreOf(*object);
+            if (!centre) {
+                Fail(line, "'" + line.argument + "' is seen by no camera");
+                return false;
+            }
+            engine::Input::SimulatePointerDown(*centre);
+            m_gesture = Gesture{*centre, line.offset, m_engine.clock().realtimeSinceStartup(),
+                                line.seconds, line.command == Command::Drag};
+            return false;
+        }
+        case Command::Back:
+            engine::Input::SimulateBackKey();
+            return false;
+        case Command::Focus:
+            m_engine.SendApplicationFocus(line.flag);
+            return true;
+        case Command::Pause:
+            m_engine.SendApplicationPause(line.flag);
+            return true;
+        case Command::Screenshot:
+            if (!engine::SaveScreenshot(line.argument)) {
+                Fail(line, "cannot write the screenshot");
+                return false;
+            }
+            return true;
+        case Command::Quit:
+            m_next = m_lines.size();
+            m_engine.RequestQuit();
+            return false;
+    }
+    return true;
+}
+
+}  // namespace app

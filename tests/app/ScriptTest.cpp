@@ -1,0 +1,276 @@
+#include "app/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/ImageCodec.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Screen.h"
+#include "engine/world/Transform.h"
+
+namespace {
+
+using app::ParseScript;
+using app::ScriptLine;
+using engine::Input;
+using engine::Vector2;
+using Command = ScriptLine::Command;
+
+TEST(ScriptParsing, ReadsEveryCommand) {
+    auto parsed = ParseScript(
+        "wait 0.5\n"
+        "tap Play Button\n"
+        "\n"
+        "drag Station List 0 -300.5 0.25\n"
+        "back\n"
+        "focus false\n"
+        "pause true\n"
+        "screenshot /tmp/shot one.png\n"
+        "quit\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.lines.size(), 8u);
+    EXPECT_EQ(parsed.lines[0].command, Command::Wait);
+    EXPECT_DOUBLE_EQ(parsed.lines[0].seconds, 0.5);
+    EXPECT_EQ(parsed.lines[1].command, Command::Tap);
+    EXPECT_EQ(parsed.lines[1].argument, "Play Button");
+    EXPECT_EQ(parsed.lines[2].command, Command::Drag);
+    EXPECT_EQ(parsed.lines[2].number, 4);
+    EXPECT_EQ(parsed.lines[2].argument, "Station List");
+    EXPECT_EQ(parsed.lines[2].offset, Vector2(0, -300.5f));
+    EXPECT_DOUBLE_EQ(parsed.lines[2].seconds, 0.25);
+    EXPECT_EQ(parsed.lines[3].command, Command::Back);
+    EXPECT_EQ(parsed.lines[4].command, Command::Focus);
+    EXPECT_FALSE(parsed.lines[4].flag);
+    EXPECT_EQ(parsed.lines[5].command, Command::Pause);
+    EXPECT_TRUE(parsed.lines[5].flag);
+    EXPECT_EQ(parsed.lines[6].argument, "/tmp/shot one.png");
+    EXPECT_EQ(parsed.lines[7].command, Command::Quit);
+}
+
+TEST(ScriptParsing, ABadLineIsNamedWithWhatIsWrong) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3", "script line 2 'jump 3': unknown command"},
+        {"wait soon", "script line 1 'wait soon': wait needs a number of seconds"},
+        {"wait -1", "script line 1 'wait -1': wait needs a number of seconds"},
+        {"wait nan", "script line 1 'wait nan': wait needs a number of seconds"},
+        {"tap", "script line 1 'tap': tap needs an object name"},
+        {"drag List 10 20", "script line 1 'drag List 10 20': drag needs NAME DX DY S"},
+        {"drag List 10 x 1", "script line 1 'drag List 10 x 1': drag needs NAME DX DY S"},
+        {"\n\nfocus yes", "script line 3 'focus yes': focus needs true or false"},
+        {"pause", "script line 1 'pause': pause needs true or false"},
+        {"screenshot", "script line 1 'screenshot': screenshot needs a file"},
+        {"back now", "script line 1 'back now': back takes nothing after it"},
+        {"quit 0", "script line 1 'quit 0': quit takes nothing after it"},
+        {"Tap Play", "script line 1 'Tap Play': unknown command"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = ParseScript(c.script);
+        EXPECT_EQ(parsed.error, c.error) << c.script;
+        EXPECT_TRUE(parsed.lines.empty());
+    }
+}
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() {
+        engine::Screen::Reset();
+        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+        engine::GetRectTransform(canvas);
+        canvas.AddComponent<engine::Canvas>();
+        engine::Image& button = engine::AddWidget<engine::Image>(canvas, "Play");
+        engine::RectTransform& rect = engine::GetRectTransform(button.gameObject());
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({100, 200});
+        rect.SetSizeDelta({200, 100});
+    }
+
+    std::unique_ptr<app::ScriptRunner> Run(const char* text) {
+        auto parsed = ParseScript(text);
+        EXPECT_EQ(parsed.error, "");
+        return std::make_unique<app::ScriptRunner>(engine, std::move(parsed.lines));
+    }
+
+    engine::Engine engine;
+};
+
+TEST_F(ScriptRunnerTest, ATapPressesAtTheCentreAndReleasesOnTheNextFrame) {
+    auto runner = Run("tap Play");
+    engine.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(200, 250, 0));
+    engine.Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(200, 250, 0));
+    EXPECT_TRUE(runner->finished());
+    EXPECT_FALSE(runner->failed());
+}
+
+TEST_F(ScriptRunnerTest, AWorldObjectIsTappedWhereTheMainCameraShowsIt) {
+    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+    engine::GameObject& cloud = engine::GameObject::Create("Cloud");
+    engine::GetTransform(cloud).SetPosition({1, -2, 0});
+    auto runner = Run("tap Cloud");
+    engine.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(540 + 192, 960 - 2 * 192, 0));
+}
+
+TEST_F(ScriptRunnerTest, ADragMovesOverItsSecondsThenReleasesWhereItEnds) {
+    auto runner = Run("drag Play 0 -300 0.5");
+    engine.Step(0.1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    engine.Step(0.25);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_NEAR(Input::mousePosition().y, 250 - 150, 0.01);
+    engine.Step(0.25);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_NEAR(Input::mousePosition().y, -50, 0.01);
+    engine.Step(0.1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_NEAR(Input::mousePosition().y, -50, 0.01);
+    EXPECT_TRUE(runner->finished());
+}
+
+TEST_F(ScriptRunnerTest, AWaitHoldsTheNextLineForItsSeconds) {
+    auto runner = Run("wait 0.5\nback\nquit");
+    engine.Step(0.05);
+    double started = engine.clock().realtimeSinceStartup();
+    int frames = 0;
+    while (!Input::GetKeyDown(engine::KeyCode::Escape) && frames < 100) {
+        engine.Step(0.05);
+        ++frames;
+    }
+    // Ten frames of 0.05 s make the half second; rounding may take one more.
+    EXPECT_GE(frames, 10);
+    EXPECT_LE(frames, 11);
+    EXPECT_GE(engine.clock().realtimeSinceStartup() - started, 0.5 - 1e-9);
+    EXPECT_FALSE(engine.QuitRequested());
+    engine.Step(0.05);
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(ScriptRunnerTest, TappingAMissingObjectEndsTheRunNamingTheLine) {
+    engine::LogCapture log;
+    engine::GameObject::Find("Play")->SetActive(false);
+    auto runner = Run("wait 0\ntap Play\nquit");
+    engine.StepFrames(3);
+    EXPECT_TRUE(runner->failed());
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                        "script line 2 'tap Play': no active object named 'Play'"));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+struct ProgramRun {
+    int status;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+    std::string command = std::string(SKYVANE_PROGRAM) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, n);
+    }
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class ProgramScriptTest : public ::testing::Test {
+protected:
+    ProgramScriptTest()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("skyvane-script-test-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~ProgramScriptTest() override { std::filesystem::remove_all(folder); }
+
+    std::string Script(const std::string& text) {
+        auto file = folder / "script.txt";
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    std::string Arguments(const std::string& script) {
+        return "--headless --seconds 20 --data-dir " + (folder / "data").string() + " --script " +
+               script;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ProgramScriptTest, ABadLineEndsTheRunWithStatusThreeNamingIt) {
+    ProgramRun run = RunProgram(Arguments(Script("wait 0.1\nwiggle Play\nquit\n")));
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("error: script line 2 'wiggle Play': unknown command"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST_F(ProgramScriptTest, TappingAnObjectThatIsNotThereEndsTheRunWithStatusThree) {
+    ProgramRun run = RunProgram(Arguments(Script("wait 0.05\ntap Nowhere\nquit\n")));
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("error: script line 2 'tap Nowhere': no active object named "
+                              "'Nowhere'"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST_F(ProgramScriptTest, AnUnreadableScriptIsABadArgument) {
+    ProgramRun run = RunProgram(Arguments((folder / "missing.txt").string()));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("skyvane: cannot read script file '" +
+                              (folder / "missing.txt").string() + "'"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST_F(ProgramScriptTest, ScreenshotsOfAHeadlessRunArePngsOfTheReferenceSize) {
+    auto during = folder / "during.png";
+    auto last = folder / "last.png";
+    ProgramRun run = RunProgram(Arguments(Script("wait 0.05\nscreenshot " + during.string() +
+                                                 "\nback\nfocus false\npause true\nquit\n")) +
+                                " --screenshot " + last.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const auto& file : {during, last}) {
+        auto bytes = engine::Resources::ReadFile(file);
+        ASSERT_TRUE(bytes.has_value()) << file;
+        engine::TexturePtr picture = engine::ImageCodec::Decode(*bytes);
+        ASSERT_TRUE(picture) << file;
+        EXPECT_EQ(picture->width, 1080);
+        EXPECT_EQ(picture->height, 1920);
+    }
+}
+
+TEST_F(ProgramScriptTest, AScreenshotThatCannotBeWrittenEndsTheRunWithStatusThree) {
+    ProgramRun run =
+        RunProgram(Arguments(Script("screenshot " + (folder / "no/such/folder.png").string())));
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("': cannot write the screenshot"), std::string::npos) << run.output;
+}
+
+}  // namespace
