@@ -16,6 +16,12 @@ namespace {
 // Textures not drawn for this many frames are released; a screen that comes back after that
 // uploads its pictures again.
 constexpr int kUnusedFramesBeforeRelease = 600;
+// Stretched copies go sooner: a picture that is being resized (a tween) makes a new one every
+// frame.
+constexpr int kUnusedFramesBeforeScaledRelease = 2;
+// Stretched copies are made only up to this many pixels; a larger picture is stretched as it
+// is drawn.
+constexpr int kLargestScaledCopy = 1080 * 1920;
 
 SDL_Color ToSdl(Color color) {
     Color32 bytes(color);
@@ -40,11 +46,30 @@ bool IsUpright(const Quad& quad) {
 
 }  // namespace
 
-Painter::Painter(RenderTarget& target) : m_target(target) {}
+std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
+    std::size_t hash = 0;
+    for (int part : {key.x, key.y, key.width, key.height, key.targetWidth, key.targetHeight}) {
+        hash = hash * 1000003u + static_cast<std::size_t>(part);
+    }
+    return hash;
+}
+
+Painter::Painter(RenderTarget& target) : m_target(target), m_keepScaledCopies(target.software()) {}
 
 Painter::~Painter() {
     for (auto& [key, uploaded] : m_textures) {
-        SDL_DestroyTexture(uploaded.texture);
+        Release(uploaded);
+    }
+}
+
+void Painter::Release(Uploaded& uploaded) {
+    for (auto& [key, scaled] : uploaded.scaled) {
+        SDL_DestroyTexture(scaled.texture);
+    }
+    uploaded.scaled.clear();
+    SDL_DestroyTexture(uploaded.texture);
+    if (uploaded.pixels != nullptr) {
+        SDL_FreeSurface(uploaded.pixels);
     }
 }
 
@@ -59,13 +84,22 @@ void Painter::Begin(int screenWidth, int screenHeight) {
 
 void Painter::End() {
     for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second.source.expired() ||
-            m_frame - it->second.lastFrame > kUnusedFramesBeforeRelease) {
-            SDL_DestroyTexture(it->second.texture);
+        Uploaded& uploaded = it->second;
+        if (uploaded.source.expired() ||
+            m_frame - uploaded.lastFrame > kUnusedFramesBeforeRelease) {
+            Release(uploaded);
             it = m_textures.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        for (auto scaled = uploaded.scaled.begin(); scaled != uploaded.scaled.end();) {
+            if (m_frame - scaled->second.lastFrame > kUnusedFramesBeforeScaledRelease) {
+                SDL_DestroyTexture(scaled->second.texture);
+                scaled = uploaded.scaled.erase(scaled);
+            } else {
+                ++scaled;
+            }
+        }
+        ++it;
     }
     m_clips.clear();
     SDL_RenderSetClipRect(m_target.renderer(), nullptr);
@@ -102,9 +136,67 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Spri
     if (ClippedAway() || tint.a <= 0.0f) {
         return;
     }
-    if (SDL_Texture* uploaded = Upload(texture)) {
-        DrawSdlTexture(uploaded, texture->width, texture->height, source, quad, tint);
+    Uploaded* uploaded = UploadEntry(texture);
+    if (uploaded == nullptr) {
+        return;
     }
+    if (m_keepScaledCopies && uploaded->pixels != nullptr && IsUpright(quad)) {
+        // Whole target pixels, so that the copy lands one to one.
+        int left = static_cast<int>(std::lround(ToTargetX(quad[0].x)));
+        int right = static_cast<int>(std::lround(ToTargetX(quad[1].x)));
+        int top = static_cast<int>(std::lround(ToTargetY(quad[3].y)));
+        int bottom = static_cast<int>(std::lround(ToTargetY(quad[0].y)));
+        ScaledKey key{static_cast<int>(std::lround(source.x)),
+                      static_cast<int>(std::lround(source.y)),
+                      static_cast<int>(std::lround(source.width)),
+                      static_cast<int>(std::lround(source.height)),
+                      right - left,
+                      bottom - top};
+        if (key.targetWidth <= 0 || key.targetHeight <= 0 || key.width <= 0 || key.height <= 0) {
+            return;
+        }
+        bool sameSize = key.width == key.targetWidth && key.height == key.targetHeight;
+        if (!sameSize &&
+            static_cast<long>(key.targetWidth) * key.targetHeight <= kLargestScaledCopy) {
+            if (SDL_Texture* scaled = ScaledCopy(*uploaded, key)) {
+                SetTint(scaled, tint);
+                SDL_Rect to{left, top, key.targetWidth, key.targetHeight};
+                SDL_RenderCopy(m_target.renderer(), scaled, nullptr, &to);
+                return;
+            }
+        }
+    }
+    DrawSdlTexture(uploaded->texture, texture->width, texture->height, source, quad, tint);
+}
+
+SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
+    auto found = uploaded.scaled.find(key);
+    if (found != uploaded.scaled.end()) {
+        found->second.lastFrame = m_frame;
+        return found->second.texture;
+    }
+    SDL_Rect from{key.x, key.y, key.width, key.height};
+    SDL_Rect whole{0, 0, uploaded.pixels->w, uploaded.pixels->h};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&from, &whole, &inside) || !SDL_RectEquals(&from, &inside)) {
+        return nullptr;
+    }
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.targetWidth, key.targetHeight,
+                                                            32, SDL_PIXELFORMAT_ARGB8888);
+    if (stretched == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* texture = nullptr;
+    if (SDL_SoftStretchLinear(uploaded.pixels, &from, stretched, nullptr) == 0) {
+        texture = SDL_CreateTextureFromSurface(m_target.renderer(), stretched);
+    }
+    SDL_FreeSurface(stretched);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    uploaded.scaled[key] = {texture, m_frame};
+    return texture;
 }
 
 void Painter::DrawSdlTexture(SDL_Texture* texture, int textureWidth, int textureHeight,
@@ -228,6 +320,11 @@ void Painter::ApplyClip() {
 }
 
 SDL_Texture* Painter::Upload(const std::shared_ptr<const Texture>& texture) {
+    Uploaded* uploaded = UploadEntry(texture);
+    return uploaded != nullptr ? uploaded->texture : nullptr;
+}
+
+Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& texture) {
     if (!texture || texture->width <= 0 || texture->height <= 0 ||
         texture->pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4) {
         return nullptr;
@@ -237,22 +334,41 @@ SDL_Texture* Painter::Upload(const std::shared_ptr<const Texture>& texture) {
         // The same address may belong to a newer texture once the first one is gone.
         if (found->second.source.lock() == texture) {
             found->second.lastFrame = m_frame;
-            return found->second.texture;
+            return &found->second;
         }
-        SDL_DestroyTexture(found->second.texture);
+        Release(found->second);
         m_textures.erase(found);
     }
-    SDL_Texture* uploaded =
-        SDL_CreateTexture(m_target.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          texture->width, texture->height);
-    if (uploaded == nullptr) {
+    // ARGB8888 is what SDL's software blitters copy fastest onto an ARGB8888 target.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, texture->width, texture->height, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (pixels == nullptr) {
         Log::Warning(std::string("Cannot upload a picture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(uploaded, nullptr, texture->pixels.data(), texture->width * 4);
+    SDL_ConvertPixels(texture->width, texture->height, SDL_PIXELFORMAT_RGBA32,
+                      texture->pixels.data(), texture->width * 4, SDL_PIXELFORMAT_ARGB8888,
+                      pixels->pixels, pixels->pitch);
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(m_target.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          texture->width, texture->height);
+    if (uploaded == nullptr) {
+        SDL_FreeSurface(pixels);
+        Log::Warning(std::string("Cannot upload a picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(uploaded, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    m_textures[texture.get()] = {texture, uploaded, m_frame};
-    return uploaded;
+    if (!m_keepScaledCopies) {
+        SDL_FreeSurface(pixels);
+        pixels = nullptr;
+    }
+    Uploaded& entry = m_textures[texture.get()];
+    entry.source = texture;
+    entry.texture = uploaded;
+    entry.pixels = pixels;
+    entry.lastFrame = m_frame;
+    return &entry;
 }
 
 }  // namespace engine

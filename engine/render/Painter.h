@@ -19,6 +19,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -67,7 +68,7 @@ public:
     // Whether everything drawn now would be clipped away.
     bool ClippedAway() const { return !m_clips.empty() && m_clips.back().width <= 0; }
 
-    // How many screen pixels one target pixel is, horizontally and vertically.
+    // Target pixels per screen pixel, horizontally and vertically.
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
 
@@ -75,20 +76,41 @@ public:
     SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
 
 private:
+    // A part of a texture stretched to a size in whole target pixels.
+    struct ScaledKey {
+        int x, y, width, height, targetWidth, targetHeight;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& key) const;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int lastFrame = 0;
+    };
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // kept for stretched copies on software targets
         int lastFrame = 0;
+        std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     };
 
     // Screen point to target pixel.
     float ToTargetX(float x) const { return x * m_scaleX; }
     float ToTargetY(float y) const { return (m_screenHeight - y) * m_scaleY; }
     void ApplyClip();
+    Uploaded* UploadEntry(const std::shared_ptr<const Texture>& texture);
+    // The part stretched once and kept, so that a software target copies it pixel for pixel.
+    SDL_Texture* ScaledCopy(Uploaded& uploaded, const ScaledKey& key);
+    static void Release(Uploaded& uploaded);
     void DrawTrianglesOn(SDL_Texture* texture, float uScale, float vScale,
                          std::span<const PaintVertex> vertices, std::span<const int> indices);
 
     RenderTarget& m_target;
+    // SDL's software renderer blends a stretched copy many times slower than a copy of the same
+    // size, and most pictures of the game stay on the screen at one size for many frames.
+    bool m_keepScaledCopies = false;
     float m_screenHeight = 1;
     float m_scaleX = 1;
     float m_scaleY = 1;

@@ -29,6 +29,8 @@ public:
     int height() const { return m_height; }
     // Shows what was drawn; offscreen targets keep it in memory.
     virtual void Present() {}
+    // Whether the target draws with SDL's software renderer, pixel by pixel on the CPU.
+    virtual bool software() const { return false; }
 
 protected:
     RenderTarget() = default;
@@ -45,6 +47,7 @@ public:
 
     // What was drawn so far, as straight RGBA pixels, top row first.
     Texture ReadPixels() const;
+    bool software() const override { return true; }
 
 private:
     OffscreenTarget() = default;

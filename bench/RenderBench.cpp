@@ -1,0 +1,86 @@
+// Cost of drawing a full screen of widgets offscreen with the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Screen.h"
+
+namespace {
+
+std::shared_ptr<engine::Texture> Picture(int size, std::uint8_t shade) {
+    auto texture = std::make_shared<engine::Texture>(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* pixel = texture->PixelAt(x, y);
+            bool edge = x < 8 || y < 8 || x >= size - 8 || y >= size - 8;
+            pixel[0] = shade, pixel[1] = edge ? 40 : 200, pixel[2] = 255 - shade;
+            pixel[3] = edge ? 255 : 220;
+        }
+    }
+    return texture;
+}
+
+template <typename T>
+T& Place(engine::GameObject& parent, std::string name, float x, float y, float width,
+         float height) {
+    T& widget = engine::AddWidget<T>(parent, std::move(name));
+    engine::RectTransform& rect = engine::GetRectTransform(widget.gameObject());
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({width, height});
+    return widget;
+}
+
+// Goal: a 1080 x 1920 canvas with 500 images and 200 labels drawn offscreen under 16 ms.
+void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State& state) {
+    engine::Engine engine;
+    engine::Screen::Reset();
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    engine::GetRectTransform(canvas);
+    canvas.AddComponent<engine::Canvas>();
+    auto panel = engine::Sprite::Create(Picture(64, 90));
+    panel->border = {16, 16, 16, 16};
+    auto icon = engine::Sprite::Create(Picture(96, 200));
+    // A grid of cards over the whole screen, as a long list or the shop shows them.
+    for (int i = 0; i < 500; ++i) {
+        float x = static_cast<float>(i % 20) * 54.0f;
+        float y = static_cast<float>(i / 20) * 76.0f;
+        auto& image = Place<engine::Image>(canvas, "Image" + std::to_string(i), x, y, 100, 100);
+        image.SetSprite(i % 2 == 0 ? panel : icon);
+        image.SetType(i % 2 == 0 ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+    }
+    for (int i = 0; i < 200; ++i) {
+        float x = static_cast<float>(i % 4) * 270.0f;
+        float y = static_cast<float>(i / 4) * 38.0f;
+        auto& label = Place<engine::Text>(canvas, "Label" + std::to_string(i), x, y, 260, 36);
+        label.SetText("Station " + std::to_string(i) + ": 21.5 C");
+        label.SetFontSize(28);
+        label.SetAlignment(engine::TextAlignment::Center);
+    }
+    engine.Step();
+    auto target =
+        engine::OffscreenTarget::Create(engine::kReferenceWidth, engine::kReferenceHeight);
+    if (!target) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::SceneRenderer renderer(*target);
+    renderer.Render();
+    for (auto _ : state) {
+        renderer.Render();
+    }
+}
+BENCHMARK(BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
