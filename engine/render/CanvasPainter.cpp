@@ -176,6 +176,27 @@ void CanvasPainter::DrawImage(Image& image, const Matrix4x4& toScreen) {
         if (polygon.size() < 3) {
             return;
         }
+        if (image.fillMethod() == Image::FillMethod::Horizontal ||
+            image.fillMethod() == Image::FillMethod::Vertical) {
+            // A straight cut leaves a rectangle: drawn as one, it is smoothed like the others.
+            Vector2 low = polygon[0].position;
+            Vector2 high = polygon[0].position;
+            Vector2 uvLow = polygon[0].uv;
+            Vector2 uvHigh = polygon[0].uv;
+            for (const Image::FillVertex& vertex : polygon) {
+                low = Vector2::Min(low, vertex.position);
+                high = Vector2::Max(high, vertex.position);
+                uvLow = Vector2::Min(uvLow, vertex.uv);
+                uvHigh = Vector2::Max(uvHigh, vertex.uv);
+            }
+            SpriteRect part{
+                source.x + uvLow.x * source.width, source.y + (1.0f - uvHigh.y) * source.height,
+                (uvHigh.x - uvLow.x) * source.width, (uvHigh.y - uvLow.y) * source.height};
+            m_painter.DrawQuad(sprite->texture, part,
+                               QuadOf(toScreen, Rect::MinMaxRect(low.x, low.y, high.x, high.y)),
+                               color);
+            return;
+        }
         std::vector<PaintVertex> vertices;
         vertices.reserve(polygon.size());
         for (const Image::FillVertex& vertex : polygon) {

@@ -44,7 +44,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Engine& engine, int width, in
 }
 
 DesktopWindow::DesktopWindow(Engine& engine, std::unique_ptr<WindowTarget> target)
-    : m_engine(engine), m_target(std::move(target)) {
+    : m_engine(engine), m_target(std::move(target)), m_events(engine) {
     m_renderer = std::make_unique<SceneRenderer>(*m_target);
     // The window draws the reference screen; SDL scales it into whatever size the window has.
     Screen::SetSize(kReferenceWidth, kReferenceHeight);
@@ -63,49 +63,15 @@ DesktopWindow::~DesktopWindow() {
 }
 
 void DesktopWindow::PollEvents() {
-    // The renderer's logical size makes SDL report mouse positions in reference pixels.
-    WindowToScreen mapping{1.0f, {0.0f, 0.0f}, static_cast<float>(Screen::height())};
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        switch (event.type) {
-            case SDL_QUIT:
-                m_engine.RequestQuit();
-                break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        m_engine.SendApplicationFocus(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        m_engine.SendApplicationFocus(false);
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        if (!m_minimized) {
-                            m_minimized = true;
-                            m_engine.SendApplicationPause(true);
-                        }
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        if (m_minimized) {
-                            m_minimized = false;
-                            m_engine.SendApplicationPause(false);
-                        }
-                        break;
-                    default:
-                        break;
-                }
-                break;
-            default:
-                Input::HandleSdlEvent(event, mapping);
-                break;
-        }
+        m_events.Handle(event);
     }
 }
 
 void DesktopWindow::Draw() {
     // A minimized window shows nothing; drawing it would only spend time.
-    if (!m_minimized) {
+    if (!m_events.minimized()) {
         m_renderer->Render();
     }
 }

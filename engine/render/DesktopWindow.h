@@ -1,12 +1,12 @@
 #pragma once
 // The desktop window: a portrait, resizable window that shows the game's reference screen
-// scaled to fit, and the desktop's input for the game. The mouse is the primary touch and
-// Escape the back key (through Input); gaining and losing the focus reach the components as
-// focus events, minimizing and restoring as pause events; closing the window quits.
+// scaled to fit, and the desktop's input for the game (see WindowEvents).
 //
 // The window works in the engine's frame: its events are read at the start of the input phase
 // and the frame is drawn in the render phase.
 #include <memory>
+
+#include "engine/render/WindowEvents.h"
 
 namespace engine {
 
@@ -38,9 +38,9 @@ private:
     Engine& m_engine;
     std::unique_ptr<WindowTarget> m_target;
     std::unique_ptr<SceneRenderer> m_renderer;
+    WindowEvents m_events;
     int m_inputHook = 0;
     int m_renderHook = 0;
-    bool m_minimized = false;
 };
 
 }  // namespace engine
