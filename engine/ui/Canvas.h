@@ -12,7 +12,9 @@
 // change of the screen size shows from the next of these on.
 //
 // A world-space canvas is placed by its RectTransform alone; its widgets are hit through its
-// worldCamera, or the main camera when it has none.
+// worldCamera, or the main camera when it has none. A canvas made at run time wakes as an
+// overlay and is placed over the screen at once; turned into a world-space canvas it stays
+// where that put it until it is placed (scenes and templates set the mode before it wakes).
 //
 // Canvases are drawn in this order: world-space ones (by sortingOrder, then load and hierarchy
 // order), then overlay ones (the same way), so an overlay canvas with the higher sortingOrder is
