@@ -1,33 +1,32 @@
 #include "engine/animation/AnimatedProperties.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-bool HasAnimatedAlpha(const GameObject& object) {
-    return object.GetComponent<AnimatedAlpha>() != nullptr ||
-           object.GetComponent<AnimatedColor>() != nullptr;
-}
-
 float AnimatedAlphaOf(const GameObject& object) {
-    if (auto* group = object.GetComponent<AnimatedAlpha>()) {
-        return group->animatedAlpha();
+    if (auto* group = object.GetComponent<CanvasGroup>()) {
+        return group->alpha();
     }
-    if (auto* graphic = object.GetComponent<AnimatedColor>()) {
-        return graphic->animatedColor().a;
+    if (auto* graphic = object.GetComponent<Graphic>()) {
+        return graphic->color().a;
     }
     return 1.0f;
 }
 
 void SetAnimatedAlphaOf(GameObject& object, float alpha) {
-    if (auto* group = object.GetComponent<AnimatedAlpha>()) {
-        group->SetAnimatedAlpha(alpha);
-        return;
+    if (auto* group = object.GetComponent<CanvasGroup>()) {
+        group->SetAlpha(alpha);
+    } else if (auto* graphic = object.GetComponent<Graphic>()) {
+        graphic->SetAlpha(alpha);
     }
-    if (auto* graphic = object.GetComponent<AnimatedColor>()) {
-        Color color = graphic->animatedColor();
-        color.a = alpha;
-        graphic->SetAnimatedColor(color);
+}
+
+void SetAnimatedColorOf(GameObject& object, Color color) {
+    if (auto* graphic = object.GetComponent<Graphic>()) {
+        graphic->SetColor(color);
     }
 }
 

@@ -380,9 +380,7 @@ void Animator::ApplyPose(float time) {
                 SetAnimatedAlphaOf(*target, value.x);
                 break;
             case AnimatedProperty::Color:
-                if (auto* graphic = target->GetComponent<AnimatedColor>()) {
-                    graphic->SetAnimatedColor({value.x, value.y, value.z, value.w});
-                }
+                SetAnimatedColorOf(*target, {value.x, value.y, value.z, value.w});
                 break;
             case AnimatedProperty::Active:
                 target->SetActive(value.x > 0.5f);

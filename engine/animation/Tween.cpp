@@ -8,6 +8,7 @@
 #include "engine/animation/FrameStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Transform.h"
 
 namespace engine {
@@ -157,6 +158,20 @@ Tween Tween::Rotate(GameObject& object, Vector3 toEulerAngles, float duration) {
             return [target, from, toEulerAngles](float t) {
                 GetTransform(*target).SetLocalEulerAngles(
                     Vector3::LerpUnclamped(from, toEulerAngles, t));
+            };
+        },
+        duration);
+}
+
+Tween Tween::Size(GameObject& object, Vector2 to, float duration) {
+    GetRectTransform(object);  // a widget, or the fault shows here rather than in a later frame
+    Ref<GameObject> target(object);
+    return Add(
+        object,
+        [target, to]() -> std::function<void(float)> {
+            Vector2 from = GetRectTransform(*target).sizeDelta();
+            return [target, from, to](float t) {
+                GetRectTransform(*target).SetSizeDelta(Vector2::LerpUnclamped(from, to, t));
             };
         },
         duration);

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "engine/math/Ease.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ public:
     // Turns the object's local Euler angles to the given ones, each angle on a straight run
     // from its start, so (0, 0, 360) makes a full turn.
     static Tween Rotate(GameObject& object, Vector3 toEulerAngles, float duration);
+    // Resizes the object's rectangle transform: its sizeDelta goes to the given value.
+    static Tween Size(GameObject& object, Vector2 to, float duration);
     // Fades the object's alpha (its canvas group, else its graphic's colour) to a value.
     static Tween Fade(GameObject& object, float to, float duration);
     // Any number: `read` gives the start value when the tween starts, `write` takes the values.

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimatedProperties.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Transform.h"
 
 namespace {
@@ -93,20 +95,6 @@ protected:
 };
 
 // A graphic and a canvas group as far as animations see them.
-class FakeGraphic : public engine::Component, public engine::AnimatedColor {
-public:
-    Color color = Color::white;
-    Color animatedColor() const override { return color; }
-    void SetAnimatedColor(Color value) override { color = value; }
-};
-
-class FakeGroup : public engine::Component, public engine::AnimatedAlpha {
-public:
-    float alpha = 1.0f;
-    float animatedAlpha() const override { return alpha; }
-    void SetAnimatedAlpha(float value) override { alpha = value; }
-};
-
 class AnimatorTest : public ::testing::Test {
 protected:
     Animator& Play(std::vector<engine::AnimatorParameter> parameters,
@@ -304,11 +292,12 @@ TEST_F(AnimatorTest, AFastAnimatorRunsThroughShortStatesInOneFrameInOrder) {
 }
 
 TEST_F(AnimatorTest, TracksSetPositionScaleAlphaColourAndActiveOfTheObjectAndItsChildren) {
-    GameObject& icon = object.AddChild("Icon");
-    GameObject& badge = icon.AddChild("Badge");
-    FakeGroup& group = object.AddComponent<FakeGroup>();
-    FakeGraphic& graphic = icon.AddComponent<FakeGraphic>();
-    FakeGraphic& badgeGraphic = badge.AddComponent<FakeGraphic>();
+    engine::GetRectTransform(object);
+    GameObject& icon = engine::GetRectTransform(object.AddChild("Icon")).gameObject();
+    GameObject& badge = engine::GetRectTransform(icon.AddChild("Badge")).gameObject();
+    engine::CanvasGroup& group = object.AddComponent<engine::CanvasGroup>();
+    engine::Image& graphic = icon.AddComponent<engine::Image>();
+    engine::Image& badgeGraphic = badge.AddComponent<engine::Image>();
     AnimatorState show = State("Show", 1);
     show.tracks = {
         AnimationTrack::Position("", {{0, {0, -100, 0}}, {1, {0, 100, 0}}}),
@@ -324,9 +313,9 @@ TEST_F(AnimatorTest, TracksSetPositionScaleAlphaColourAndActiveOfTheObjectAndIts
     engine.StepFrames(2, kStep);  // 0.25 s
     EXPECT_EQ(GetTransform(object).localPosition(), (Vector3{0, -50, 0}));
     EXPECT_EQ(GetTransform(icon).localScale(), (Vector3{0.5f, 0.5f, 0.5f}));
-    EXPECT_FLOAT_EQ(group.alpha, 0.25f);
-    EXPECT_EQ(graphic.color, (Color{0.25f, 0.25f, 0.25f, 1}));
-    EXPECT_FLOAT_EQ(badgeGraphic.color.a, 0.75f);  // no group: the graphic's alpha
+    EXPECT_FLOAT_EQ(group.alpha(), 0.25f);
+    EXPECT_EQ(graphic.color(), (Color{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_FLOAT_EQ(badgeGraphic.color().a, 0.75f);  // no group: the graphic's alpha
     EXPECT_TRUE(badge.activeSelf());
 
     engine.StepFrames(4, kStep);  // 0.75 s
@@ -334,7 +323,7 @@ TEST_F(AnimatorTest, TracksSetPositionScaleAlphaColourAndActiveOfTheObjectAndIts
     engine.StepFrames(4, kStep);  // past the end: the last pose holds
     EXPECT_EQ(GetTransform(object).localPosition(), (Vector3{0, 100, 0}));
     EXPECT_EQ(GetTransform(icon).localScale(), Vector3::one);
-    EXPECT_FLOAT_EQ(group.alpha, 1.0f);
+    EXPECT_FLOAT_EQ(group.alpha(), 1.0f);
 }
 
 TEST_F(AnimatorTest, SpeedScalesTimeDisablingPausesAndDeactivatingStartsOver) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimatedProperties.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Transform.h"
 
 namespace {
@@ -28,20 +30,6 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
 }
-
-class FakeGraphic : public engine::Component, public engine::AnimatedColor {
-public:
-    Color color = Color::white;
-    Color animatedColor() const override { return color; }
-    void SetAnimatedColor(Color value) override { color = value; }
-};
-
-class FakeGroup : public engine::Component, public engine::AnimatedAlpha {
-public:
-    float alpha = 1.0f;
-    float animatedAlpha() const override { return alpha; }
-    void SetAnimatedAlpha(float value) override { alpha = value; }
-};
 
 // Starts a jump (a move of no duration) from its update, as the navigator does.
 class Jumper : public engine::Component {
@@ -142,26 +130,30 @@ TEST_F(TweenTest, ADelayedTweenStartsFromWhereItsTargetIsWhenTheDelayEnds) {
     EXPECT_EQ(journal, (std::vector<std::string>{"start", "complete"}));
 }
 
-TEST_F(TweenTest, ScaleRotateAndFadeReachTheirTargets) {
-    GameObject& icon = object.AddChild("Icon");
-    GameObject& label = object.AddChild("Label");
-    FakeGroup& group = icon.AddComponent<FakeGroup>();
-    FakeGraphic& graphic = label.AddComponent<FakeGraphic>();
+TEST_F(TweenTest, ScaleRotateSizeAndFadeReachTheirTargets) {
+    engine::GetRectTransform(object);
+    GameObject& icon = engine::GetRectTransform(object.AddChild("Icon")).gameObject();
+    GameObject& label = engine::GetRectTransform(object.AddChild("Label")).gameObject();
+    engine::CanvasGroup& group = icon.AddComponent<engine::CanvasGroup>();
+    engine::Image& graphic = label.AddComponent<engine::Image>();
     GetTransform(icon).SetLocalScale(Vector3::zero);
     Tween::Scale(icon, Vector3::one, 1).SetEase(Ease::Linear);
     Tween::Rotate(label, {0, 0, 360}, 1).SetEase(Ease::Linear);
     Tween::Fade(icon, 0, 1).SetEase(Ease::Linear);
+    Tween::Size(icon, {250, 100}, 1).SetEase(Ease::Linear);
     Tween::Fade(label, 0.5f, 1).SetEase(Ease::Linear);
 
     engine.StepFrames(4, kStep);
     ExpectNear(GetTransform(icon).localScale(), {0.5f, 0.5f, 0.5f});
     ExpectNear(GetTransform(label).localEulerAngles(), {0, 0, 180});  // the long way round
-    EXPECT_FLOAT_EQ(group.alpha, 0.5f);
-    EXPECT_EQ(graphic.color, (Color{1, 1, 1, 0.75f}));  // only the alpha changes
+    EXPECT_FLOAT_EQ(group.alpha(), 0.5f);
+    EXPECT_EQ(engine::GetRectTransform(icon).sizeDelta(), (engine::Vector2{175, 100}));
+    EXPECT_EQ(graphic.color(), (Color{1, 1, 1, 0.75f}));  // only the alpha changes
     engine.StepFrames(4, kStep);
     EXPECT_EQ(GetTransform(icon).localScale(), Vector3::one);
-    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
-    EXPECT_FLOAT_EQ(graphic.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.0f);
+    EXPECT_EQ(engine::GetRectTransform(icon).sizeDelta(), (engine::Vector2{250, 100}));
+    EXPECT_FLOAT_EQ(graphic.color().a, 0.5f);
 }
 
 TEST_F(TweenTest, AValueTweenWritesAnyNumberFromItsStartValue) {
