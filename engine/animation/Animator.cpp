@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/animation/AnimatedProperties.h"
 #include "engine/animation/AnimationEvents.h"
@@ -123,14 +122,9 @@ const Animator::Value* Animator::FindParameter(std::string_view name,
     return nullptr;
 }
 
-Animator::Value* Animator::FindParameter(std::string_view name, AnimatorParameterType type,
-                                         bool writing) {
-    if (writing && !isInitialized()) {
-        Log::Warning("Animator on \"" + gameObject().name + "\" is not playing: " + TypeWord(type) +
-                     " \"" + std::string(name) + "\" was not set");
-        return nullptr;
-    }
-    auto* value = const_cast<Value*>(std::as_const(*this).FindParameter(name, type));
+const Animator::Value* Animator::ReadParameter(std::string_view name,
+                                               AnimatorParameterType type) const {
+    const Value* value = FindParameter(name, type);
     if (value == nullptr && m_controller) {
         Log::Warning("Animator on \"" + gameObject().name + "\" has no " + TypeWord(type) + " \"" +
                      std::string(name) + "\"");
@@ -138,14 +132,23 @@ Animator::Value* Animator::FindParameter(std::string_view name, AnimatorParamete
     return value;
 }
 
+Animator::Value* Animator::WriteParameter(std::string_view name, AnimatorParameterType type) {
+    if (!isInitialized()) {
+        Log::Warning("Animator on \"" + gameObject().name + "\" is not playing: " + TypeWord(type) +
+                     " \"" + std::string(name) + "\" was not set");
+        return nullptr;
+    }
+    return const_cast<Value*>(ReadParameter(name, type));
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    if (Value* value = FindParameter(name, AnimatorParameterType::Trigger, true)) {
+    if (Value* value = WriteParameter(name, AnimatorParameterType::Trigger)) {
         value->set = true;
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (Value* value = FindParameter(name, AnimatorParameterType::Trigger, true)) {
+    if (Value* value = WriteParameter(name, AnimatorParameterType::Trigger)) {
         value->set = false;
     }
 }
@@ -156,38 +159,35 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 void Animator::SetBool(std::string_view name, bool set) {
-    if (Value* value = FindParameter(name, AnimatorParameterType::Bool, true)) {
+    if (Value* value = WriteParameter(name, AnimatorParameterType::Bool)) {
         value->set = set;
     }
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const Value* value =
-        const_cast<Animator*>(this)->FindParameter(name, AnimatorParameterType::Bool, false);
+    const Value* value = ReadParameter(name, AnimatorParameterType::Bool);
     return value != nullptr && value->set;
 }
 
 void Animator::SetInteger(std::string_view name, int number) {
-    if (Value* value = FindParameter(name, AnimatorParameterType::Int, true)) {
+    if (Value* value = WriteParameter(name, AnimatorParameterType::Int)) {
         value->number = static_cast<float>(number);
     }
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const Value* value =
-        const_cast<Animator*>(this)->FindParameter(name, AnimatorParameterType::Int, false);
+    const Value* value = ReadParameter(name, AnimatorParameterType::Int);
     return value != nullptr ? static_cast<int>(value->number) : 0;
 }
 
 void Animator::SetFloat(std::string_view name, float number) {
-    if (Value* value = FindParameter(name, AnimatorParameterType::Float, true)) {
+    if (Value* value = WriteParameter(name, AnimatorParameterType::Float)) {
         value->number = number;
     }
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const Value* value =
-        const_cast<Animator*>(this)->FindParameter(name, AnimatorParameterType::Float, false);
+    const Value* value = ReadParameter(name, AnimatorParameterType::Float);
     return value != nullptr ? value->number : 0.0f;
 }
 
@@ -357,6 +357,10 @@ void Animator::ApplyPose(float time) {
     float at = time;
     if (state.loop && state.duration > 0.0f) {
         at = std::fmod(time, state.duration);
+        // The end of a run shows the last pose, which a transition at the end leaves behind.
+        if (at == 0.0f && time > 0.0f) {
+            at = state.duration;
+        }
     } else {
         at = std::min(time, state.duration);
     }

@@ -68,8 +68,11 @@ private:
         bool set = false;     // Bool and Trigger
     };
 
-    Value* FindParameter(std::string_view name, AnimatorParameterType type, bool writing);
     const Value* FindParameter(std::string_view name, AnimatorParameterType type) const;
+    // As FindParameter, with a warning when the controller has no such parameter.
+    const Value* ReadParameter(std::string_view name, AnimatorParameterType type) const;
+    // Null, with a warning, while the animator is not initialized.
+    Value* WriteParameter(std::string_view name, AnimatorParameterType type);
     void ResetParameters();
     void Enter(const AnimatorState& state);
     void Exit();
