@@ -150,6 +150,11 @@ Canvas* Canvas::FindCanvas(const GameObject& object) {
     return nullptr;
 }
 
+Canvas* Canvas::FindRootCanvas(const GameObject& object) {
+    Canvas* nearest = FindCanvas(object);
+    return nearest != nullptr ? &nearest->rootCanvas() : nullptr;
+}
+
 void Canvas::Awake() {
     ApplyScreenPlacement();
 }

@@ -79,6 +79,8 @@ public:
 
     // The nearest enabled canvas at or above the object, or null.
     static Canvas* FindCanvas(const GameObject& object);
+    // The topmost enabled canvas above the object, or null.
+    static Canvas* FindRootCanvas(const GameObject& object);
 
 protected:
     void Awake() override;
