@@ -89,9 +89,7 @@ public:
     // The world placement, as Transform computes it; these versions take a shorter way up
     // through parents that are rectangle transforms too, which is what every widget has.
     Vector3 position() const;
-    using Transform::SetPosition;
     Quaternion rotation() const;
-    using Transform::SetRotation;
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 point) const;
