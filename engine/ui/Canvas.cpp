@@ -49,7 +49,7 @@ void Canvas::SetRenderMode(RenderMode mode) {
 }
 
 Camera* Canvas::eventCamera() const {
-    const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+    const Canvas& root = rootCanvas();
     if (root.m_renderMode == RenderMode::ScreenSpaceOverlay) {
         return nullptr;
     }

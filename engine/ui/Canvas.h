@@ -63,6 +63,7 @@ public:
     bool isRootCanvas() const;
     // The topmost enabled canvas at or above this one.
     Canvas& rootCanvas();
+    const Canvas& rootCanvas() const { return const_cast<Canvas*>(this)->rootCanvas(); }
     // The canvas this one is drawn with: itself when it is a root or overrides the sorting,
     // else the one above it that is.
     Canvas& sortingCanvas();
