@@ -1,6 +1,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,9 +16,9 @@ void AspectRatioFitter::SetAspectRatio(float ratio) {
 
 void AspectRatioFitter::SetLayoutHorizontal() {
     if (m_aspectMode == AspectMode::HeightControlsWidth) {
-        RectTransform& rect = GetRectTransform(gameObject());
+        RectTransform& rect = LayoutUtility::RectOf(gameObject());
         rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
-                                       rect.rect().height * m_aspectRatio);
+                                       LayoutUtility::SizeOf(rect).y * m_aspectRatio);
     } else if (m_aspectMode == AspectMode::FitInParent ||
                m_aspectMode == AspectMode::EnvelopeParent) {
         FitToParent();
@@ -26,9 +27,9 @@ void AspectRatioFitter::SetLayoutHorizontal() {
 
 void AspectRatioFitter::SetLayoutVertical() {
     if (m_aspectMode == AspectMode::WidthControlsHeight) {
-        RectTransform& rect = GetRectTransform(gameObject());
+        RectTransform& rect = LayoutUtility::RectOf(gameObject());
         rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
-                                       rect.rect().width / m_aspectRatio);
+                                       LayoutUtility::SizeOf(rect).x / m_aspectRatio);
     } else if (m_aspectMode == AspectMode::FitInParent ||
                m_aspectMode == AspectMode::EnvelopeParent) {
         FitToParent();
@@ -36,9 +37,9 @@ void AspectRatioFitter::SetLayoutVertical() {
 }
 
 void AspectRatioFitter::FitToParent() {
-    RectTransform& rect = GetRectTransform(gameObject());
+    RectTransform& rect = LayoutUtility::RectOf(gameObject());
     RectTransform* parent = rect.parentRect();
-    Vector2 parentSize = parent != nullptr ? parent->rect().size() : Vector2::zero;
+    Vector2 parentSize = parent != nullptr ? LayoutUtility::SizeOf(*parent) : Vector2::zero;
     rect.SetAnchors(Vector2::zero, Vector2::one);
     rect.SetAnchoredPosition(Vector2::zero);
     // With the anchors over the whole parent, sizeDelta is what the size differs from it by.

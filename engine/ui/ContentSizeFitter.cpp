@@ -15,7 +15,7 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
     if (mode == FitMode::Unconstrained) {
         return;
     }
-    RectTransform& rect = GetRectTransform(gameObject());
+    RectTransform& rect = LayoutUtility::RectOf(gameObject());
     LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(rect, axis);
     rect.SetSizeWithCurrentAnchors(
         axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/ui/LayoutUtility.h"
+
 namespace engine {
 
 namespace {
@@ -52,7 +54,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else if (m_constraint == Constraint::FixedRowCount) {
         minRows = m_constraintCount;
     } else {
-        float width = rectTransform().rect().width;
+        float width = LayoutUtility::SizeOf(rectTransform()).x;
         int columns = CellsThatFit(width - static_cast<float>(padding().horizontal()), m_cellSize.x,
                                    m_spacing.x);
         minRows = CeilToInt(static_cast<float>(count) / static_cast<float>(columns));
@@ -75,7 +77,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (count == 0) {
         return;
     }
-    Vector2 size = rectTransform().rect().size();
+    Vector2 size = LayoutUtility::SizeOf(rectTransform());
     int cellCountX = 1;
     int cellCountY = 1;
     if (m_constraint == Constraint::FixedColumnCount) {

@@ -60,7 +60,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    float size = Along(rectTransform().rect().size(), axis);
+    float size = Along(LayoutUtility::SizeOf(rectTransform()), axis);
     float combinedPadding =
         static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
     bool controlSize = axis == 0 ? m_childControlWidth : m_childControlHeight;

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -12,8 +13,8 @@ namespace {
 
 bool IgnoresLayout(const GameObject& object) {
     for (const auto& component : object.components()) {
-        auto* element = dynamic_cast<const LayoutElement*>(component.get());
-        if (element != nullptr && element->ignoreLayout() && element->isActiveAndEnabled()) {
+        auto* element = ComponentCast<LayoutElement>(*component);
+        if (element != nullptr && element->enabled() && element->ignoreLayout()) {
             return true;
         }
     }
@@ -27,16 +28,19 @@ LayoutGroup::LayoutGroup() {
 }
 
 RectTransform& LayoutGroup::rectTransform() const {
-    return GetRectTransform(gameObject());
+    return LayoutUtility::RectOf(gameObject());
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
+    if (!gameObject().activeInHierarchy()) {
+        return;
+    }
     for (const auto& child : gameObject().children()) {
-        if (!child->activeInHierarchy() || IgnoresLayout(*child)) {
+        if (!child->activeSelf() || IgnoresLayout(*child)) {
             continue;
         }
-        if (RectTransform* rect = FindRectTransform(*child)) {
+        if (RectTransform* rect = FindComponentCast<RectTransform>(*child)) {
             m_rectChildren.push_back(rect);
         }
     }
@@ -64,7 +68,7 @@ float LayoutGroup::GetTotalFlexibleSize(int axis) const {
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     float padding = static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical());
     float required = requiredSpaceWithoutPadding + padding;
-    float available = Along(rectTransform().rect().size(), axis);
+    float available = Along(LayoutUtility::SizeOf(rectTransform()), axis);
     float surplus = available - required;
     float start = static_cast<float>(axis == 0 ? m_padding.left : m_padding.top);
     return start + surplus * GetAlignmentOnAxis(axis);

@@ -3,12 +3,16 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
+
+// NOTE: the pass only goes down through active objects from active ones, so a component it
+// meets is active and enabled when it is enabled.
 
 // The engine the pass was installed on, and a token that the installed hook holds: when the
 // engine goes, its hooks go and the token expires, even if a new engine takes the same address.
@@ -17,8 +21,7 @@ std::weak_ptr<int> g_passToken;
 
 bool HasEnabledGroup(const GameObject& object) {
     for (const auto& component : object.components()) {
-        if (dynamic_cast<const ILayoutGroup*>(component.get()) != nullptr &&
-            component->isActiveAndEnabled()) {
+        if (component->enabled() && ComponentCast<ILayoutGroup>(*component) != nullptr) {
             return true;
         }
     }
@@ -27,8 +30,7 @@ bool HasEnabledGroup(const GameObject& object) {
 
 bool HasEnabledController(const GameObject& object) {
     for (const auto& component : object.components()) {
-        if (dynamic_cast<const ILayoutController*>(component.get()) != nullptr &&
-            component->isActiveAndEnabled()) {
+        if (component->enabled() && ComponentCast<ILayoutController>(*component) != nullptr) {
             return true;
         }
     }
@@ -39,8 +41,7 @@ bool HasEnabledController(const GameObject& object) {
 void CalculateInputs(GameObject& object, int axis) {
     bool any = false;
     for (const auto& component : object.components()) {
-        if (dynamic_cast<ILayoutElement*>(component.get()) != nullptr &&
-            component->isActiveAndEnabled()) {
+        if (component->enabled() && ComponentCast<ILayoutElement>(*component) != nullptr) {
             any = true;
             break;
         }
@@ -49,13 +50,13 @@ void CalculateInputs(GameObject& object, int axis) {
         return;
     }
     for (const auto& child : object.children()) {
-        if (child->activeSelf() && FindRectTransform(*child) != nullptr) {
+        if (child->activeSelf() && FindComponentCast<RectTransform>(*child) != nullptr) {
             CalculateInputs(*child, axis);
         }
     }
     for (const auto& component : object.components()) {
-        auto* element = dynamic_cast<ILayoutElement*>(component.get());
-        if (element != nullptr && component->isActiveAndEnabled()) {
+        auto* element = ComponentCast<ILayoutElement>(*component);
+        if (element != nullptr && component->enabled()) {
             if (axis == 0) {
                 element->CalculateLayoutInputHorizontal();
             } else {
@@ -71,9 +72,9 @@ void ControlLayout(GameObject& object, int axis) {
     for (int pass = 0; pass < 2; ++pass) {
         bool selfControllers = pass == 0;
         for (const auto& component : object.components()) {
-            auto* controller = dynamic_cast<ILayoutController*>(component.get());
-            if (controller == nullptr || !component->isActiveAndEnabled() ||
-                (dynamic_cast<ILayoutSelfController*>(controller) != nullptr) != selfControllers) {
+            auto* controller = ComponentCast<ILayoutController>(*component);
+            if (controller == nullptr || !component->enabled() ||
+                (ComponentCast<ILayoutSelfController>(*component) != nullptr) != selfControllers) {
                 continue;
             }
             any = true;
@@ -88,7 +89,7 @@ void ControlLayout(GameObject& object, int axis) {
         return;
     }
     for (const auto& child : object.children()) {
-        if (child->activeSelf() && FindRectTransform(*child) != nullptr) {
+        if (child->activeSelf() && FindComponentCast<RectTransform>(*child) != nullptr) {
             ControlLayout(*child, axis);
         }
     }
@@ -107,7 +108,7 @@ void RebuildRoots(GameObject& object, bool parentHasGroup) {
     if (!object.activeSelf()) {
         return;
     }
-    bool isWidget = FindRectTransform(object) != nullptr;
+    bool isWidget = FindComponentCast<RectTransform>(object) != nullptr;
     if (isWidget && !parentHasGroup && HasEnabledController(object)) {
         Rebuild(object);
     }
@@ -120,7 +121,9 @@ void RebuildRoots(GameObject& object, bool parentHasGroup) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
-    Rebuild(layoutRoot.gameObject());
+    if (layoutRoot.gameObject().activeInHierarchy()) {
+        Rebuild(layoutRoot.gameObject());
+    }
 }
 
 void LayoutRebuilder::RebuildAll(Engine& engine) {

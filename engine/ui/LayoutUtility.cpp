@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -23,18 +29,18 @@ struct Opinion {
 };
 
 bool ReadOpinion(const Component& component, int axis, Opinion& opinion) {
-    if (const auto* element = dynamic_cast<const ILayoutElement*>(&component)) {
+    if (const auto* element = ComponentCast<ILayoutElement>(component)) {
         opinion.min = axis == 0 ? element->minWidth() : element->minHeight();
         opinion.preferred = axis == 0 ? element->preferredWidth() : element->preferredHeight();
         opinion.flexible = axis == 0 ? element->flexibleWidth() : element->flexibleHeight();
         opinion.priority = element->layoutPriority();
         return true;
     }
-    if (const auto* image = dynamic_cast<const Image*>(&component)) {
+    if (const auto* image = ComponentCast<Image>(component)) {
         opinion = {0.0f, ImagePreferredSize(*image, axis), -1.0f, 0};
         return true;
     }
-    if (const auto* text = dynamic_cast<const Text*>(&component)) {
+    if (const auto* text = ComponentCast<Text>(component)) {
         opinion = {0.0f, TextPreferredSize(*text, axis), -1.0f, 0};
         return true;
     }
@@ -117,54 +123,10 @@ std::vector<Piece> MeasurePieces(const Text& text) {
     return pieces;
 }
 
-}  // namespace
-
-Sizes GetSizes(const RectTransform& rect, int axis) {
-    Best min{0.0f};
-    Best preferred{0.0f};
-    Best flexible{0.0f};
-    for (const auto& component : rect.gameObject().components()) {
-        Opinion opinion;
-        if (!component->isActiveAndEnabled() || !ReadOpinion(*component, axis, opinion)) {
-            continue;
-        }
-        min.Offer(opinion.min, opinion.priority);
-        preferred.Offer(opinion.preferred, opinion.priority);
-        flexible.Offer(opinion.flexible, opinion.priority);
-    }
-    return {min.value, std::max(min.value, preferred.value), flexible.value};
-}
-
-float GetMinSize(const RectTransform& rect, int axis) {
-    return GetSizes(rect, axis).min;
-}
-
-float GetPreferredSize(const RectTransform& rect, int axis) {
-    return GetSizes(rect, axis).preferred;
-}
-
-float GetFlexibleSize(const RectTransform& rect, int axis) {
-    return GetSizes(rect, axis).flexible;
-}
-
-float ImagePreferredSize(const Image& image, int axis) {
-    const SpritePtr& sprite = image.activeSprite();
-    if (!sprite) {
-        return 0.0f;
-    }
-    float pixels = axis == 0 ? sprite->rect.width : sprite->rect.height;
-    if (image.type() == Image::Type::Sliced) {
-        pixels = axis == 0 ? sprite->border.left + sprite->border.right
-                           : sprite->border.bottom + sprite->border.top;
-    }
-    float perUnit = image.pixelsPerUnit();
-    return perUnit > 0.0f ? pixels / perUnit : pixels;
-}
-
-float TextPreferredSize(const Text& text, int axis) {
-    std::vector<Piece> pieces = MeasurePieces(text);
-    float wrapWidth =
-        axis == 1 && text.enableWordWrapping() ? text.rectTransform().rect().width : -1.0f;
+// The widest line and the height of the lines, breaking lines at spaces to fit wrapWidth when
+// it is not negative.
+std::pair<float, float> MeasureLines(const std::vector<Piece>& pieces, float wrapWidth,
+                                     float labelSize) {
     float widest = 0.0f;
     float height = 0.0f;
     float lineWidth = 0.0f;
@@ -192,9 +154,132 @@ float TextPreferredSize(const Text& text, int axis) {
         lineEmpty = false;
     }
     if (!lineEmpty || height > 0.0f) {
-        endLine(text.fontSizeUsed());
+        endLine(labelSize);
     }
-    return axis == 0 ? widest : height;
+    return {widest, height};
+}
+
+// The last measure of a label, with everything it was taken from: a label's size is asked for
+// several times a frame and its text seldom changes. An entry is used only when all of its
+// inputs are the same, so an entry left by a label that is gone can never mislead another.
+struct TextMeasure {
+    std::string text;
+    float fontSize = -1.0f;
+    bool richText = false;
+    float wrapWidth = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    bool Matches(const Text& label, float wrap) const {
+        return fontSize == label.fontSizeUsed() && richText == label.richText() &&
+               wrapWidth == wrap && text == label.text();
+    }
+    void Take(const Text& label, float wrap) {
+        text = label.text();
+        fontSize = label.fontSizeUsed();
+        richText = label.richText();
+        wrapWidth = wrap;
+    }
+};
+
+constexpr std::size_t kMaxTextMeasures = 8192;
+std::unordered_map<const Text*, TextMeasure> g_textMeasures;
+
+}  // namespace
+
+Sizes GetSizes(const RectTransform& rect, int axis) {
+    Best min{0.0f};
+    Best preferred{0.0f};
+    Best flexible{0.0f};
+    const GameObject& object = rect.gameObject();
+    if (!object.activeInHierarchy()) {
+        return {};
+    }
+    for (const auto& component : object.components()) {
+        Opinion opinion;
+        if (!component->enabled() || !ReadOpinion(*component, axis, opinion)) {
+            continue;
+        }
+        min.Offer(opinion.min, opinion.priority);
+        preferred.Offer(opinion.preferred, opinion.priority);
+        flexible.Offer(opinion.flexible, opinion.priority);
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
+Vector2 SizeOf(const RectTransform& rect) {
+    if (rect.anchorMin() == rect.anchorMax()) {
+        return rect.sizeDelta();
+    }
+    return rect.rect().size();
+}
+
+RectTransform& RectOf(GameObject& object) {
+    if (RectTransform* rect = FindComponentCast<RectTransform>(object)) {
+        return *rect;
+    }
+    return GetRectTransform(object);
+}
+
+float GetMinSize(const RectTransform& rect, int axis) {
+    return GetSizes(rect, axis).min;
+}
+
+float GetPreferredSize(const RectTransform& rect, int axis) {
+    return GetSizes(rect, axis).preferred;
+}
+
+float GetFlexibleSize(const RectTransform& rect, int axis) {
+    return GetSizes(rect, axis).flexible;
+}
+
+float ImagePreferredSize(const Image& image, int axis) {
+    const SpritePtr& sprite = image.activeSprite();
+    if (!sprite) {
+        return 0.0f;
+    }
+    float pixels = axis == 0 ? sprite->rect.width : sprite->rect.height;
+    if (image.type() == Image::Type::Sliced) {
+        pixels = axis == 0 ? sprite->border.left + sprite->border.right
+                           : sprite->border.bottom + sprite->border.top;
+    }
+    // Sprite pixels per canvas unit, as the image draws them, from the nearest enabled canvas.
+    float reference = 100.0f;
+    for (const GameObject* object = &image.gameObject(); object != nullptr;
+         object = object->parent()) {
+        const Canvas* canvas = nullptr;
+        for (const auto& component : object->components()) {
+            const Canvas* found = ComponentCast<Canvas>(*component);
+            if (found != nullptr && found->enabled()) {
+                canvas = found;
+                break;
+            }
+        }
+        if (canvas != nullptr) {
+            reference = canvas->referencePixelsPerUnit();
+            break;
+        }
+    }
+    float perUnit = reference > 0.0f ? sprite->pixelsPerUnit / reference : 1.0f;
+    return perUnit > 0.0f ? pixels / perUnit : pixels;
+}
+
+float TextPreferredSize(const Text& text, int axis) {
+    float wrapWidth =
+        axis == 1 && text.enableWordWrapping() ? SizeOf(RectOf(text.gameObject())).x : -1.0f;
+    TextMeasure& measure = g_textMeasures[&text];
+    if (!measure.Matches(text, wrapWidth)) {
+        if (g_textMeasures.size() > kMaxTextMeasures) {
+            // Entries of labels that are gone pile up; starting afresh is cheaper than tracking
+            // them.
+            g_textMeasures.clear();
+            return TextPreferredSize(text, axis);
+        }
+        measure.Take(text, wrapWidth);
+        std::tie(measure.width, measure.height) =
+            MeasureLines(MeasurePieces(text), wrapWidth, text.fontSizeUsed());
+    }
+    return axis == 0 ? measure.width : measure.height;
 }
 
 }  // namespace engine::LayoutUtility

@@ -61,6 +61,13 @@ float ImagePreferredSize(const Image& image, int axis);
 // wrapped at the label's width (when it wraps).
 float TextPreferredSize(const Text& text, int axis);
 
+// The widget's size, without asking the parents when its anchors coincide (the common case
+// below a layout group, which anchors children to its corner).
+Vector2 SizeOf(const RectTransform& rect);
+
+// The object's rectangle transform (one is added when it has no transform), found quickly.
+RectTransform& RectOf(GameObject& object);
+
 // One component of a vector by axis: 0 is x, 1 is y.
 inline float& Along(Vector2& vector, int axis) {
     return axis == 0 ? vector.x : vector.y;

@@ -124,4 +124,21 @@ TEST_F(LayoutUtilityTest, PlainTextLabelsMeasureTagsAsCharacters) {
     EXPECT_NEAR(LayoutUtility::GetPreferredWidth(widget), 5.5f, 1e-3f);
 }
 
+TEST_F(LayoutUtilityTest, ALabelIsMeasuredAgainWhenItsTextSizeOrWidthChanges) {
+    RectTransform& widget = MakeWidget();
+    widget.SetSizeDelta({30, 10});
+    auto& text = widget.gameObject().AddComponent<Text>();
+    text.SetFontSize(10);
+    text.SetText("aaa");
+    EXPECT_NEAR(LayoutUtility::GetPreferredWidth(widget), 16.5f, 1e-3f);
+    text.SetText("aaa bbb");
+    EXPECT_NEAR(LayoutUtility::GetPreferredWidth(widget), 38.5f, 1e-3f);
+    EXPECT_NEAR(LayoutUtility::GetPreferredHeight(widget), 23.4f, 1e-3f);
+    widget.SetSizeDelta({50, 10});
+    EXPECT_NEAR(LayoutUtility::GetPreferredHeight(widget), 11.7f, 1e-3f);
+    text.SetFontSize(20);
+    EXPECT_NEAR(LayoutUtility::GetPreferredWidth(widget), 77.0f, 1e-3f);
+    EXPECT_NEAR(LayoutUtility::GetPreferredHeight(widget), 2 * 23.4f, 1e-3f);
+}
+
 }  // namespace
