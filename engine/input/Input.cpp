@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 struct QueuedInput {
-    enum class Kind { Down, Move, Up, Back } kind;
-    Vector2 position;
+    enum class Kind { Down, Move, Up, Back, Scroll } kind;
+    Vector2 position;  // the wheel's movement for Scroll
 };
 
 struct FrameState {
@@ -23,6 +23,7 @@ struct FrameState {
     bool backPressed = false;
     Vector2 position;
     Vector2 delta;
+    Vector2 scroll;
 };
 
 struct InputState {
@@ -81,6 +82,9 @@ Vector3 Input::mousePosition() {
 Vector2 Input::pointerDelta() {
     return Frame().delta;
 }
+Vector2 Input::mouseScrollDelta() {
+    return Frame().scroll;
+}
 
 int Input::touchCount() {
     const FrameState& frame = Frame();
@@ -124,7 +128,7 @@ void Input::SimulatePointerUp() {
     EnsureAttached();
     Vector2 position = g_state.lastPosition;
     for (const QueuedInput& queued : g_state.queue) {
-        if (queued.kind != QueuedInput::Kind::Back) {
+        if (queued.kind != QueuedInput::Kind::Back && queued.kind != QueuedInput::Kind::Scroll) {
             position = queued.position;
         }
     }
@@ -132,6 +136,9 @@ void Input::SimulatePointerUp() {
 }
 void Input::SimulateBackKey() {
     Enqueue(QueuedInput::Kind::Back, {});
+}
+void Input::SimulateScroll(Vector2 delta) {
+    Enqueue(QueuedInput::Kind::Scroll, delta);
 }
 
 void Input::HandleSdlEvent(const SDL_Event& event, const WindowToScreen& mapping) {
@@ -154,6 +161,12 @@ void Input::HandleSdlEvent(const SDL_Event& event, const WindowToScreen& mapping
         case SDL_MOUSEMOTION:
             SimulatePointerMove(toScreen(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            SimulateScroll(Vector2(static_cast<float>(event.wheel.x) * sign,
+                                   static_cast<float>(event.wheel.y) * sign));
+            break;
+        }
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
@@ -177,6 +190,7 @@ void Input::BeginFrame() {
     frame.pressed = false;
     frame.released = false;
     frame.backPressed = false;
+    frame.scroll = Vector2::zero;
     bool buttonChanged = false;
     while (!state.queue.empty()) {
         const QueuedInput& next = state.queue.front();
@@ -204,10 +218,13 @@ void Input::BeginFrame() {
             case QueuedInput::Kind::Back:
                 frame.backPressed = true;
                 break;
+            case QueuedInput::Kind::Scroll:
+                frame.scroll += next.position;
+                break;
             case QueuedInput::Kind::Move:
                 break;
         }
-        if (next.kind != QueuedInput::Kind::Back) {
+        if (next.kind != QueuedInput::Kind::Back && next.kind != QueuedInput::Kind::Scroll) {
             frame.position = next.position;
             state.lastPosition = next.position;
         }

@@ -51,6 +51,8 @@ public:
     static Vector3 mousePosition();
     // The pointer's movement since the previous frame.
     static Vector2 pointerDelta();
+    // The wheel's movement this frame (y up is away from the player); zero on phones.
+    static Vector2 mouseScrollDelta();
 
     // 1 from the frame of a press to the frame of its release, both included; else 0.
     static int touchCount();
@@ -64,6 +66,7 @@ public:
     static void SimulatePointerUp(Vector2 position);
     static void SimulatePointerUp();
     static void SimulateBackKey();
+    static void SimulateScroll(Vector2 delta);
     // The window's mouse, finger and key events (Escape and the Android back key).
     static void HandleSdlEvent(const SDL_Event& event, const WindowToScreen& mapping);
 
