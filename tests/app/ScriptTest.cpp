@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -120,6 +121,26 @@ TEST_F(ScriptRunnerTest, ATapPressesAtTheCentreAndReleasesOnTheNextFrame) {
     EXPECT_EQ(Input::mousePosition(), engine::Vector3(200, 250, 0));
     EXPECT_TRUE(runner->finished());
     EXPECT_FALSE(runner->failed());
+}
+
+TEST_F(ScriptRunnerTest, ATapClicksTheButtonThroughTheEventSystem) {
+    engine::GameObject& play = *engine::GameObject::Find("Play");
+    auto& button = play.AddComponent<engine::Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    // A second button lies over the first one's right half and takes the taps there.
+    engine::Image& cover = engine::AddWidget<engine::Image>(*play.parent(), "Cover");
+    engine::RectTransform& rect = engine::GetRectTransform(cover.gameObject());
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({250, 200});
+    rect.SetSizeDelta({50, 100});
+    int coverClicks = 0;
+    cover.gameObject().AddComponent<engine::Button>().onClick.AddListener([&] { ++coverClicks; });
+    auto runner = Run("tap Play\ntap Cover\nwait 0.1");
+    engine.StepFrames(6);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(coverClicks, 1);
 }
 
 TEST_F(ScriptRunnerTest, AWorldObjectIsTappedWhereTheMainCameraShowsIt) {
