@@ -99,6 +99,20 @@ TEST(CommandLine, TheCommandLineOverridesTheConfigFile) {
     EXPECT_EQ(result.config.assetsUrl, "http://127.0.0.1:7001");
 }
 
+TEST(CommandLine, TheConfigFileNamesTheLabelsFont) {
+    auto path = std::filesystem::temp_directory_path() / "skyvane-font-config-test.json";
+    std::ofstream(path) << R"({"font": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"})";
+    auto result = app::ParseCommandLine({"--config", path.string()});
+    ASSERT_EQ(result.outcome, Outcome::Run) << result.message;
+    EXPECT_EQ(result.config.fontFile, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    std::ofstream(path) << R"({"font": 12})";
+    result = app::ParseCommandLine({"--config", path.string()});
+    std::filesystem::remove(path);
+    EXPECT_EQ(result.outcome, Outcome::Error);
+    EXPECT_EQ(result.message,
+              "skyvane: config file '" + path.string() + "': \"font\" must be a font file path");
+}
+
 struct ProgramRun {
     int status;
     std::string output;

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/math/Color32.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/InlineSprites.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
@@ -272,6 +274,26 @@ TEST_F(CanvasDrawingTest, AutoSizingPicksTheLargestSizeThatFits) {
     label.SetText("Hello world, hello again, and once more");
     Render();
     EXPECT_LT(label.fontSizeUsed(), fitted);
+}
+
+TEST_F(CanvasDrawingTest, TheFontSettingChoosesTheLabelsFontAndAMissingOneIsReportedOnce) {
+    Text& label = Place<Text>(canvas, "Label", 0, 1000, 1080, 100);
+    label.SetText("HHH");
+    label.SetFontSize(60);
+    int regular = LitPixels(Render(), 0, 1000, 1080, 1100);
+    engine::Fonts::SetFontFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    int bold = LitPixels(Render(), 0, 1000, 1080, 1100);
+    engine::LogCapture log;
+    engine::Fonts::SetFontFile("/nonexistent/font.ttf");
+    Place<Text>(canvas, "Second", 0, 500, 1080, 100).SetText("More");
+    int missing = LitPixels(Render(), 0, 0, 1080, 1920);
+    engine::Fonts::SetFontFile("");
+    EXPECT_GT(bold, regular * 5 / 4);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(
+        log.HasContaining(engine::LogLevel::Error, "Cannot open the font /nonexistent/font.ttf"));
+    EXPECT_EQ(engine::Fonts::FontFile(), engine::Fonts::kDefaultFontFile);
 }
 
 }  // namespace
