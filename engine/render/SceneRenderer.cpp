@@ -29,6 +29,11 @@ SceneRenderer::SceneRenderer(RenderTarget& target)
       m_canvases(m_painter, m_text) {}
 
 void SceneRenderer::Render() {
+    Draw();
+    m_target.Present();
+}
+
+void SceneRenderer::Draw() {
     m_painter.Begin(Screen::width(), Screen::height());
     Camera* camera = Camera::main();
     m_painter.Clear(camera != nullptr ? camera->clearColor : Color::black);
@@ -42,7 +47,6 @@ void SceneRenderer::Render() {
     m_painter.End();
     m_text.EndFrame();
     m_canvases.EndFrame();
-    m_target.Present();
 }
 
 void SceneRenderer::DrawWorld(const Camera& camera) {

@@ -29,6 +29,8 @@ public:
 
     // Draws the current frame and presents it.
     void Render();
+    // Draws the current frame without presenting it (what was drawn can still be read back).
+    void Draw();
 
     Painter& painter() { return m_painter; }
     TextPainter& text() { return m_text; }
