@@ -14,6 +14,9 @@ namespace {
 // no one asks SDL2_ttf for a glyph cache of thousands of pixels.
 constexpr int kSmallestPixelSize = 1;
 constexpr int kLargestPixelSize = 1024;
+// A label that grows in a tween asks for a new size every frame; beyond this many open sizes
+// all are closed and reopened as they are asked for again.
+constexpr std::size_t kOpenFontLimit = 64;
 
 std::string& FontSetting() {
     static std::string file = Fonts::kDefaultFontFile;
@@ -39,14 +42,19 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
+    CloseAll();
+    if (m_ready) {
+        TTF_Quit();
+    }
+}
+
+void Fonts::CloseAll() {
     for (auto& [key, entry] : m_fonts) {
         if (entry.font != nullptr) {
             TTF_CloseFont(entry.font);
         }
     }
-    if (m_ready) {
-        TTF_Quit();
-    }
+    m_fonts.clear();
 }
 
 Fonts::Entry* Fonts::Find(const GlyphStyle& style) {
@@ -58,6 +66,9 @@ Fonts::Entry* Fonts::Find(const GlyphStyle& style) {
     auto found = m_fonts.find(key);
     if (found != m_fonts.end()) {
         return found->second.font != nullptr ? &found->second : nullptr;
+    }
+    if (m_fonts.size() >= kOpenFontLimit) {
+        CloseAll();
     }
     Entry entry;
     entry.font = TTF_OpenFont(FontFile().c_str(), size);

@@ -39,7 +39,8 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // The font file at the style; null when it cannot be opened (logged once).
+    // The font file at the style; null when it cannot be opened (logged once). The font stays
+    // open until the next call of Get or Metrics at least.
     TTF_Font* Get(const GlyphStyle& style);
     FontMetrics Metrics(const GlyphStyle& style);
 
@@ -50,6 +51,7 @@ private:
         FontMetrics metrics;
     };
     Entry* Find(const GlyphStyle& style);
+    void CloseAll();
 
     bool m_ready = false;
     bool m_reportedFailure = false;

@@ -7,6 +7,8 @@
 #include "engine/math/Color32.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/InlineSprites.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -294,6 +296,24 @@ TEST_F(CanvasDrawingTest, TheFontSettingChoosesTheLabelsFontAndAMissingOneIsRepo
     EXPECT_TRUE(
         log.HasContaining(engine::LogLevel::Error, "Cannot open the font /nonexistent/font.ttf"));
     EXPECT_EQ(engine::Fonts::FontFile(), engine::Fonts::kDefaultFontFile);
+}
+
+TEST_F(CanvasDrawingTest, ALabelGrowingThroughManySizesKeepsDrawing) {
+    Text& label = Place<Text>(canvas, "Label", 0, 1000, 1080, 200);
+    label.SetText("HHH");
+    auto target = engine::OffscreenTarget::Create(1080, 1920);
+    ASSERT_TRUE(target);
+    engine::SceneRenderer renderer(*target);
+    std::vector<int> lit;
+    for (int size = 20; size <= 120; ++size) {
+        label.SetFontSize(static_cast<float>(size));
+        renderer.Render();
+        lit.push_back(LitPixels(target->ReadPixels(), 0, 1000, 1080, 1200));
+    }
+    EXPECT_GT(lit.front(), 100);
+    for (std::size_t i = 10; i < lit.size(); i += 10) {
+        EXPECT_GT(lit[i], lit[i - 10]) << "at size " << 20 + i;
+    }
 }
 
 }  // namespace
