@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/CoreSources.h"
 #include "engine/core/Engine.h"
 #include "engine/http/CurlTransport.h"
 #include "engine/log/Log.h"
@@ -23,6 +24,7 @@ int RunProgram(const engine::AppConfig& config) {
     engine::CurlTransport transport;
     engine::HttpTransport::SetCurrent(&transport);
     scenes::RegisterScenes();
+    skyvane::InstallCoreSources();
     if (engine::SceneManager::IsRegistered("Managers")) {
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
     }
