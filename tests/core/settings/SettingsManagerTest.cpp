@@ -35,7 +35,7 @@ protected:
     engine::MemoryKeyValueStore store;
 };
 
-TEST_F(SettingsManagerTest, a_new_installation_stores_the_three_keys_as_zero_and_saves) {
+TEST_F(SettingsManagerTest, ANewInstallationStoresTheThreeKeysAsZeroAndSaves) {
     SettingsManager& settings = Wake();
     EXPECT_EQ(store.GetInt("settings_temperature_units", -1), 0);
     EXPECT_EQ(store.GetInt("settings_windspeed_units", -1), 0);
@@ -45,14 +45,14 @@ TEST_F(SettingsManagerTest, a_new_installation_stores_the_three_keys_as_zero_and
     EXPECT_FALSE(settings.AreSettingsSet());
 }
 
-TEST_F(SettingsManagerTest, waking_takes_over_the_back_key_frame_rate_and_background) {
+TEST_F(SettingsManagerTest, WakingTakesOverTheBackKeyFrameRateAndBackground) {
     Wake();
     EXPECT_FALSE(engine::Application::backKeyQuits());
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_TRUE(engine::Application::runInBackground());
 }
 
-TEST_F(SettingsManagerTest, any_stored_sound_value_but_zero_mutes) {
+TEST_F(SettingsManagerTest, AnyStoredSoundValueButZeroMutes) {
     for (int stored : {1, 2, -1}) {
         store.SetInt("settings_sound_enabled", stored);
         engine::Audio::SetVolume(1.0f);
@@ -61,7 +61,7 @@ TEST_F(SettingsManagerTest, any_stored_sound_value_but_zero_mutes) {
     }
 }
 
-TEST_F(SettingsManagerTest, wind_labels_follow_the_stored_unit) {
+TEST_F(SettingsManagerTest, WindLabelsFollowTheStoredUnit) {
     const std::pair<int, std::string> cases[] = {{0, "km/h"}, {1, "m/s"}, {2, "mph"},
                                                  {3, "km/h"}, {4, "Bft"}, {7, "km/h"}};
     for (const auto& [stored, label] : cases) {
@@ -70,7 +70,7 @@ TEST_F(SettingsManagerTest, wind_labels_follow_the_stored_unit) {
     }
 }
 
-TEST_F(SettingsManagerTest, the_temperature_label_comes_from_the_instance_not_the_store) {
+TEST_F(SettingsManagerTest, TheTemperatureLabelComesFromTheInstanceNotTheStore) {
     EXPECT_EQ(SettingsManager::GetTemperatureUnits(), "°C");
     store.SetInt("settings_temperature_units", 2);
     SettingsManager& settings = Wake();
@@ -81,7 +81,7 @@ TEST_F(SettingsManagerTest, the_temperature_label_comes_from_the_instance_not_th
     EXPECT_EQ(SettingsManager::GetTemperatureUnits(), "°C");
 }
 
-TEST_F(SettingsManagerTest, only_the_temperature_and_sound_setters_save) {
+TEST_F(SettingsManagerTest, OnlyTheTemperatureAndSoundSettersSave) {
     SettingsManager& settings = Wake();
     int saves = store.saveCount();
     settings.SetWindSpeedUnits(SettingsManager::WindSpeedUnits::Bft);
@@ -94,7 +94,7 @@ TEST_F(SettingsManagerTest, only_the_temperature_and_sound_setters_save) {
     EXPECT_TRUE(settings.AreSettingsSet());
 }
 
-TEST_F(SettingsManagerTest, the_instance_is_found_again_after_the_old_one_was_destroyed) {
+TEST_F(SettingsManagerTest, TheInstanceIsFoundAgainAfterTheOldOneWasDestroyed) {
     SettingsManager& first = Wake();
     EXPECT_EQ(SettingsManager::Instance(), &first);
     engine::Destroy(first.gameObject());
