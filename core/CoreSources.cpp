@@ -1,11 +1,14 @@
 #include "core/CoreSources.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/settings/SettingsManager.h"
 
 namespace skyvane {
 
 void InstallCoreSources() {
+    AuxiliaryMethods::SetLocalizedValueSource(
+        [](std::string_view key) { return LocalizationManager::GetLocalizedValue(key); });
     AuxiliaryMethods::SetTemperatureUnitsSource([]() -> std::optional<int> {
         SettingsManager* settings = SettingsManager::Instance();
         if (settings == nullptr) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/audio/AudioController.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/core/GameObject.h"
 
@@ -53,6 +54,9 @@ void BuildAudioController() {
 
 void BuildManagersScene() {
     engine::GameObject::Create("SettingsManager").AddComponent<skyvane::SettingsManager>();
+    auto& localization = engine::GameObject::Create("LocalizationManager")
+                             .AddComponent<skyvane::LocalizationManager>();
+    localization.defaultFonts = "DejaVuSans";
     BuildAudioController();
 }
 
