@@ -21,10 +21,14 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info: ";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        case LogLevel::Trace: return "trace: ";
+        case LogLevel::Info:
+            return "info: ";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        case LogLevel::Trace:
+            return "trace: ";
     }
     return "";
 }
@@ -62,11 +66,21 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
-void Log::SetTraceEnabled(bool enabled) { State().trace = enabled; }
-bool Log::IsTraceEnabled() { return State().trace; }
-void Log::SetStderrSink(bool enabled) { State().toStderr = enabled; }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return State().enabled;
+}
+void Log::SetTraceEnabled(bool enabled) {
+    State().trace = enabled;
+}
+bool Log::IsTraceEnabled() {
+    return State().trace;
+}
+void Log::SetStderrSink(bool enabled) {
+    State().toStderr = enabled;
+}
 
 int Log::AddSink(Sink sink) {
     int id = State().nextId++;
@@ -74,13 +88,17 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 LogCapture::LogCapture() {
     m_sinkId = Log::AddSink([this](const LogLine& line) { m_lines.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(m_sinkId); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(m_sinkId);
+}
 
 bool LogCapture::Has(LogLevel level, std::string_view text) const {
     for (const LogLine& line : m_lines) {

@@ -24,7 +24,9 @@ std::int32_t SystemClockSource::UtcOffsetSecondsAt(std::int64_t utcTicks) {
     return static_cast<std::int32_t>(local.tm_gmtoff);
 }
 
-ManualClockSource::ManualClockSource() { SetUtcNowUnixSeconds(1767268800.0); }
+ManualClockSource::ManualClockSource() {
+    SetUtcNowUnixSeconds(1767268800.0);
+}
 
 void ManualClockSource::Advance(double seconds) {
     m_monotonic += seconds;
@@ -58,7 +60,9 @@ Clock& Clock::Current() {
     return *g_current;
 }
 
-void Clock::SetCurrent(Clock* clock) { g_current = clock; }
+void Clock::SetCurrent(Clock* clock) {
+    g_current = clock;
+}
 
 void Clock::BeginFrame() {
     double now = m_source->MonotonicSeconds();
@@ -80,6 +84,8 @@ void Clock::BeginFrame() {
     ++m_frameCount;
 }
 
-double Clock::realtimeSinceStartup() { return m_source->MonotonicSeconds() - m_startMonotonic; }
+double Clock::realtimeSinceStartup() {
+    return m_source->MonotonicSeconds() - m_startMonotonic;
+}
 
 }  // namespace engine

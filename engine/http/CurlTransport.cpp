@@ -1,0 +1,291 @@
+#include "engine/http/CurlTransport.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+namespace {
+
+// Idle easy handles kept for reuse; more than this many at once is rare in the game.
+constexpr size_t kMaximumIdleHandles = 8;
+
+NetworkError ErrorOf(CURLcode code) {
+    switch (code) {
+        case CURLE_OK:
+            return NetworkError::None;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return NetworkError::CannotResolveHost;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return NetworkError::CannotResolveProxy;
+        case CURLE_COULDNT_CONNECT:
+            return NetworkError::CannotConnect;
+        case CURLE_OPERATION_TIMEDOUT:
+            return NetworkError::Timeout;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return NetworkError::RedirectLimitExceeded;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_USE_SSL_FAILED:
+            return NetworkError::SslFailure;
+        case CURLE_SEND_ERROR:
+            return NetworkError::SendFailure;
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_BAD_CONTENT_ENCODING:
+            return NetworkError::ReceiveFailure;
+        case CURLE_GOT_NOTHING:
+            return NetworkError::NoData;
+        default:
+            return NetworkError::Unknown;
+    }
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
+                             text.back() == '\n')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+double Now() {
+    return Clock::Current().realtimeSinceStartup();
+}
+
+}  // namespace
+
+struct CurlTransport::Transfer {
+    WebRequest* request = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::vector<std::uint8_t> upload;
+    WebResponse response;
+    double startedAt = 0.0;
+    // Set when the transfer could not even be handed to libcurl; reported by the next Poll.
+    bool failedToStart = false;
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* self) {
+        auto* transfer = static_cast<Transfer*>(self);
+        auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+        transfer->response.body.insert(transfer->response.body.end(), bytes, bytes + size * count);
+        return size * count;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
+        auto* transfer = static_cast<Transfer*>(self);
+        std::string_view line(data, size * count);
+        if (line.starts_with("HTTP/")) {
+            // A new answer begins (after a followed redirect): only the last one is reported.
+            transfer->response.headers.clear();
+            transfer->response.body.clear();
+        } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
+            transfer->response.headers.push_back({std::string(Trim(line.substr(0, colon))),
+                                                  std::string(Trim(line.substr(colon + 1)))});
+        }
+        return size * count;
+    }
+};
+
+CurlTransport::CurlTransport() {
+    static const bool initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!initialized) {
+        Log::Error("libcurl could not be initialized");
+    }
+    m_multi = curl_multi_init();
+}
+
+CurlTransport::~CurlTransport() {
+    while (!m_transfers.empty()) {
+        FinishWith(*m_transfers.front(), AbortedResponse());
+    }
+    for (CURL* easy : m_idleHandles) {
+        curl_easy_cleanup(easy);
+    }
+    curl_multi_cleanup(m_multi);
+}
+
+void CurlTransport::Start(WebRequest& request) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = &request;
+    transfer->startedAt = Now();
+    if (!m_idleHandles.empty()) {
+        transfer->easy = m_idleHandles.back();
+        m_idleHandles.pop_back();
+    } else {
+        transfer->easy = curl_easy_init();
+    }
+    CURL* easy = transfer->easy;
+    if (easy == nullptr) {
+        transfer->failedToStart = true;
+        m_transfers.push_back(std::move(transfer));
+        return;
+    }
+
+    curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+
+    int limit = request.redirectLimit();
+    if (limit < 0) {
+        limit = WebRequest::kDefaultRedirectLimit;
+    }
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, limit > 0 ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limit));
+
+    if (request.method() == HttpMethod::Get) {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else {
+        transfer->upload = request.body();
+        static const char kEmpty[] = "";
+        const char* data = transfer->upload.empty()
+                               ? kEmpty
+                               : reinterpret_cast<const char*>(transfer->upload.data());
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->upload.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, data);
+        if (request.method() == HttpMethod::Patch) {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PATCH");
+        }
+    }
+
+    // The caller's headers go out as given. An empty value needs libcurl's "Name;" form, since
+    // "Name:" alone would remove the header instead.
+    curl_slist* headers = nullptr;
+    for (const HttpHeader& header : request.requestHeaders()) {
+        std::string line =
+            header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+        headers = curl_slist_append(headers, line.c_str());
+    }
+    // libcurl adds these on its own (a form type for every POST body); the backend gets only
+    // what the caller asked for.
+    for (const char* own : {"Content-Type", "Expect", "Accept"}) {
+        if (!request.GetRequestHeader(own)) {
+            headers = curl_slist_append(headers, (std::string(own) + ":").c_str());
+        }
+    }
+    transfer->headers = headers;
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+
+    if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
+        transfer->failedToStart = true;
+    }
+    m_transfers.push_back(std::move(transfer));
+}
+
+void CurlTransport::Cancel(WebRequest& request) {
+    auto found = std::ranges::find_if(m_transfers, [&](const std::unique_ptr<Transfer>& transfer) {
+        return transfer->request == &request;
+    });
+    if (found == m_transfers.end()) {
+        return;
+    }
+    std::unique_ptr<Transfer> transfer = std::move(*found);
+    m_transfers.erase(found);
+    Release(*transfer);
+}
+
+void CurlTransport::Poll() {
+    if (m_transfers.empty()) {
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(m_multi, &running);
+
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        if (transfer != nullptr) {
+            Finish(*transfer, message->data.result);
+        }
+    }
+
+    double now = Now();
+    std::vector<Transfer*> expired;
+    for (const std::unique_ptr<Transfer>& transfer : m_transfers) {
+        double timeout = transfer->request->timeout();
+        if (transfer->failedToStart ||
+            (timeout > 0 && now - transfer->startedAt >= timeout - kDeadlineTolerance)) {
+            expired.push_back(transfer.get());
+        }
+    }
+    for (Transfer* transfer : expired) {
+        WebResponse response;
+        response.networkError =
+            transfer->failedToStart ? NetworkError::Unknown : NetworkError::Timeout;
+        FinishWith(*transfer, std::move(response));
+    }
+}
+
+void CurlTransport::WaitForActivity(double seconds) {
+    int milliseconds = static_cast<int>(std::max(0.0, seconds) * 1000.0);
+    curl_multi_poll(m_multi, nullptr, 0, milliseconds, nullptr);
+}
+
+void CurlTransport::Finish(Transfer& transfer, CURLcode result) {
+    WebResponse response = std::move(transfer.response);
+    long code = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+    response.responseCode = code;
+    response.networkError = ErrorOf(result);
+    if (response.networkError == NetworkError::None && transfer.request->redirectLimit() == 0 &&
+        IsRedirect(response)) {
+        response.networkError = NetworkError::RedirectLimitExceeded;
+    }
+    FinishWith(transfer, std::move(response));
+}
+
+void CurlTransport::FinishWith(Transfer& transfer, WebResponse response) {
+    auto found = std::ranges::find_if(m_transfers, [&](const std::unique_ptr<Transfer>& owned) {
+        return owned.get() == &transfer;
+    });
+    std::unique_ptr<Transfer> owned = std::move(*found);
+    m_transfers.erase(found);
+    WebRequest& request = *owned->request;
+    Release(*owned);
+    Complete(request, std::move(response));
+}
+
+void CurlTransport::Release(Transfer& transfer) {
+    if (transfer.easy != nullptr) {
+        curl_multi_remove_handle(m_multi, transfer.easy);
+        if (m_idleHandles.size() < kMaximumIdleHandles) {
+            curl_easy_reset(transfer.easy);
+            m_idleHandles.push_back(transfer.easy);
+        } else {
+            curl_easy_cleanup(transfer.easy);
+        }
+        transfer.easy = nullptr;
+    }
+    curl_slist_free_all(transfer.headers);
+    transfer.headers = nullptr;
+}
+
+}  // namespace engine

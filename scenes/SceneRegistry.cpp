@@ -1,0 +1,7 @@
+#include "scenes/SceneRegistry.h"
+
+namespace scenes {
+
+void RegisterScenes() {}
+
+}  // namespace scenes
