@@ -4,21 +4,20 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/files/DataFolder.h"
 #include "engine/http/CurlTransport.h"
 #include "engine/log/Log.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
 
 namespace {
 constexpr double kDefaultFrameRate = 60.0;
-}
 
-int RunProgram(const engine::AppConfig& config) {
-    engine::AppConfig::Current() = config;
-    engine::Log::SetStderrSink(true);
-    engine::Log::SetTraceEnabled(config.trace);
-
+void RunFrames(const engine::AppConfig& config) {
     engine::Engine engine(std::make_unique<engine::SystemClockSource>());
     engine::CurlTransport transport;
     engine::HttpTransport::SetCurrent(&transport);
@@ -44,6 +43,30 @@ int RunProgram(const engine::AppConfig& config) {
             nextFrame = now;
         }
     }
+}
+
+}  // namespace
+
+int RunProgram(const engine::AppConfig& config) {
+    engine::AppConfig::Current() = config;
+    engine::Log::SetStderrSink(true);
+    engine::Log::SetTraceEnabled(config.trace);
+
+    if (!config.dataDir.empty()) {
+        engine::DataFolder::SetRoot(config.dataDir);
+    }
+    std::unique_ptr<engine::SqliteKeyValueStore> prefs =
+        engine::SqliteKeyValueStore::OpenInDataFolder();
+    engine::PlayerPrefs::SetStore(prefs.get());
+    engine::FileCredentialStore credentials = engine::FileCredentialStore::InDataFolder();
+    engine::CredentialStore::SetCurrent(&credentials);
+
+    RunFrames(config);
+
+    // The stores outlive the engine, so what objects write as they are destroyed is saved too.
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::SetStore(nullptr);
+    engine::CredentialStore::SetCurrent(nullptr);
     return 0;
 }
 
