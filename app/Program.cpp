@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/device/Device.h"
 #include "engine/files/DataFolder.h"
 #include "engine/http/CurlTransport.h"
 #include "engine/log/Log.h"
@@ -17,35 +18,35 @@ namespace app {
 namespace {
 constexpr double kDefaultFrameRate = 60.0;
 
-void RunFrames(const engine::AppConfig& config) {
-    engine::Engine engine(std::make_unique<engine::SystemClockSource>());
-    engine::CurlTransport transport;
-    engine::HttpTransport::SetCurrent(&transport);
-    scenes::RegisterScenes();
-    if (engine::SceneManager::IsRegistered("Managers")) {
-        engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
+// The player's stores in the data folder, installed for the run. They are made before the
+// engine and end after it, so that what objects write as they are destroyed at the quit is
+// saved too.
+class DataStores {
+public:
+    DataStores() {
+        engine::PlayerPrefs::SetStore(m_prefs.get());
+        engine::CredentialStore::SetCurrent(&m_credentials);
     }
+    // An orderly quit saves the settings.
+    ~DataStores() {
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::CredentialStore::SetCurrent(nullptr);
+    }
+    DataStores(const DataStores&) = delete;
+    DataStores& operator=(const DataStores&) = delete;
 
-    using Clock = std::chrono::steady_clock;
-    auto frameLength = std::chrono::duration<double>(1.0 / kDefaultFrameRate);
-    auto nextFrame = Clock::now();
-    while (!engine.QuitRequested()) {
-        engine.RunFrame();
-        if (config.seconds > 0 && engine.clock().realtimeSinceStartup() >= config.seconds) {
-            break;
-        }
-        // Pace the loop to the frame rate; a late frame does not make the next ones hurry.
-        nextFrame += std::chrono::duration_cast<Clock::duration>(frameLength);
-        auto now = Clock::now();
-        if (nextFrame > now) {
-            std::this_thread::sleep_until(nextFrame);
-        } else {
-            nextFrame = now;
-        }
-    }
-}
+private:
+    std::unique_ptr<engine::SqliteKeyValueStore> m_prefs =
+        engine::SqliteKeyValueStore::OpenInDataFolder();
+    engine::FileCredentialStore m_credentials = engine::FileCredentialStore::InDataFolder();
+};
 
 }  // namespace
+
+double FrameSeconds(int targetFrameRate) {
+    return targetFrameRate > 0 ? 1.0 / targetFrameRate : 1.0 / kDefaultFrameRate;
+}
 
 int RunProgram(const engine::AppConfig& config) {
     engine::AppConfig::Current() = config;
@@ -55,18 +56,38 @@ int RunProgram(const engine::AppConfig& config) {
     if (!config.dataDir.empty()) {
         engine::DataFolder::SetRoot(config.dataDir);
     }
-    std::unique_ptr<engine::SqliteKeyValueStore> prefs =
-        engine::SqliteKeyValueStore::OpenInDataFolder();
-    engine::PlayerPrefs::SetStore(prefs.get());
-    engine::FileCredentialStore credentials = engine::FileCredentialStore::InDataFolder();
-    engine::CredentialStore::SetCurrent(&credentials);
+    DataStores stores;
+    engine::Engine engine(std::make_unique<engine::SystemClockSource>());
+    engine::CurlTransport transport;
+    engine::HttpTransport::SetCurrent(&transport);
+    engine::Device device(engine::DeviceSettingsFrom(config));
+    // Platform answers (permissions, positions, push events) arrive right after the network's.
+    int deviceHook = engine.AddFrameHook(engine::FramePhase::Network, [&device] { device.Tick(); });
+    scenes::RegisterScenes();
+    if (engine::SceneManager::IsRegistered("Managers")) {
+        engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
+    }
 
-    RunFrames(config);
-
-    // The stores outlive the engine, so what objects write as they are destroyed is saved too.
-    engine::PlayerPrefs::Save();
-    engine::PlayerPrefs::SetStore(nullptr);
-    engine::CredentialStore::SetCurrent(nullptr);
+    using Clock = std::chrono::steady_clock;
+    auto nextFrame = Clock::now();
+    while (!engine.QuitRequested() && !engine::Application::isQuitRequested()) {
+        engine.RunFrame();
+        if (config.seconds > 0 && engine.clock().realtimeSinceStartup() >= config.seconds) {
+            break;
+        }
+        // Pace the loop to the frame rate the game asked for, read every frame because the
+        // game sets it once its settings wake; a late frame does not make the next ones hurry.
+        auto frameLength =
+            std::chrono::duration<double>(FrameSeconds(engine::Application::targetFrameRate()));
+        nextFrame += std::chrono::duration_cast<Clock::duration>(frameLength);
+        auto now = Clock::now();
+        if (nextFrame > now) {
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = now;
+        }
+    }
+    engine.RemoveFrameHook(deviceHook);
     return 0;
 }
 
