@@ -3,46 +3,19 @@
 #include <chrono>
 #include <thread>
 
+#include "app/DataStores.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/files/DataFolder.h"
 #include "engine/http/CurlTransport.h"
 #include "engine/log/Log.h"
-#include "engine/storage/CredentialStore.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/SqliteKeyValueStore.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
 
 namespace {
 constexpr double kDefaultFrameRate = 60.0;
-
-// The player's stores in the data folder, installed for the run. They are made before the
-// engine and end after it, so that what objects write as they are destroyed at the quit is
-// saved too.
-class DataStores {
-public:
-    DataStores() {
-        engine::PlayerPrefs::SetStore(m_prefs.get());
-        engine::CredentialStore::SetCurrent(&m_credentials);
-    }
-    // An orderly quit saves the settings.
-    ~DataStores() {
-        engine::PlayerPrefs::Save();
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::CredentialStore::SetCurrent(nullptr);
-    }
-    DataStores(const DataStores&) = delete;
-    DataStores& operator=(const DataStores&) = delete;
-
-private:
-    std::unique_ptr<engine::SqliteKeyValueStore> m_prefs =
-        engine::SqliteKeyValueStore::OpenInDataFolder();
-    engine::FileCredentialStore m_credentials = engine::FileCredentialStore::InDataFolder();
-};
-
-}  // namespace
+}
 
 double FrameSeconds(int targetFrameRate) {
     return targetFrameRate > 0 ? 1.0 / targetFrameRate : 1.0 / kDefaultFrameRate;
