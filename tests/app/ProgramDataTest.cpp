@@ -29,9 +29,9 @@ struct ProgramRun {
 };
 
 // Runs the program headless for a fifth of a second with the data folder given.
-ProgramRun RunBriefly(const std::filesystem::path& dataDir) {
+ProgramRun RunBriefly(const std::filesystem::path& dataDir, const std::string& flags = "") {
     std::string command = std::string(SKYVANE_PROGRAM) + " --headless --seconds 0.2 --data-dir '" +
-                          dataDir.string() + "' 2>&1";
+                          dataDir.string() + "' " + flags + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -69,6 +69,22 @@ TEST_F(ProgramDataTest, ARunCreatesTheDataFolderOwnerOnlyWithAPrefsFileThatOpens
     auto store = SqliteKeyValueStore::Open(m_prefs);
     EXPECT_TRUE(store->IsOpen());
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(ProgramDataTest, AFirstRunStoresTheSettingsAsUnsetAndTheDevicesLanguage) {
+    const std::pair<std::string, std::string> cases[] = {{"english", ""}, {"polish", "polish"}};
+    for (const auto& [language, stored] : cases) {
+        std::filesystem::path dataDir = m_scratch / language;
+        ProgramRun run = RunBriefly(dataDir, "--language " + language);
+        ASSERT_EQ(run.status, 0) << run.output;
+        auto store = SqliteKeyValueStore::Open(dataDir / "prefs.sqlite");
+        for (const char* key :
+             {"settings_temperature_units", "settings_windspeed_units", "settings_sound_enabled"}) {
+            EXPECT_TRUE(store->HasKey(key)) << key;
+            EXPECT_EQ(store->GetInt(key, -1), 0) << key;
+        }
+        EXPECT_EQ(store->GetString("game-language", "missing"), stored) << language;
+    }
 }
 
 TEST_F(ProgramDataTest, SettingsSavedBeforeARunAreStillThereAfterIt) {
