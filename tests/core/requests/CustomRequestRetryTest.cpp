@@ -458,4 +458,28 @@ TEST_F(CustomRequestRetryTest, NoCallbackComesAfterItsOwnerWasDestroyedOrDeactiv
     }
 }
 
+TEST_F(CustomRequestRetryTest, EachAttemptReadsTheTokenAndThePositionAfresh) {
+    transport.On(
+        engine::HttpMethod::Get, kUrl,
+        std::vector<FakeAnswer>{FakeAnswer::Text(500, "oops"), FakeAnswer::Text(200, "{}")});
+    CustomRequest request(kUrl, METHOD::GET, std::nullopt);
+    owner.StartRoutine(
+        request.SendLinearBackoff(nullptr, CustomRequest::maxLinearBackoffRequestRepeats, 0));
+    engine.StepSeconds(0.25, kFrame);
+    ASSERT_EQ(transport.requests().size(), 1u);
+
+    // The login stores its token and the first fix arrives during the pause.
+    ASSERT_TRUE(credentials.Set("jwt", "fresh-token"));
+    context.location = engine::GeoPosition{48.8566f, 2.3522f};
+    engine.StepSeconds(1.0, kFrame);
+
+    ASSERT_EQ(transport.requests().size(), 2u);
+    const engine::RecordedRequest& first = transport.requests()[0];
+    const engine::RecordedRequest& second = transport.requests()[1];
+    EXPECT_EQ(first.Header("Authentication"), std::nullopt);
+    EXPECT_EQ(first.Header("x-coordinates"), std::nullopt);
+    EXPECT_EQ(second.Header("Authentication"), "Bearer fresh-token");
+    EXPECT_EQ(second.Header("x-coordinates"), "48.8566,2.3522");
+}
+
 }  // namespace
