@@ -11,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "support/ProgramRun.h"
 #include "support/ScratchFolder.h"
 #include "support/SqliteTestDatabase.h"
 
@@ -23,23 +24,12 @@ using engine::SqliteKeyValueStore;
 using testing_support::ScratchFolder;
 using testing_support::SqliteTestDatabase;
 
-struct ProgramRun {
-    int status;
-    std::string output;
-};
+using testing_support::ProgramRun;
 
 // Runs the program headless for a fifth of a second with the data folder given.
 ProgramRun RunBriefly(const std::filesystem::path& dataDir, const std::string& flags = "") {
-    std::string command = std::string(SKYVANE_PROGRAM) + " --headless --seconds 0.2 --data-dir '" +
-                          dataDir.string() + "' " + flags + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, n);
-    }
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return testing_support::RunProgram("--headless --seconds 0.2 --data-dir '" + dataDir.string() +
+                                       "' " + flags);
 }
 
 class ProgramDataTest : public ::testing::Test {
