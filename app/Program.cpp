@@ -7,8 +7,12 @@
 #include <sstream>
 #include <thread>
 
+#include "app/DataStores.h"
 #include "app/Script.h"
+#include "core/CoreSources.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/files/DataFolder.h"
 #include "engine/http/CurlTransport.h"
 #include "engine/log/Log.h"
 #include "engine/render/DesktopWindow.h"
@@ -19,7 +23,6 @@
 namespace app {
 
 namespace {
-
 constexpr double kDefaultFrameRate = 60.0;
 constexpr int kScriptFailedStatus = 3;
 constexpr int kBadArgumentStatus = 2;
@@ -36,6 +39,10 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 }  // namespace
+
+double FrameSeconds(int targetFrameRate) {
+    return targetFrameRate > 0 ? 1.0 / targetFrameRate : 1.0 / kDefaultFrameRate;
+}
 
 int RunProgram(const engine::AppConfig& config) {
     engine::AppConfig::Current() = config;
@@ -61,9 +68,16 @@ int RunProgram(const engine::AppConfig& config) {
         scriptLines = std::move(parsed.lines);
     }
 
+    if (!config.dataDir.empty()) {
+        engine::DataFolder::SetRoot(config.dataDir);
+    }
+    DataStores stores;
     engine::Engine engine(std::make_unique<engine::SystemClockSource>());
     engine::CurlTransport transport;
     engine::HttpTransport::SetCurrent(&transport);
+    engine::Device device(engine::DeviceSettingsFrom(config));
+    // Platform answers (permissions, positions, push events) arrive right after the network's.
+    int deviceHook = engine.AddFrameHook(engine::FramePhase::Network, [&device] { device.Tick(); });
     // Headless runs draw nothing; only screenshots make an offscreen renderer when asked.
     std::unique_ptr<engine::DesktopWindow> window;
     if (!config.headless) {
@@ -74,19 +88,22 @@ int RunProgram(const engine::AppConfig& config) {
         script.emplace(engine, std::move(scriptLines));
     }
     scenes::RegisterScenes();
+    skyvane::InstallCoreSources();
     if (engine::SceneManager::IsRegistered("Managers")) {
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
     }
 
     using Clock = std::chrono::steady_clock;
-    auto frameLength = std::chrono::duration<double>(1.0 / kDefaultFrameRate);
     auto nextFrame = Clock::now();
-    while (!engine.QuitRequested()) {
+    while (!engine.QuitRequested() && !engine::Application::isQuitRequested()) {
         engine.RunFrame();
         if (config.seconds > 0 && engine.clock().realtimeSinceStartup() >= config.seconds) {
             break;
         }
-        // Pace the loop to the frame rate; a late frame does not make the next ones hurry.
+        // Pace the loop to the frame rate the game asked for, read every frame because the
+        // game sets it once its settings wake; a late frame does not make the next ones hurry.
+        auto frameLength =
+            std::chrono::duration<double>(FrameSeconds(engine::Application::targetFrameRate()));
         nextFrame += std::chrono::duration_cast<Clock::duration>(frameLength);
         auto now = Clock::now();
         if (nextFrame > now) {
@@ -100,6 +117,7 @@ int RunProgram(const engine::AppConfig& config) {
         status == 0) {
         status = kScreenshotFailedStatus;
     }
+    engine.RemoveFrameHook(deviceHook);
     window.reset();
     return status;
 }

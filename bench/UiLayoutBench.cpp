@@ -18,10 +18,10 @@ namespace {
 
 using namespace engine;
 
-// A 1080 x 1920 screen: a scrolling list of 150 rows (a background, an icon, a rich-text name
-// and a value, a spacer and a button with its label: 1,050 widgets under a column sized to its
-// content) and a shop grid of 190 cells (a picture, a price and a title each: 760 widgets),
-// about 2,000 widgets in all.
+// A 1080 x 1920 screen: a scrolling list of 170 rows (a background, an icon, a rich-text name
+// and a value, a spacer and a button with its label: 1,190 widgets under a column sized to its
+// content) and a shop grid of 200 cells (a picture, a price and a title each: 800 widgets),
+// 1,993 widgets with the screen, the list and the grid.
 void BuildScreen() {
     auto sprite = Sprite::Create(std::make_shared<Texture>(64, 64));
     RectTransform& screen = GetRectTransform(GameObject::Create("Screen"));
@@ -35,7 +35,7 @@ void BuildScreen() {
     column.SetChildForceExpandHeight(false);
     content.gameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(
         ContentSizeFitter::FitMode::PreferredSize);
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 170; ++i) {
         GameObject& row = content.gameObject().AddChild("Row");
         GetRectTransform(row);
         row.AddComponent<Image>().SetSprite(sprite);
@@ -61,7 +61,7 @@ void BuildScreen() {
     cells.SetSpacing({10, 10});
     cells.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     cells.SetConstraintCount(4);
-    for (int i = 0; i < 190; ++i) {
+    for (int i = 0; i < 200; ++i) {
         GameObject& cell = AddWidget<Image>(grid.gameObject(), "Cell").gameObject();
         AddWidget<Image>(cell, "Picture").SetSprite(sprite);
         AddWidget<Text>(cell, "Price").SetText("<sprite=1>50");
@@ -69,7 +69,7 @@ void BuildScreen() {
     }
 }
 
-// Goal: the layout pass over about 2,000 widgets under 1 ms.
+// Goal: the layout pass over 2,000 widgets under 1 ms.
 void BM_LayoutPassOverTwoThousandWidgets(benchmark::State& state) {
     Engine engine;
     BuildScreen();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/ComponentCast.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -18,24 +19,6 @@ namespace {
 // engine goes, its hooks go and the token expires, even if a new engine takes the same address.
 Engine* g_passEngine = nullptr;
 std::weak_ptr<int> g_passToken;
-
-bool HasEnabledGroup(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (component->enabled() && ComponentCast<ILayoutGroup>(*component) != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool HasEnabledController(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (component->enabled() && ComponentCast<ILayoutController>(*component) != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Step 1 or 3: the children's sizes first, then this widget's elements.
 void CalculateInputs(GameObject& object, int axis) {
@@ -96,6 +79,7 @@ void ControlLayout(GameObject& object, int axis) {
 }
 
 void Rebuild(GameObject& root) {
+    LayoutUtility::PassScope pass;
     CalculateInputs(root, 0);
     ControlLayout(root, 0);
     CalculateInputs(root, 1);
@@ -108,11 +92,20 @@ void RebuildRoots(GameObject& object, bool parentHasGroup) {
     if (!object.activeSelf()) {
         return;
     }
-    bool isWidget = FindComponentCast<RectTransform>(object) != nullptr;
-    if (isWidget && !parentHasGroup && HasEnabledController(object)) {
+    bool isWidget = false;
+    bool hasController = false;
+    bool hasGroup = false;
+    for (const auto& component : object.components()) {
+        isWidget = isWidget || ComponentCast<RectTransform>(*component) != nullptr;
+        if (component->enabled() && ComponentCast<ILayoutController>(*component) != nullptr) {
+            hasController = true;
+            hasGroup = hasGroup || ComponentCast<ILayoutGroup>(*component) != nullptr;
+        }
+    }
+    hasGroup = hasGroup && isWidget;
+    if (isWidget && !parentHasGroup && hasController) {
         Rebuild(object);
     }
-    bool hasGroup = isWidget && HasEnabledGroup(object);
     for (const auto& child : object.children()) {
         RebuildRoots(*child, hasGroup);
     }

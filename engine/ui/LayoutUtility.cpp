@@ -4,7 +4,6 @@
 #include <climits>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -159,28 +158,61 @@ std::pair<float, float> MeasureLines(const std::vector<Piece>& pieces, float wra
     return {widest, height};
 }
 
-// The last measure of a label, with everything it was taken from: a label's size is asked for
-// several times a frame and its text seldom changes. An entry is used only when all of its
+// The last measures of a label, with everything they were taken from: a label's size is asked
+// for several times a frame and its text seldom changes. A measure is used only when all of its
 // inputs are the same, so an entry left by a label that is gone can never mislead another.
 struct TextMeasure {
     std::string text;
     float fontSize = -1.0f;
     bool richText = false;
-    float wrapWidth = 0.0f;
     float width = 0.0f;
+    // The height depends on the width it was wrapped at as well (negative: not wrapped).
+    bool hasHeight = false;
+    float wrapWidth = 0.0f;
     float height = 0.0f;
 
-    bool Matches(const Text& label, float wrap) const {
+    bool Matches(const Text& label) const {
         return fontSize == label.fontSizeUsed() && richText == label.richText() &&
-               wrapWidth == wrap && text == label.text();
-    }
-    void Take(const Text& label, float wrap) {
-        text = label.text();
-        fontSize = label.fontSizeUsed();
-        richText = label.richText();
-        wrapWidth = wrap;
+               text == label.text();
     }
 };
+
+// How deep in layout passes we are, and the canvas scales found in this pass for the children of
+// an object.
+int g_passDepth = 0;
+std::unordered_map<const GameObject*, float> g_referenceOfParent;
+
+// The reference pixels per unit of the nearest enabled canvas at or above the object.
+float CanvasReferenceAt(const GameObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        for (const auto& component : object->components()) {
+            const Canvas* canvas = ComponentCast<Canvas>(*component);
+            if (canvas != nullptr && canvas->enabled()) {
+                return canvas->referencePixelsPerUnit();
+            }
+        }
+    }
+    return 100.0f;
+}
+
+// The same for an image's object: its own canvas, else its parent's, remembered in a pass.
+float CanvasReferenceOf(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        const Canvas* canvas = ComponentCast<Canvas>(*component);
+        if (canvas != nullptr && canvas->enabled()) {
+            return canvas->referencePixelsPerUnit();
+        }
+    }
+    const GameObject* parent = object.parent();
+    if (g_passDepth == 0) {
+        return CanvasReferenceAt(parent);
+    }
+    auto [at, added] = g_referenceOfParent.try_emplace(parent, 0.0f);
+    if (added) {
+        at->second = CanvasReferenceAt(parent);
+    }
+    return at->second;
+}
 
 constexpr std::size_t kMaxTextMeasures = 8192;
 std::unordered_map<const Text*, TextMeasure> g_textMeasures;
@@ -192,7 +224,7 @@ Sizes GetSizes(const RectTransform& rect, int axis) {
     Best preferred{0.0f};
     Best flexible{0.0f};
     const GameObject& object = rect.gameObject();
-    if (!object.activeInHierarchy()) {
+    if (g_passDepth == 0 && !object.activeInHierarchy()) {
         return {};
     }
     for (const auto& component : object.components()) {
@@ -205,6 +237,16 @@ Sizes GetSizes(const RectTransform& rect, int axis) {
         flexible.Offer(opinion.flexible, opinion.priority);
     }
     return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
+PassScope::PassScope() {
+    if (g_passDepth++ == 0) {
+        g_referenceOfParent.clear();
+    }
+}
+
+PassScope::~PassScope() {
+    --g_passDepth;
 }
 
 Vector2 SizeOf(const RectTransform& rect) {
@@ -243,43 +285,40 @@ float ImagePreferredSize(const Image& image, int axis) {
         pixels = axis == 0 ? sprite->border.left + sprite->border.right
                            : sprite->border.bottom + sprite->border.top;
     }
-    // Sprite pixels per canvas unit, as the image draws them, from the nearest enabled canvas.
-    float reference = 100.0f;
-    for (const GameObject* object = &image.gameObject(); object != nullptr;
-         object = object->parent()) {
-        const Canvas* canvas = nullptr;
-        for (const auto& component : object->components()) {
-            const Canvas* found = ComponentCast<Canvas>(*component);
-            if (found != nullptr && found->enabled()) {
-                canvas = found;
-                break;
-            }
-        }
-        if (canvas != nullptr) {
-            reference = canvas->referencePixelsPerUnit();
-            break;
-        }
-    }
+    // Sprite pixels per canvas unit, as the image draws them.
+    float reference = CanvasReferenceOf(image.gameObject());
     float perUnit = reference > 0.0f ? sprite->pixelsPerUnit / reference : 1.0f;
     return perUnit > 0.0f ? pixels / perUnit : pixels;
 }
 
 float TextPreferredSize(const Text& text, int axis) {
-    float wrapWidth =
-        axis == 1 && text.enableWordWrapping() ? SizeOf(RectOf(text.gameObject())).x : -1.0f;
-    TextMeasure& measure = g_textMeasures[&text];
-    if (!measure.Matches(text, wrapWidth)) {
-        if (g_textMeasures.size() > kMaxTextMeasures) {
-            // Entries of labels that are gone pile up; starting afresh is cheaper than tracking
-            // them.
-            g_textMeasures.clear();
-            return TextPreferredSize(text, axis);
-        }
-        measure.Take(text, wrapWidth);
-        std::tie(measure.width, measure.height) =
-            MeasureLines(MeasurePieces(text), wrapWidth, text.fontSizeUsed());
+    if (g_textMeasures.size() > kMaxTextMeasures) {
+        // Entries of labels that are gone pile up; starting afresh is cheaper than tracking them.
+        g_textMeasures.clear();
     }
-    return axis == 0 ? measure.width : measure.height;
+    TextMeasure& measure = g_textMeasures[&text];
+    std::vector<Piece> pieces;
+    if (!measure.Matches(text)) {
+        measure.text = text.text();
+        measure.fontSize = text.fontSizeUsed();
+        measure.richText = text.richText();
+        pieces = MeasurePieces(text);
+        measure.width = MeasureLines(pieces, -1.0f, measure.fontSize).first;
+        measure.hasHeight = false;
+    }
+    if (axis == 0) {
+        return measure.width;
+    }
+    float wrapWidth = text.enableWordWrapping() ? SizeOf(RectOf(text.gameObject())).x : -1.0f;
+    if (!measure.hasHeight || measure.wrapWidth != wrapWidth) {
+        if (pieces.empty()) {
+            pieces = MeasurePieces(text);
+        }
+        measure.height = MeasureLines(pieces, wrapWidth, measure.fontSize).second;
+        measure.wrapWidth = wrapWidth;
+        measure.hasHeight = true;
+    }
+    return measure.height;
 }
 
 }  // namespace engine::LayoutUtility

@@ -68,6 +68,16 @@ Vector2 SizeOf(const RectTransform& rect);
 // The object's rectangle transform (one is added when it has no transform), found quickly.
 RectTransform& RectOf(GameObject& object);
 
+// Held by the layout pass while it runs. Inside the pass every widget it meets is active and no
+// canvas changes, so the size readers skip walking up the parents to find that out again.
+class PassScope {
+public:
+    PassScope();
+    ~PassScope();
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+};
+
 // One component of a vector by axis: 0 is x, 1 is y.
 inline float& Along(Vector2& vector, int axis) {
     return axis == 0 ? vector.x : vector.y;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +18,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
+#include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -203,34 +203,11 @@ TEST_F(ScriptRunnerTest, TappingAMissingObjectEndsTheRunNamingTheLine) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
-struct ProgramRun {
-    int status;
-    std::string output;
-};
-
-ProgramRun RunProgram(const std::string& arguments) {
-    std::string command = std::string(SKYVANE_PROGRAM) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, n);
-    }
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using testing_support::ProgramRun;
+using testing_support::RunProgram;
 
 class ProgramScriptTest : public ::testing::Test {
 protected:
-    ProgramScriptTest()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("skyvane-script-test-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~ProgramScriptTest() override { std::filesystem::remove_all(folder); }
-
     std::string Script(const std::string& text) {
         auto file = folder / "script.txt";
         std::ofstream(file) << text;
@@ -241,7 +218,7 @@ protected:
                script;
     }
 
-    std::filesystem::path folder;
+    testing_support::ScratchFolder folder;
 };
 
 TEST_F(ProgramScriptTest, ABadLineEndsTheRunWithStatusThreeNamingIt) {

@@ -4,6 +4,7 @@
 
 #include "LayoutTestSupport.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -72,6 +73,21 @@ TEST_F(LayoutUtilityTest, ASlicedImageAsksForItsBorders) {
     EXPECT_EQ(LayoutUtility::GetPreferredHeight(widget), 10.0f);
     image.SetSprite(nullptr);
     EXPECT_EQ(LayoutUtility::GetPreferredWidth(widget), 0.0f);
+}
+
+TEST_F(LayoutUtilityTest, AnImageAsksForItsSpriteInTheUnitsOfItsCanvas) {
+    RectTransform& canvasRect = MakeWidget();
+    auto& canvas = canvasRect.gameObject().AddComponent<Canvas>();
+    canvas.SetRenderMode(RenderMode::WorldSpace);
+    canvas.SetReferencePixelsPerUnit(50);
+    RectTransform& widget = GetRectTransform(canvasRect.gameObject().AddChild("Icon"));
+    widget.gameObject().AddComponent<Image>().SetSprite(
+        Sprite::Create(std::make_shared<Texture>(64, 48), 0.5f, 0.5f, 200));
+    // 200 sprite pixels per unit against the canvas's 50: four pixels to a canvas unit.
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(widget), 16.0f);
+    EXPECT_EQ(LayoutUtility::GetPreferredHeight(widget), 12.0f);
+    canvas.SetEnabled(false);
+    EXPECT_EQ(LayoutUtility::GetPreferredWidth(widget), 32.0f);
 }
 
 struct TextCase {
