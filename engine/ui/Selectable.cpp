@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKind.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -115,7 +116,7 @@ void Selectable::OnDisable() {
 
 void Selectable::Update() {
     // Canvas groups tell nobody when they change; a control looks at them once a frame.
-    bool groupsAllow = CanvasGroup::EffectiveInteractable(gameObject());
+    bool groupsAllow = GroupsAllowInteraction(gameObject());
     if (groupsAllow != m_groupsAllowInteraction) {
         m_groupsAllowInteraction = groupsAllow;
         EvaluateAndTransitionToSelectionState();
