@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -302,6 +303,37 @@ TEST_F(EventSystemTest, NothingIsHitWhileThePointerIsUp) {
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
     Press({50, 50});
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, AnEventTriggerCallsItsEntriesAndTakesOnlyTheEventsItHasEntriesFor) {
+    DragRecorder& list = DragBox("List", {0, 0, 500, 1000});
+    Image& stepper = Box(list.gameObject(), "Stepper", {0, 0, 100, 100});
+    auto& trigger = stepper.gameObject().AddComponent<engine::EventTrigger>();
+    trigger.AddEntry(engine::EventTriggerType::PointerDown)
+        .callback.AddListener([&](PointerEventData& data) {
+            log.push_back("hold from " + std::to_string(static_cast<int>(data.pressPosition.x)));
+        });
+    trigger.AddEntry(engine::EventTriggerType::PointerUp)
+        .callback.AddListener([&](PointerEventData&) { log.push_back("stop"); });
+    Press({50, 50});
+    Release();
+    EXPECT_EQ(log, (Log{"List enter", "hold from 50", "stop", "List exit"}));
+
+    log.clear();
+    Press({50, 50});
+    MoveTo({50, 80});
+    EXPECT_EQ(log, (Log{"List enter", "hold from 50", "List begin", "stop", "List drag"}))
+        << "the drag goes on to the list";
+    Release();
+
+    log.clear();
+    trigger.AddEntry(engine::EventTriggerType::Drag).callback.AddListener([&](PointerEventData&) {
+        log.push_back("stepper drag");
+    });
+    Press({50, 50});
+    MoveTo({50, 80});
+    EXPECT_EQ(log.back(), "stepper drag");
+    Release();
 }
 
 // What the topmost widget is by the graphics' own tests, one graphic at a time.
