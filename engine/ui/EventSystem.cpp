@@ -13,6 +13,7 @@
 #include "engine/ui/ComponentKind.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
@@ -400,7 +401,7 @@ void CollectCanvases(const GameObject& object, std::vector<Canvas*>& found) {
     for (const auto& component : object.components()) {
         if (component->enabled() && KindOf(*component).canvas) {
             auto& canvas = static_cast<Canvas&>(*component);
-            if (&canvas.sortingCanvas() == &canvas) {
+            if (&canvas.sortingCanvas() == &canvas && GraphicRaycaster::AcceptsPointer(canvas)) {
                 // Setting the mode again places an overlay canvas on the screen as it is now,
                 // as the canvas's own list does before it is used.
                 canvas.SetRenderMode(canvas.renderMode());
@@ -415,7 +416,8 @@ void CollectCanvases(const GameObject& object, std::vector<Canvas*>& found) {
 
 // The canvases hit as canvases of their own, topmost first: the reverse of
 // Canvas::CanvasesInDrawOrder (overlay over world-space, higher sortingOrder over lower, later
-// over earlier in load and hierarchy order), found without a dynamic_cast per component.
+// over earlier in load and hierarchy order), found without a dynamic_cast per component, less
+// those whose raycasters are switched off.
 std::vector<Canvas*> CanvasesTopFirst() {
     std::vector<Canvas*> canvases;
     Engine& engine = Engine::Current();

@@ -11,6 +11,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFixture.h"
@@ -143,6 +144,20 @@ TEST_F(EventSystemTest, CanvasesAreHitByOrderOverlayOverWorldThenSortingOrder) {
     log.clear();
     Tap({540 + 250, 960});
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EventSystemTest, ACanvasWhoseRaycasterIsSwitchedOffLetsThePointerThrough) {
+    RecordedBox("Screen", {0, 0, 1080, 1920});
+    GameObject& popupObject = GameObject::Create("Popup");
+    popupObject.AddComponent<Canvas>().SetSortingOrder(1);
+    auto& raycaster = popupObject.AddComponent<engine::GraphicRaycaster>();
+    Record(Box(popupObject, "Panel", {0, 0, 1080, 1920}).gameObject());
+    Tap({500, 500});
+    EXPECT_EQ(log.at(1), "Panel down");
+    log.clear();
+    raycaster.SetEnabled(false);
+    Tap({500, 500});
+    EXPECT_EQ(log.at(1), "Screen down");
 }
 
 TEST_F(EventSystemTest, AnEventBubblesToTheNearestAncestorThatHandlesIt) {
@@ -340,6 +355,9 @@ TEST_F(EventSystemTest, AnEventTriggerCallsItsEntriesAndTakesOnlyTheEventsItHasE
 GameObject* HitByEachGraphic(Vector2 point) {
     std::vector<Canvas*> canvases = Canvas::CanvasesInDrawOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (!engine::GraphicRaycaster::AcceptsPointer(**canvas)) {
+            continue;
+        }
         std::vector<engine::Graphic*> graphics = (*canvas)->GraphicsInDrawOrder();
         for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
             if ((*graphic)->Raycast(point, (*canvas)->eventCamera())) {
