@@ -1,7 +1,12 @@
 #include "scenes/SceneRegistry.h"
 
+#include "engine/core/Scene.h"
+#include "scenes/ManagersScene.h"
+
 namespace scenes {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    engine::SceneManager::Register("Managers", BuildManagersScene);
+}
 
 }  // namespace scenes

@@ -1,0 +1,36 @@
+#pragma once
+// Plain file access for the data folder. Writes are atomic: the bytes go to a temporary file
+// beside the target ("<name>.tmp-XXXXXX"), are flushed to disk and then renamed over the target,
+// so a crash at any moment leaves either the old file or the new one, never a half-written one.
+// A temporary file left behind by a crash is never read in place of the target.
+//
+// Every file written here is owner-only (mode 0600): the data folder belongs to one player, and
+// the credential store relies on this for its secrets. Failures are reported by the return
+// value; callers decide what to log.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    // Whether anything (file or folder) is at the path.
+    static bool Exists(const std::filesystem::path& path);
+    // The whole content of a file; nothing when it is missing or cannot be read.
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+    // Replaces the file's content atomically; true once the new content is on disk.
+    static bool WriteAllBytes(const std::filesystem::path& path,
+                              std::span<const std::uint8_t> bytes);
+    static bool WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+    // Creates the folder and any missing parents; true when the folder exists afterwards.
+    static bool CreateFolders(const std::filesystem::path& path);
+    // Removes a file (never a folder); true when no file is left at the path, also when there
+    // was none.
+    static bool Delete(const std::filesystem::path& path);
+};
+
+}  // namespace engine

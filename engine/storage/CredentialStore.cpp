@@ -1,0 +1,155 @@
+#include "engine/storage/CredentialStore.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/files/DataFolder.h"
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+CredentialStore* g_current = nullptr;
+
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+}
+
+}  // namespace
+
+void CredentialStore::SetCurrent(CredentialStore* store) {
+    g_current = store;
+}
+
+CredentialStore& CredentialStore::Current() {
+    if (g_current != nullptr) {
+        return *g_current;
+    }
+    static MemoryCredentialStore fallback;
+    return fallback;
+}
+
+bool CredentialStore::IsValidName(std::string_view name) {
+    if (name.empty()) {
+        return false;
+    }
+    for (char c : name) {
+        if (!IsNameCharacter(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MemoryCredentialStore::Has(std::string_view name) const {
+    return IsValidName(name) && m_secrets.find(name) != m_secrets.end();
+}
+
+std::optional<std::string> MemoryCredentialStore::Get(std::string_view name) const {
+    auto it = m_secrets.find(name);
+    if (!IsValidName(name) || it == m_secrets.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+bool MemoryCredentialStore::Set(std::string_view name, std::string_view secret) {
+    if (!IsValidName(name)) {
+        Log::Error("A credential name may hold only letters, digits, \"_\" and \"-\"");
+        return false;
+    }
+    m_secrets.insert_or_assign(std::string(name), std::string(secret));
+    return true;
+}
+
+bool MemoryCredentialStore::Delete(std::string_view name) {
+    auto it = m_secrets.find(name);
+    if (it != m_secrets.end()) {
+        m_secrets.erase(it);
+    }
+    return true;
+}
+
+FileCredentialStore::FileCredentialStore(std::filesystem::path folder)
+    : m_folder(std::move(folder)) {}
+
+FileCredentialStore FileCredentialStore::InDataFolder() {
+    return FileCredentialStore(DataFolder::Root() / kFolderName);
+}
+
+bool FileCredentialStore::Has(std::string_view name) const {
+    return Get(name).has_value();
+}
+
+std::optional<std::string> FileCredentialStore::Get(std::string_view name) const {
+    if (!IsValidName(name)) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = Files::ReadAllBytes(m_folder / name);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool FileCredentialStore::PrepareFolder() const {
+    if (m_folder.has_parent_path() && !Files::CreateFolders(m_folder.parent_path())) {
+        return false;
+    }
+    if (::mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    // Also tightens a folder that somebody loosened, and one made under a narrow umask.
+    return ::chmod(m_folder.c_str(), 0700) == 0;
+}
+
+// Temporary files of writes cut off by a crash may still hold a secret; they go with the next
+// write or delete of the same name.
+void FileCredentialStore::RemoveLeftovers(std::string_view name) const {
+    const std::string prefix = std::string(name) + ".tmp-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            Files::Delete(entry.path());
+        }
+    }
+}
+
+bool FileCredentialStore::Set(std::string_view name, std::string_view secret) {
+    if (!IsValidName(name)) {
+        Log::Error("A credential name may hold only letters, digits, \"_\" and \"-\"");
+        return false;
+    }
+    if (!PrepareFolder()) {
+        Log::Error("Could not prepare the credential folder " + m_folder.string() + ": " +
+                   std::strerror(errno));
+        return false;
+    }
+    RemoveLeftovers(name);
+    if (!Files::WriteAllBytes(m_folder / name, secret)) {
+        Log::Error("Could not store the credential " + std::string(name) + ": " +
+                   std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool FileCredentialStore::Delete(std::string_view name) {
+    if (!IsValidName(name)) {
+        return true;
+    }
+    RemoveLeftovers(name);
+    if (!Files::Delete(m_folder / name)) {
+        Log::Error("Could not delete the credential " + std::string(name) + ": " +
+                   std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

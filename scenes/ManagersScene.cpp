@@ -1,0 +1,64 @@
+#include "scenes/ManagersScene.h"
+
+#include <utility>
+
+#include "core/audio/AudioController.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/settings/SettingsManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace scenes {
+
+namespace {
+
+using skyvane::AudioController;
+
+// Each clip is the sound file named after its field.
+const std::pair<const char*, engine::AudioClipPtr AudioController::*> kClips[] = {
+    {"appearAndPredict", &AudioController::appearAndPredict},
+    {"back", &AudioController::back},
+    {"chooseItemSlide", &AudioController::chooseItemSlide},
+    {"coinSpin", &AudioController::coinSpin},
+    {"mainClick", &AudioController::mainClick},
+    {"neutralClick", &AudioController::neutralClick},
+    {"purchaseAndAppear", &AudioController::purchaseAndAppear},
+    {"scroller", &AudioController::scroller},
+    {"tabClick", &AudioController::tabClick},
+    {"wager", &AudioController::wager},
+    {"windowSlideSides", &AudioController::windowSlideSides},
+    {"windowSlideTopBottom", &AudioController::windowSlideTopBottom},
+    {"wrongAnswer", &AudioController::wrongAnswer},
+    {"cash", &AudioController::cash},
+    {"clickNotification", &AudioController::clickNotification},
+    {"failureV1", &AudioController::failureV1},
+    {"failureV2", &AudioController::failureV2},
+    {"win", &AudioController::win},
+    {"windowSlideSidesV2", &AudioController::windowSlideSidesV2},
+    {"wrongAnswerV2", &AudioController::wrongAnswerV2},
+    {"celerityCheck", &AudioController::celerityCheck},
+    {"shopZooomIn", &AudioController::shopZooomIn},
+    {"shopZooomOut", &AudioController::shopZooomOut},
+    {"sheep", &AudioController::sheep},
+    {"baloonDestroy", &AudioController::baloonDestroy},
+};
+
+void BuildAudioController() {
+    auto& audio = engine::GameObject::Create("AudioController").AddComponent<AudioController>();
+    audio.audioSource = std::make_unique<engine::AudioSource>();
+    for (const auto& [name, field] : kClips) {
+        audio.*field = engine::AudioClip::Load(std::string("Sounds/") + name);
+    }
+}
+
+}  // namespace
+
+void BuildManagersScene() {
+    engine::GameObject::Create("SettingsManager").AddComponent<skyvane::SettingsManager>();
+    auto& localization = engine::GameObject::Create("LocalizationManager")
+                             .AddComponent<skyvane::LocalizationManager>();
+    localization.defaultFonts = engine::Text::kDefaultFont;
+    BuildAudioController();
+}
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#pragma once
+// "Managers": the first scene, holding the game's managers.
+namespace scenes {
+
+void BuildManagersScene();
+
+}  // namespace scenes
