@@ -27,8 +27,7 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::SetTransition(Transition transition) {
     // The old transition's mark is taken off before the new one shows.
-    ApplyTint(Color::white, true);
-    ApplySprite(nullptr);
+    ClearTransition();
     m_transition = transition;
     EvaluateAndTransitionToSelectionState(true);
 }
@@ -44,8 +43,7 @@ void Selectable::SetSpriteState(const SpriteState& state) {
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    ApplyTint(Color::white, true);
-    ApplySprite(nullptr);
+    ClearTransition();
     m_targetGraphic = graphic;
     EvaluateAndTransitionToSelectionState(true);
 }
@@ -109,9 +107,7 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     m_pointerDown = false;
     m_pointerInside = false;
-    m_fading = false;
-    ApplyTint(Color::white, true);
-    ApplySprite(nullptr);
+    ClearTransition();
 }
 
 void Selectable::Update() {
@@ -179,6 +175,15 @@ void Selectable::EvaluateAndTransitionToSelectionState(bool instant) {
         }
         case Transition::None:
             break;
+    }
+}
+
+void Selectable::ClearTransition() {
+    m_fading = false;
+    if (m_transition == Transition::ColorTint) {
+        ApplyTint(Color::white, true);
+    } else if (m_transition == Transition::SpriteSwap) {
+        ApplySprite(nullptr);
     }
 }
 
