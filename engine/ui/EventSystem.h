@@ -18,7 +18,8 @@
 // between touches and an idle frame costs nothing.
 //
 // The widget hit is found canvas by canvas from the top: overlay canvases over world-space ones,
-// higher sortingOrder first, then the graphics of each canvas from the last drawn (a later
+// higher sortingOrder first (a canvas whose GraphicRaycasters are all switched off is passed
+// over), then the graphics of each canvas from the last drawn (a later
 // sibling lies over an earlier one). A graphic catches the pointer when Graphic::Raycast says so
 // (raycastTarget, its rectangle, the masks and canvas groups above it); world-space canvases are
 // hit through their event camera. An object without a graphic is never hit itself, but events
