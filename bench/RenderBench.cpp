@@ -8,6 +8,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,16 +49,26 @@ void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     engine::GetRectTransform(canvas);
     canvas.AddComponent<engine::Canvas>();
-    auto panel = engine::Sprite::Create(Picture(64, 90));
-    panel->border = {16, 16, 16, 16};
-    auto icon = engine::Sprite::Create(Picture(96, 200));
-    // A grid of cards over the whole screen, as a long list or the shop shows them.
+    // The game's own pictures when the build wrote them beside the program; else stand-ins
+    // that are translucent all over, the slowest case for a software renderer.
+    engine::SpritePtr panel = engine::Resources::LoadSprite("UI/Panel");
+    engine::SpritePtr icon = engine::Resources::LoadSprite("UI/IconInformation");
+    if (!panel || !icon) {
+        panel = engine::Sprite::Create(Picture(64, 90));
+        panel->border = {16, 16, 16, 16};
+        icon = engine::Sprite::Create(Picture(96, 200));
+    }
+    // A grid of cards over the whole screen, as a long list or the shop shows them, some tinted
+    // in the game's yellow, with labels in the body-text colour.
     for (int i = 0; i < 500; ++i) {
         float x = static_cast<float>(i % 20) * 54.0f;
         float y = static_cast<float>(i / 20) * 76.0f;
         auto& image = Place<engine::Image>(canvas, "Image" + std::to_string(i), x, y, 100, 100);
         image.SetSprite(i % 2 == 0 ? panel : icon);
         image.SetType(i % 2 == 0 ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+        if (i % 4 == 1) {
+            image.SetColor(engine::Color(1.0f, 0xCB / 255.0f, 0x06 / 255.0f, 1.0f));
+        }
     }
     for (int i = 0; i < 200; ++i) {
         float x = static_cast<float>(i % 4) * 270.0f;
@@ -66,6 +77,7 @@ void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State
         label.SetText("Station " + std::to_string(i) + ": 21.5 C");
         label.SetFontSize(28);
         label.SetAlignment(engine::TextAlignment::Center);
+        label.SetColor(engine::Color(0x1F / 255.0f, 0x24 / 255.0f, 0x37 / 255.0f, 1.0f));
     }
     engine.Step();
     auto target =

@@ -34,6 +34,27 @@ void SetTint(SDL_Texture* texture, Color tint) {
     SDL_SetTextureAlphaMod(texture, bytes.a);
 }
 
+// Multiplies every pixel of an ARGB8888 surface by the colour, as SDL's colour and alpha
+// modulation would when it is drawn.
+void Tint(SDL_Surface& surface, Uint32 argb) {
+    Uint32 a = argb >> 24;
+    Uint32 r = (argb >> 16) & 0xFF;
+    Uint32 g = (argb >> 8) & 0xFF;
+    Uint32 b = argb & 0xFF;
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            Uint32 pixel = row[x];
+            Uint32 pa = ((pixel >> 24) * a) / 255;
+            Uint32 pr = (((pixel >> 16) & 0xFF) * r) / 255;
+            Uint32 pg = (((pixel >> 8) & 0xFF) * g) / 255;
+            Uint32 pb = ((pixel & 0xFF) * b) / 255;
+            row[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+        }
+    }
+}
+
 bool Near(float a, float b) {
     return std::fabs(a - b) < 0.01f;
 }
@@ -51,6 +72,7 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
     for (int part : {key.x, key.y, key.width, key.height, key.targetWidth, key.targetHeight}) {
         hash = hash * 1000003u + static_cast<std::size_t>(part);
     }
+    hash = hash * 1000003u + key.tint;
     return hash;
 }
 
@@ -155,13 +177,21 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Spri
         if (key.targetWidth <= 0 || key.targetHeight <= 0 || key.width <= 0 || key.height <= 0) {
             return;
         }
-        bool sameSize = key.width == key.targetWidth && key.height == key.targetHeight;
-        if (!sameSize &&
-            static_cast<long>(key.targetWidth) * key.targetHeight <= kLargestScaledCopy) {
-            if (SDL_Texture* scaled = ScaledCopy(*uploaded, key)) {
-                SetTint(scaled, tint);
-                SDL_Rect to{left, top, key.targetWidth, key.targetHeight};
-                SDL_RenderCopy(m_target.renderer(), scaled, nullptr, &to);
+        SDL_Color bytes = ToSdl(tint);
+        key.tint =
+            (Uint32(bytes.a) << 24) | (Uint32(bytes.r) << 16) | (Uint32(bytes.g) << 8) | bytes.b;
+        bool untouched = key.width == key.targetWidth && key.height == key.targetHeight &&
+                         key.tint == 0xFFFFFFFFu;
+        SDL_Rect to{left, top, key.targetWidth, key.targetHeight};
+        if (untouched) {
+            SetTint(uploaded->texture, Color::white);
+            SDL_Rect from{key.x, key.y, key.width, key.height};
+            SDL_RenderCopy(m_target.renderer(), uploaded->texture, &from, &to);
+            return;
+        }
+        if (static_cast<long>(key.targetWidth) * key.targetHeight <= kLargestScaledCopy) {
+            if (SDL_Texture* copy = ScaledCopy(*uploaded, key)) {
+                SDL_RenderCopy(m_target.renderer(), copy, nullptr, &to);
                 return;
             }
         }
@@ -187,7 +217,13 @@ SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
         return nullptr;
     }
     SDL_Texture* texture = nullptr;
-    if (SDL_SoftStretchLinear(uploaded.pixels, &from, stretched, nullptr) == 0) {
+    bool sameSize = key.width == key.targetWidth && key.height == key.targetHeight;
+    int copied = sameSize ? SDL_BlitSurface(uploaded.pixels, &from, stretched, nullptr)
+                          : SDL_SoftStretchLinear(uploaded.pixels, &from, stretched, nullptr);
+    if (copied == 0) {
+        if (key.tint != 0xFFFFFFFFu) {
+            Tint(*stretched, key.tint);
+        }
         texture = SDL_CreateTextureFromSurface(m_target.renderer(), stretched);
     }
     SDL_FreeSurface(stretched);
@@ -362,6 +398,9 @@ Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& te
     if (!m_keepScaledCopies) {
         SDL_FreeSurface(pixels);
         pixels = nullptr;
+    } else {
+        // Copies of it take its pixels as they are.
+        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
     }
     Uploaded& entry = m_textures[texture.get()];
     entry.source = texture;

@@ -76,9 +76,10 @@ public:
     SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
 
 private:
-    // A part of a texture stretched to a size in whole target pixels.
+    // A part of a texture stretched to a size in whole target pixels and tinted.
     struct ScaledKey {
         int x, y, width, height, targetWidth, targetHeight;
+        std::uint32_t tint = 0xFFFFFFFFu;  // ARGB
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -101,15 +102,17 @@ private:
     float ToTargetY(float y) const { return (m_screenHeight - y) * m_scaleY; }
     void ApplyClip();
     Uploaded* UploadEntry(const std::shared_ptr<const Texture>& texture);
-    // The part stretched once and kept, so that a software target copies it pixel for pixel.
+    // The part stretched and tinted once and kept, so that a software target copies it pixel
+    // for pixel without modulation.
     SDL_Texture* ScaledCopy(Uploaded& uploaded, const ScaledKey& key);
     static void Release(Uploaded& uploaded);
     void DrawTrianglesOn(SDL_Texture* texture, float uScale, float vScale,
                          std::span<const PaintVertex> vertices, std::span<const int> indices);
 
     RenderTarget& m_target;
-    // SDL's software renderer blends a stretched copy many times slower than a copy of the same
-    // size, and most pictures of the game stay on the screen at one size for many frames.
+    // SDL's software renderer blends a stretched or tinted copy several times slower than a
+    // plain copy of the same size, and most pictures of the game stay on the screen at one size
+    // and colour for many frames.
     bool m_keepScaledCopies = false;
     float m_screenHeight = 1;
     float m_scaleX = 1;

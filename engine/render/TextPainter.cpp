@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "engine/math/Color32.h"
 #include "engine/render/RenderTarget.h"
 
 #include <algorithm>
@@ -61,8 +62,14 @@ float TextPainter::WordWidth(const std::string& text, const GlyphStyle& style) {
     return static_cast<float>(width);
 }
 
-TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphStyle& style) {
+TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphStyle& style,
+                                           Color color) {
+    // Letters are rendered in their colour: SDL's software renderer draws a colour-modulated
+    // texture several times slower than a plain one. Only the alpha is applied when drawn.
+    Color32 bytes(Color(color.r, color.g, color.b, 1.0f));
     std::string key = KeyOf(text, style);
+    key.insert(
+        0, {static_cast<char>(bytes.r), static_cast<char>(bytes.g), static_cast<char>(bytes.b)});
     auto found = m_words.find(key);
     if (found != m_words.end()) {
         found->second.lastFrame = m_frame;
@@ -72,9 +79,8 @@ TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphS
     if (font == nullptr) {
         return nullptr;
     }
-    // White letters, tinted when drawn, so that one texture serves every colour.
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{bytes.r, bytes.g, bytes.b, 255});
     if (surface == nullptr) {
         return nullptr;
     }
@@ -268,9 +274,8 @@ void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha)
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Piece& piece = m_pieces[i];
             if (piece.kind == Piece::Kind::Word) {
-                if (Word* word = RenderWord(piece.text, piece.style)) {
-                    Color tint = piece.color;
-                    tint.a *= alpha;
+                if (Word* word = RenderWord(piece.text, piece.style, piece.color)) {
+                    Color tint(1, 1, 1, piece.color.a * alpha);
                     m_painter.DrawSdlTexture(
                         word->texture, word->width, word->height,
                         {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},

@@ -6,8 +6,9 @@
 //
 // Layout is done in the pixels the label shows at, so that the letters are rasterized at the
 // size they appear; the label's rectangle may lie turned on the screen (a card's label), and
-// every piece is mapped through its corners. Rendered words are kept as textures between frames:
-// labels rarely change, and a word drawn once is only copied from then on.
+// every piece is mapped through its corners. Rendered words are kept as textures between frames,
+// one for each colour they are drawn in: labels rarely change, and a word drawn once is only
+// copied from then on.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -89,7 +90,7 @@ private:
     void BuildPieces(const TextBlock& block, float pixelScale);
     void BreakLines(float maxWidth, bool wrap, float lineSpacing);
     float WordWidth(const std::string& text, const GlyphStyle& style);
-    Word* RenderWord(const std::string& text, const GlyphStyle& style);
+    Word* RenderWord(const std::string& text, const GlyphStyle& style, Color color);
     static std::string KeyOf(const std::string& text, const GlyphStyle& style);
 
     Painter& m_painter;
