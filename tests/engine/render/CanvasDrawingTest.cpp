@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -148,11 +149,25 @@ TEST_F(CanvasDrawingTest, CanvasGroupsFadeTheirImages) {
     GameObject& group = groupRect.gameObject();
     group.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
     Place<Image>(group, "White", 0, 0, 200, 200);
+    Text& label = Place<Text>(group, "Label", 0, 1000, 1080, 200);
+    label.SetText("HHH");
+    label.SetFontSize(120);
+    label.SetColor(Color(0, 1, 0, 1));
     Texture picture = Render();
     Color32 faded = At(picture, 100, 100);
     EXPECT_NEAR(faded.r, 128, 2);
     EXPECT_EQ(faded.r, faded.g);
     EXPECT_EQ(faded.r, faded.b);
+    // The letters' strokes are solid green, faded to half over black.
+    int brightest = 0;
+    for (int y = 1000; y < 1200; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            Color32 pixel = At(picture, static_cast<float>(x), static_cast<float>(y));
+            EXPECT_EQ(pixel.r, 0);
+            brightest = std::max(brightest, static_cast<int>(pixel.g));
+        }
+    }
+    EXPECT_NEAR(brightest, 128, 2);
 }
 
 TEST_F(CanvasDrawingTest, AMaskClipsWhatLiesBelowIt) {
