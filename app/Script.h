@@ -15,7 +15,8 @@
 // are skipped. Pointer input goes through Input, so the event system sees it as it sees the
 // mouse. A line that cannot be parsed stops the run before its first frame; a line that cannot
 // be done (no such object, a screenshot that cannot be written) stops it when it is reached.
-// Either way the error names the line, and the program exits with status 3.
+// Either way the error names the line, and the program exits with status 3. After the last
+// line the run goes on until the game quits or the run's --seconds are up.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -238,11 +238,14 @@ void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha)
     float widthOnTarget = std::hypot(across.x * m_painter.scaleX(), across.y * m_painter.scaleY());
     float heightOnTarget =
         std::hypot(upwards.x * m_painter.scaleX(), upwards.y * m_painter.scaleY());
-    float pixelScale = 1.0f;
+    // The larger of the two scales: a label on a card that turns about one axis keeps the scale
+    // of the other, so its letters are not rasterized again at every step of the turn.
+    float pixelScale = 0.0f;
     if (block.size.x > 0) {
         pixelScale = widthOnTarget / block.size.x;
-    } else if (block.size.y > 0) {
-        pixelScale = heightOnTarget / block.size.y;
+    }
+    if (block.size.y > 0) {
+        pixelScale = std::max(pixelScale, heightOnTarget / block.size.y);
     }
     if (pixelScale <= 0.0f) {
         return;  // seen edge on

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Card.h"
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
 
@@ -329,6 +330,55 @@ TEST_F(CanvasDrawingTest, ALabelGrowingThroughManySizesKeepsDrawing) {
     for (std::size_t i = 10; i < lit.size(); i += 10) {
         EXPECT_GT(lit[i], lit[i - 10]) << "at size " << 20 + i;
     }
+}
+
+TEST_F(CanvasDrawingTest, ACardsLabelsShowOnlyWhileTheirSideFacesTheCamera) {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+    GameObject& cardObject = GameObject::Create("Card");
+    auto& card = cardObject.AddComponent<engine::Card>();
+    card.size = {4, 4};
+    card.color = Color(0, 0, 0, 1);
+    // A world canvas of 400 x 100 units at a hundredth of a world unit each on each side.
+    auto addLabel = [&](engine::CardSide side, const char* text, Color color) {
+        GameObject& holder = card.AddLabel(text, side);
+        GameObject& canvasObject = holder.AddChild("Canvas");
+        RectTransform& canvasRect = engine::GetRectTransform(canvasObject);
+        canvasObject.AddComponent<Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+        // Made as an overlay first, it was placed over the screen; it now lies on its card.
+        canvasRect.SetLocalPosition({0, 0, 0});
+        canvasRect.SetSizeDelta({400, 100});
+        canvasRect.SetLocalScale({0.01f, 0.01f, 0.01f});
+        Text& label = AddWidget<Text>(canvasObject, "Label");
+        engine::GetRectTransform(label.gameObject()).SetAnchors({0, 0}, {1, 1});
+        engine::GetRectTransform(label.gameObject()).SetSizeDelta({0, 0});
+        label.SetText("HHHH");
+        label.SetFontSize(80);
+        label.SetAlignment(engine::TextAlignment::Center);
+        label.SetColor(color);
+    };
+    addLabel(engine::CardSide::Front, "Front", Color(1, 0, 0, 1));
+    addLabel(engine::CardSide::Back, "Back", Color(0, 1, 0, 1));
+    auto count = [](const Texture& picture, bool red) {
+        int found = 0;
+        // The label covers 4 x 1 units around the centre: 540 +- 384 by 960 +- 96.
+        for (int y = 864; y < 1056; ++y) {
+            for (int x = 156; x < 924; ++x) {
+                Color32 pixel = At(picture, static_cast<float>(x), static_cast<float>(y));
+                found += (red ? pixel.r : pixel.g) > 200 ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    Texture front = Render();
+    engine::GetTransform(cardObject).SetEulerAngles({0, 180, 0});
+    Texture back = Render();
+    EXPECT_GT(count(front, true), 1000);
+    EXPECT_EQ(count(front, false), 0);
+    EXPECT_EQ(count(back, true), 0);
+    EXPECT_GT(count(back, false), 1000);
 }
 
 }  // namespace
