@@ -1,6 +1,8 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
@@ -37,32 +39,43 @@ void SceneRenderer::Draw() {
     m_painter.Begin(Screen::width(), Screen::height());
     Camera* camera = Camera::main();
     m_painter.Clear(camera != nullptr ? camera->clearColor : Color::black);
+    std::vector<Canvas*> canvases = Canvas::CanvasesInDrawOrder();
+    // World-space canvases come first in that order. They sort with the world's renderers as
+    // if they lay on the "Default" layer, over the renderers of their own order.
+    auto overlays = std::find_if(canvases.begin(), canvases.end(), [](Canvas* canvas) {
+        return canvas->rootCanvas().renderMode() == RenderMode::ScreenSpaceOverlay;
+    });
+    auto next = canvases.begin();
     if (camera != nullptr) {
-        DrawWorld(*camera);
+        Matrix4x4 worldToScreen = camera->worldToScreenMatrix();
+        for (const RenderItem& item : CollectRenderers()) {
+            std::pair itemKey{item.renderer->sortingLayerValue(), item.renderer->sortingOrder};
+            while (next != overlays && std::pair{0, (*next)->sortingOrder()} < itemKey) {
+                m_canvases.Draw(**next++);
+            }
+            DrawRenderer(item, *camera, worldToScreen);
+        }
     }
-    // World-space canvases come first in this order, so the overlays end on top.
-    for (Canvas* canvas : Canvas::CanvasesInDrawOrder()) {
-        m_canvases.Draw(*canvas);
+    for (; next != canvases.end(); ++next) {
+        m_canvases.Draw(**next);
     }
     m_painter.End();
     m_text.EndFrame();
     m_canvases.EndFrame();
 }
 
-void SceneRenderer::DrawWorld(const Camera& camera) {
-    Matrix4x4 worldToScreen = camera.worldToScreenMatrix();
-    for (const RenderItem& item : CollectRenderers()) {
-        if (Card::HiddenByCard(item.renderer->gameObject(), camera)) {
-            continue;
-        }
-        Matrix4x4 toScreen = worldToScreen * item.localToWorld;
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
-            DrawSprite(*sprite, toScreen);
-        } else if (auto* line = dynamic_cast<const LineRenderer*>(item.renderer)) {
-            DrawLine(*line, camera);
-        } else if (auto* card = dynamic_cast<const Card*>(item.renderer)) {
-            DrawCard(*card, camera, toScreen);
-        }
+void SceneRenderer::DrawRenderer(const RenderItem& item, const Camera& camera,
+                                 const Matrix4x4& worldToScreen) {
+    if (Card::HiddenByCard(item.renderer->gameObject(), camera)) {
+        return;
+    }
+    Matrix4x4 toScreen = worldToScreen * item.localToWorld;
+    if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
+        DrawSprite(*sprite, toScreen);
+    } else if (auto* line = dynamic_cast<const LineRenderer*>(item.renderer)) {
+        DrawLine(*line, camera);
+    } else if (auto* card = dynamic_cast<const Card*>(item.renderer)) {
+        DrawCard(*card, camera, toScreen);
     }
 }
 

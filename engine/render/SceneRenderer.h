@@ -1,10 +1,11 @@
 #pragma once
 // Draws what the main camera sees onto a render target, once per call:
 //   1. the camera's clear colour (black without a main camera),
-//   2. the world: sprite renderers, line renderers and cards in their sorting order, each
-//      through the camera; card labels only while their side faces the camera,
-//   3. canvases placed in the world, through the camera, in their sort order,
-//   4. canvases over the screen, in their sort order, over everything else.
+//   2. the world through the camera: sprite renderers, line renderers and cards in their
+//      sorting order, and canvases placed in the world among them as if they lay on the
+//      "Default" sorting layer (over the renderers of their own order); card labels only while
+//      their side faces the camera,
+//   3. canvases over the screen, in their sort order, over everything else.
 // Screen pixels (Screen::width() x Screen::height()) are stretched over the whole target, so
 // the same frame can be drawn into the window and, at another size, into a screenshot.
 //
@@ -22,6 +23,7 @@ class LineRenderer;
 class RenderTarget;
 class SpriteRenderer;
 struct Matrix4x4;
+struct RenderItem;
 
 class SceneRenderer {
 public:
@@ -36,7 +38,7 @@ public:
     TextPainter& text() { return m_text; }
 
 private:
-    void DrawWorld(const Camera& camera);
+    void DrawRenderer(const RenderItem& item, const Camera& camera, const Matrix4x4& worldToScreen);
     void DrawSprite(const SpriteRenderer& sprite, const Matrix4x4& toScreen);
     void DrawLine(const LineRenderer& line, const Camera& camera);
     void DrawCard(const Card& card, const Camera& camera, const Matrix4x4& toScreen);

@@ -21,6 +21,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Card.h"
 #include "engine/world/Screen.h"
+#include "engine/world/SortingLayer.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/Transform.h"
 
 namespace {
@@ -379,6 +381,38 @@ TEST_F(CanvasDrawingTest, ACardsLabelsShowOnlyWhileTheirSideFacesTheCamera) {
     EXPECT_EQ(count(front, false), 0);
     EXPECT_EQ(count(back, true), 0);
     EXPECT_GT(count(back, false), 1000);
+}
+
+TEST_F(CanvasDrawingTest, AWorldCanvasSortsWithTheWorldAsIfOnTheDefaultLayer) {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+    engine::SortingLayer::Add("Foreground");
+    auto sprite = [&](const char* name, float x, const char* layer, int order, Color32 color) {
+        GameObject& object = GameObject::Create(name);
+        engine::GetTransform(object).SetPosition({x, 0, 0});
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = engine::Sprite::Create(Solid(50, 50, color));
+        renderer.sortingLayerName = layer;
+        renderer.sortingOrder = order;
+    };
+    sprite("Behind", -1.0f, "Default", 0, {255, 0, 0, 255});
+    sprite("Above by order", 0.0f, "Default", 1, {0, 255, 0, 255});
+    sprite("Above by layer", 1.0f, "Foreground", -10, {255, 255, 0, 255});
+    GameObject& world = GameObject::Create("World");
+    RectTransform& worldRect = engine::GetRectTransform(world);
+    world.AddComponent<Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    worldRect.SetSizeDelta({4, 2});
+    worldRect.SetPosition({0, 0, 0});
+    Image& image = AddWidget<Image>(world, "Blue");
+    engine::GetRectTransform(image.gameObject()).SetAnchors({0, 0}, {1, 1});
+    engine::GetRectTransform(image.gameObject()).SetSizeDelta({0, 0});
+    image.SetColor(Color(0, 0, 1, 1));
+    Texture picture = Render();
+    EXPECT_EQ(At(picture, 540 - 192, 960), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(picture, 540, 960), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(picture, 540 + 192, 960), Color32(255, 255, 0, 255));
 }
 
 }  // namespace
