@@ -9,18 +9,22 @@
 
 namespace {
 
-// SDL's offscreen video driver gives windows without a display; machines without it skip.
+// SDL's dummy video driver gives windows without a display, drawn in memory by its software
+// renderer; machines without it skip.
 class WindowTargetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // The software renderer draws into the dummy window's memory.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         m_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         unsetenv("SDL_VIDEODRIVER");
         if (!m_video) {
-            GTEST_SKIP() << "no offscreen video driver: " << SDL_GetError();
+            GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
         }
     }
     void TearDown() override {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
         if (m_video) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
@@ -36,7 +40,7 @@ TEST_F(WindowTargetTest, TheWindowIsHalfTheReferenceSizeAndDrawsTheReferenceScre
     camera.AddComponent<engine::Camera>().clearColor = engine::Color(1, 0, 0, 1);
     auto target = engine::WindowTarget::Create("Skyvane", 540, 960, 1080, 1920);
     if (!target) {
-        GTEST_SKIP() << "no renderer for an offscreen window";
+        GTEST_SKIP() << "no renderer for a window of the dummy driver";
     }
     int width = 0;
     int height = 0;
