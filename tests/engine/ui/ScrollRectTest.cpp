@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -131,6 +134,22 @@ TEST_F(ScrollRectTest, TheNormalizedPositionReadsOneAtTheTopAndMovesTheContentWh
     EXPECT_FLOAT_EQ(positions[0].y, 0.25f);
     engine.Step(kFrame);
     EXPECT_EQ(positions.size(), 1u) << "nothing moved";
+}
+
+TEST_F(ScrollRectTest, AListFilledThisFrameIsScrolledByItsNewSize) {
+    auto& column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildForceExpandHeight(false);
+    content->gameObject().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    engine.Step(kFrame);
+    for (int row = 0; row < 30; ++row) {
+        engine::GameObject& item = content->gameObject().AddChild("Row");
+        engine::GetRectTransform(item);
+        item.AddComponent<engine::LayoutElement>().SetPreferredHeight(100.0f);
+    }
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_FLOAT_EQ(content->rect().height, 3000.0f);
+    EXPECT_FLOAT_EQ(y(), 2000.0f);
 }
 
 TEST_F(ScrollRectTest, ContentShorterThanTheViewportStaysWhereItsPivotPutsIt) {
