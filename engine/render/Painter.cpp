@@ -16,11 +16,11 @@ namespace {
 // Textures not drawn for this many frames are released; a screen that comes back after that
 // uploads its pictures again.
 constexpr int kUnusedFramesBeforeRelease = 600;
-// Stretched copies go sooner: a picture that is being resized (a tween) makes a new one every
-// frame.
+// Stretched and tinted copies go sooner: a picture that is being resized or faded (a tween)
+// makes a new one every frame.
 constexpr int kUnusedFramesBeforeScaledRelease = 2;
-// Stretched copies are made only up to this many pixels; a larger picture is stretched as it
-// is drawn.
+// Such copies are made only up to this many pixels; a larger picture is stretched and tinted as
+// it is drawn.
 constexpr int kLargestScaledCopy = 1080 * 1920;
 
 SDL_Color ToSdl(Color color) {

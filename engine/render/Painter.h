@@ -6,7 +6,10 @@
 // are pixels of the texture, y from the top, as sprite rects are.
 //
 // Textures are uploaded to the renderer the first time they are drawn and kept while their
-// engine texture lives; a texture that has not been drawn for a while is released.
+// engine texture lives; a texture that has not been drawn for a while is released. On a
+// software target an upright picture drawn at another size or with a tint is drawn from a copy
+// made at that size and colour and kept while it is drawn, because SDL's software blitters
+// stretch and modulate several times slower than they copy.
 #include <array>
 #include <cstdint>
 #include <memory>
