@@ -4,7 +4,10 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/startup/DontDestroy.h"
+#include "core/startup/GameLoaderManager.h"
 #include "engine/core/GameObject.h"
 
 namespace scenes {
@@ -58,6 +61,10 @@ void BuildManagersScene() {
                              .AddComponent<skyvane::LocalizationManager>();
     localization.defaultFonts = "DejaVuSans";
     BuildAudioController();
+    // Persistent objects bear exactly these names: the restart destroys them by name.
+    engine::GameObject::Create("GameLoaderManager").AddComponent<skyvane::GameLoaderManager>();
+    engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
+    engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
 }
 
 }  // namespace scenes

@@ -1,0 +1,22 @@
+#pragma once
+// What the start-up flow needs of the picture manager: whether one is loaded, whether its
+// built-in pictures and the current celebrity's three pictures are in, and the splash picture
+// that the loading popup shows.
+#include "engine/graphics/Texture.h"
+
+namespace skyvane {
+
+struct AssetManagerStatus {
+    bool exists = false;
+    // AssetsAsyncLoadFinished, and celebritySpriteSplash, celebritySpriteMini and
+    // celebritySprite all set.
+    bool ready = false;
+    engine::SpritePtr celebritySpriteSplash;
+};
+
+// FIXME: the game has no picture manager yet, so this answers that none is loaded and the
+// main scene is shown without waiting for pictures. It is to read AssetManager::Instance()
+// once that manager exists.
+AssetManagerStatus CurrentAssetManagerStatus();
+
+}  // namespace skyvane
