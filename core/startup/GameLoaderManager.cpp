@@ -152,7 +152,10 @@ engine::Routine GameLoaderManager::MainSceneRoutine() {
         engine::Log::Error("LoadMainScene: " + mainSceneName + " was not preloaded");
         co_return;
     }
-    co_await engine::WaitUntil{[load] { return load->progress() >= 0.9f || load->isDone(); }};
+    // NOTE: the wait captures a plain pointer; `load` keeps the operation alive in this frame.
+    engine::SceneOperation* operation = load.get();
+    co_await engine::WaitUntil{
+        [operation] { return operation->progress() >= 0.9f || operation->isDone(); }};
     if (IsSceneLoaded(mainSceneName)) {
         SceneManager::SetActiveScene(SceneManager::GetSceneByName(mainSceneName));
         co_return;
