@@ -3,9 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "app/DataStores.h"
 #include "core/CoreSources.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/files/DataFolder.h"
 #include "engine/http/CurlTransport.h"
 #include "engine/log/Log.h"
 #include "scenes/SceneRegistry.h"
@@ -25,6 +27,10 @@ int RunProgram(const engine::AppConfig& config) {
     engine::Log::SetStderrSink(true);
     engine::Log::SetTraceEnabled(config.trace);
 
+    if (!config.dataDir.empty()) {
+        engine::DataFolder::SetRoot(config.dataDir);
+    }
+    DataStores stores;
     engine::Engine engine(std::make_unique<engine::SystemClockSource>());
     engine::CurlTransport transport;
     engine::HttpTransport::SetCurrent(&transport);
