@@ -5,6 +5,10 @@
 
 namespace app {
 
+// The length of one frame for the game's target frame rate; 60 frames per second while the
+// game has not set one (-1).
+double FrameSeconds(int targetFrameRate);
+
 // Runs the game and returns the process's exit status.
 int RunProgram(const engine::AppConfig& config);
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/Engine.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/log/Log.h"
 
@@ -128,14 +129,19 @@ bool Application::backKeyQuits() {
 void Application::SetBackKeyQuits(bool quits) {
     State().backKeyQuits = quits;
 }
-void Application::BackKeyPressed() {
-    if (State().backKeyQuits) {
-        Quit();
+bool Application::BackKeyPressed() {
+    if (!State().backKeyQuits) {
+        return false;
     }
+    Quit();
+    return true;
 }
 
 void Application::Quit() {
     State().quitRequested = true;
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        engine->RequestQuit();
+    }
 }
 bool Application::isQuitRequested() {
     return State().quitRequested;

@@ -50,10 +50,11 @@ public:
     // raised as the back key for the screens to handle.
     static bool backKeyQuits();
     static void SetBackKeyQuits(bool quits);
-    // The input layer calls this on every back-key press; it quits when backKeyQuits is on.
-    static void BackKeyPressed();
+    // The input layer calls this on every back-key press; it quits when backKeyQuits is on
+    // and says so. Otherwise the input layer raises the key for the screens.
+    static bool BackKeyPressed();
 
-    // Asks the frame loop to end at the end of this frame.
+    // Asks the frame loop to end at the end of this frame (the running engine is told too).
     static void Quit();
     static bool isQuitRequested();
 

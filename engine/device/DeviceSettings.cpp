@@ -19,6 +19,18 @@ bool ReadDegrees(std::string_view text, double limit, double& value) {
 
 }  // namespace
 
+DeviceSettings DeviceSettingsFrom(const AppConfig& config) {
+    DeviceSettings settings;
+    settings.platform = config.platform;
+    settings.appVersion = config.appVersion;
+    settings.language = config.language;
+    if (config.position) {
+        settings.position = GeoPosition{static_cast<float>(config.position->first),
+                                        static_cast<float>(config.position->second)};
+    }
+    return settings;
+}
+
 std::optional<GeoPosition> ParseGeoPosition(std::string_view text) {
     std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) {

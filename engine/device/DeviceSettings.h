@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/AppConfig.h"
+
 namespace engine {
 
 // A position on the globe in degrees, as --position LAT,LON gives it.
@@ -27,6 +29,10 @@ struct DeviceSettings {
     // The program that opens links on the desktop, looked up on PATH.
     std::string linkOpener = "xdg-open";
 };
+
+// The device part of the program's settings (--platform, --app-version, --language and
+// --position).
+DeviceSettings DeviceSettingsFrom(const AppConfig& config);
 
 // Reads "LAT,LON" (decimal degrees, latitude -90 to 90, longitude -180 to 180); nothing for
 // any other text, so the command line can reject it.

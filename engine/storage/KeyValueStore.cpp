@@ -7,21 +7,28 @@ namespace engine {
 
 const StoredValue* KeyValueStore::Find(std::string_view key) const {
     auto it = m_values.find(key);
-    return it == m_values.end() ? nullptr : &it->second;
+    return it == m_values.end() ? nullptr : &it->second.value;
 }
 
 void KeyValueStore::Put(std::string_view key, StoredValue value) {
     auto it = m_values.find(key);
     if (it == m_values.end()) {
-        it = m_values.emplace(std::string(key), StoredValue{}).first;
+        it = m_values.emplace(std::string(key), Entry{}).first;
     }
-    it->second = value;
-    auto pending = m_pending.writes.find(key);
-    if (pending == m_pending.writes.end()) {
-        m_pending.writes.emplace(std::string(key), std::move(value));
-    } else {
-        pending->second = std::move(value);
+    it->second.value = std::move(value);
+    if (!it->second.unsaved) {
+        it->second.unsaved = true;
+        ++m_unsavedCount;
     }
+    if (!m_deleted.empty()) {
+        if (auto deleted = m_deleted.find(key); deleted != m_deleted.end()) {
+            m_deleted.erase(deleted);
+        }
+    }
+}
+
+bool KeyValueStore::HasUnsavedChanges() const {
+    return m_deleteAll || !m_deleted.empty() || m_unsavedCount > 0;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
@@ -75,37 +82,46 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = m_values.find(key);
     if (it != m_values.end()) {
+        m_unsavedCount -= it->second.unsaved ? 1 : 0;
         m_values.erase(it);
     }
-    auto pending = m_pending.writes.find(key);
-    if (pending == m_pending.writes.end()) {
-        m_pending.writes.emplace(std::string(key), std::nullopt);
-    } else {
-        pending->second.reset();
-    }
+    m_deleted.emplace(key);
 }
 
 void KeyValueStore::DeleteAll() {
     m_values.clear();
-    m_pending.writes.clear();
-    m_pending.deleteAll = true;
+    m_deleted.clear();
+    m_unsavedCount = 0;
+    m_deleteAll = true;
 }
 
 bool KeyValueStore::Save() {
-    if (m_pending.IsEmpty()) {
-        ++m_saveCount;
-        return true;
+    if (HasUnsavedChanges()) {
+        PendingChanges changes;
+        changes.deleteAll = m_deleteAll;
+        changes.deleted.assign(m_deleted.begin(), m_deleted.end());
+        changes.written.reserve(static_cast<std::size_t>(m_unsavedCount));
+        for (const auto& [key, entry] : m_values) {
+            if (entry.unsaved) {
+                changes.written.emplace_back(key, &entry.value);
+            }
+        }
+        if (!Persist(changes)) {
+            return false;
+        }
+        for (auto& [key, entry] : m_values) {
+            entry.unsaved = false;
+        }
+        m_deleted.clear();
+        m_unsavedCount = 0;
+        m_deleteAll = false;
     }
-    if (!Persist(m_pending)) {
-        return false;
-    }
-    m_pending = PendingChanges{};
     ++m_saveCount;
     return true;
 }
 
 void KeyValueStore::LoadValue(std::string key, StoredValue value) {
-    m_values.insert_or_assign(std::move(key), std::move(value));
+    m_values.insert_or_assign(std::move(key), Entry{std::move(value), false});
 }
 
 }  // namespace engine

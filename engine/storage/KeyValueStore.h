@@ -9,10 +9,12 @@
 // for the program. PlayerPrefs is the static facade the game calls.
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -20,14 +22,13 @@ namespace engine {
 // monostate stands for a value of no type the game reads (NULL or BLOB written by another tool).
 using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 
-// The writes since the last save, in the order a save applies them.
+// The changes since the last save, in the order a save applies them: first every stored key
+// goes (when deleteAll), then the deleted keys, then the written values. The views point into
+// the store and hold while the save runs.
 struct PendingChanges {
-    // Every key stored before the changes is gone.
     bool deleteAll = false;
-    // Keys written (a value) or deleted (nothing) after that.
-    std::map<std::string, std::optional<StoredValue>, std::less<>> writes;
-
-    bool IsEmpty() const { return !deleteAll && writes.empty(); }
+    std::vector<std::string_view> deleted;
+    std::vector<std::pair<std::string_view, const StoredValue*>> written;
 };
 
 class KeyValueStore {
@@ -52,7 +53,7 @@ public:
     bool Save();
 
     // Whether writes were made since the last successful save.
-    bool HasUnsavedChanges() const { return !m_pending.IsEmpty(); }
+    bool HasUnsavedChanges() const;
     // How many saves succeeded, for tests of code that must (or must not) save.
     int saveCount() const { return m_saveCount; }
 
@@ -63,11 +64,20 @@ protected:
     void LoadValue(std::string key, StoredValue value);
 
 private:
+    struct Entry {
+        StoredValue value;
+        bool unsaved = false;
+    };
+
     const StoredValue* Find(std::string_view key) const;
     void Put(std::string_view key, StoredValue value);
 
-    std::map<std::string, StoredValue, std::less<>> m_values;
-    PendingChanges m_pending;
+    // Ordered by key, so that a save writes the file's index in order.
+    std::map<std::string, Entry, std::less<>> m_values;
+    // Keys deleted since the last save and not written again.
+    std::set<std::string, std::less<>> m_deleted;
+    bool m_deleteAll = false;
+    int m_unsavedCount = 0;
     int m_saveCount = 0;
 };
 

@@ -142,7 +142,7 @@ void SqliteKeyValueStore::Disconnect() {
     m_rollback.reset();
     m_deleteAll.reset();
     m_deleteKey.reset();
-    m_insert.reset();
+    m_write.reset();
     m_db.reset();
 }
 
@@ -152,7 +152,8 @@ SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::Connect() {
     }
     sqlite3* db = nullptr;
     int code =
-        sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(m_path.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     m_db.reset(db);
     if (code != SQLITE_OK) {
         return Failure(code);
@@ -229,16 +230,26 @@ SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::Connect() {
     }
     select.reset();
 
-    // Deleting before inserting works on any prefs table, also one made without a unique key.
+    // An upsert needs a unique key, which SQLite checks when preparing it; a table made without
+    // one (by another tool) is written by deleting the old row and inserting the new one.
+    m_write = Prepare(
+        "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+        "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+        &code);
+    m_keyIsUnique = code == SQLITE_OK;
     const std::pair<Statement*, std::string_view> statements[] = {
         {&m_begin, "BEGIN IMMEDIATE"},
         {&m_commit, "COMMIT"},
         {&m_rollback, "ROLLBACK"},
         {&m_deleteAll, "DELETE FROM prefs"},
         {&m_deleteKey, "DELETE FROM prefs WHERE key = ?1"},
-        {&m_insert, "INSERT INTO prefs(key, value) VALUES(?1, ?2)"},
+        {&m_write,
+         m_keyIsUnique ? std::string_view() : "INSERT INTO prefs(key, value) VALUES(?1, ?2)"},
     };
     for (const auto& [statement, sql] : statements) {
+        if (sql.empty()) {
+            continue;
+        }
         *statement = Prepare(sql, &code);
         if (code != SQLITE_OK) {
             return Failure(code);
@@ -296,19 +307,26 @@ bool SqliteKeyValueStore::Persist(const PendingChanges& changes) {
     if (changes.deleteAll && Step(m_deleteAll.get()) != SQLITE_DONE) {
         return Fail("delete all");
     }
-    for (const auto& [key, value] : changes.writes) {
+    for (std::string_view key : changes.deleted) {
         sqlite3_bind_text(m_deleteKey.get(), 1, key.data(), static_cast<int>(key.size()),
                           SQLITE_STATIC);
         if (Step(m_deleteKey.get()) != SQLITE_DONE) {
             return Fail("delete");
         }
-        if (!value) {
-            continue;
+    }
+    for (const auto& [key, value] : changes.written) {
+        // Without a unique key on the table, the old row has to go first.
+        if (!m_keyIsUnique) {
+            sqlite3_bind_text(m_deleteKey.get(), 1, key.data(), static_cast<int>(key.size()),
+                              SQLITE_STATIC);
+            if (Step(m_deleteKey.get()) != SQLITE_DONE) {
+                return Fail("write");
+            }
         }
-        sqlite3_bind_text(m_insert.get(), 1, key.data(), static_cast<int>(key.size()),
+        sqlite3_bind_text(m_write.get(), 1, key.data(), static_cast<int>(key.size()),
                           SQLITE_STATIC);
-        BindValue(m_insert.get(), 2, *value);
-        if (Step(m_insert.get()) != SQLITE_DONE) {
+        BindValue(m_write.get(), 2, *value);
+        if (Step(m_write.get()) != SQLITE_DONE) {
             return Fail("write");
         }
     }

@@ -75,7 +75,8 @@ private:
     Statement m_rollback;
     Statement m_deleteAll;
     Statement m_deleteKey;
-    Statement m_insert;
+    Statement m_write;
+    bool m_keyIsUnique = false;
 };
 
 }  // namespace engine

@@ -126,13 +126,13 @@ TEST_F(ApplicationTest, SettingsOverrideTheDefaults) {
 }
 
 TEST_F(ApplicationTest, TheBackKeyQuitsOnlyWhileItIsLeftToQuit) {
-    Application::BackKeyPressed();
+    EXPECT_TRUE(Application::BackKeyPressed());
     EXPECT_TRUE(Application::isQuitRequested());
 
     Application::Configure(DeviceSettings{});
     EXPECT_FALSE(Application::isQuitRequested());
     Application::SetBackKeyQuits(false);
-    Application::BackKeyPressed();
+    EXPECT_FALSE(Application::BackKeyPressed()) << "the screens get the key";
     EXPECT_FALSE(Application::isQuitRequested());
     Application::Quit();
     EXPECT_TRUE(Application::isQuitRequested());

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
@@ -52,6 +54,32 @@ TEST_F(FileCredentialStoreTest, ANewSecretReplacesTheOldOneWhole) {
     ASSERT_TRUE(m_store.Set("jwt", ""));
     EXPECT_TRUE(m_store.Has("jwt"));
     EXPECT_EQ(m_store.Get("jwt"), "");
+}
+
+// A replacement renames a complete new file over the old one, never writes into the old one: a
+// reader that had opened it before still reads the old value whole.
+TEST_F(FileCredentialStoreTest, AReplacementIsANewFileRenamedOverTheOldOne) {
+    ASSERT_TRUE(m_store.Set("jwt", kToken));
+    struct stat before {};
+    ASSERT_EQ(::stat((m_folder / "jwt").c_str(), &before), 0);
+    std::FILE* reader = std::fopen((m_folder / "jwt").c_str(), "rb");
+    ASSERT_NE(reader, nullptr);
+
+    ASSERT_TRUE(m_store.Set("jwt", "replacement"));
+    char buffer[128] = {};
+    std::size_t got = std::fread(buffer, 1, sizeof buffer, reader);
+    std::fclose(reader);
+    EXPECT_EQ(std::string(buffer, got), kToken);
+    struct stat after {};
+    ASSERT_EQ(::stat((m_folder / "jwt").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(m_store.Get("jwt"), "replacement");
+    EXPECT_EQ(Mode(m_folder / "jwt"), 0600u);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"jwt"});
 }
 
 TEST_F(FileCredentialStoreTest, TheFileIsOwnerOnlyInAnOwnerOnlyFolder) {

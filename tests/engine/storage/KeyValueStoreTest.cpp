@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -33,6 +34,11 @@ const StoreKind kKinds[] = {
          return SqliteKeyValueStore::Open(folder / "prefs.sqlite");
      }},
 };
+
+// Names the kind in test listings instead of the bytes of the struct.
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 class KeyValueStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:

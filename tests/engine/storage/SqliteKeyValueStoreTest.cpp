@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -157,6 +158,98 @@ TEST_F(SqliteKeyValueStoreTest, AWriteReplacesTheRowAlsoInATableWithoutAUniqueKe
     }
     SqliteTestDatabase db(m_file);
     EXPECT_EQ(db.Rows("SELECT key, value FROM prefs"), std::vector<std::string>{"count|2"});
+}
+
+// Writes and deletions of one key between two saves: the file ends as the last of them left
+// the key in memory.
+TEST_F(SqliteKeyValueStoreTest, TheLastChangeOfAKeyBeforeASaveIsTheOneInTheFile) {
+    const struct {
+        const char* what;
+        std::function<void(SqliteKeyValueStore&)> change;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"deleted, then written",
+         [](auto& s) {
+             s.DeleteKey("k");
+             s.SetInt("k", 2);
+         },
+         {"k|2"}},
+        {"written, then deleted",
+         [](auto& s) {
+             s.SetInt("k", 2);
+             s.DeleteKey("k");
+         },
+         {}},
+        {"a new key written, then deleted",
+         [](auto& s) {
+             s.SetInt("n", 3);
+             s.DeleteKey("n");
+         },
+         {"k|1"}},
+        {"all deleted, then written",
+         [](auto& s) {
+             s.DeleteAll();
+             s.SetInt("n", 3);
+         },
+         {"n|3"}},
+        {"written, then all deleted",
+         [](auto& s) {
+             s.SetInt("n", 3);
+             s.DeleteAll();
+         },
+         {}},
+        {"written twice",
+         [](auto& s) {
+             s.SetInt("k", 2);
+             s.SetString("k", "two");
+         },
+         {"k|two"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(m_file);
+        {
+            auto store = Open();
+            store->SetInt("k", 1);
+            ASSERT_TRUE(store->Save());
+            c.change(*store);
+            ASSERT_TRUE(store->Save());
+            EXPECT_FALSE(store->HasUnsavedChanges());
+        }
+        SqliteTestDatabase db(m_file);
+        EXPECT_EQ(db.Rows("SELECT key, value FROM prefs ORDER BY key"), c.rows);
+    }
+}
+
+// The table refuses one value, so the save fails after it has already written and deleted
+// other keys; being one transaction, it leaves the file exactly as the last save did.
+TEST_F(SqliteKeyValueStoreTest, ASaveThatFailsPartWayLeavesNoneOfItsChangesInTheFile) {
+    {
+        SqliteTestDatabase db(m_file);
+        ASSERT_EQ(db.Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value <> -1));"
+                             "INSERT INTO prefs VALUES('kept', 1);"
+                             "INSERT INTO prefs VALUES('gone', 2);"),
+                  SQLITE_OK);
+    }
+    auto store = Open();
+    store->DeleteKey("gone");
+    store->SetInt("a-first", 10);
+    store->SetInt("kept", 11);
+    store->SetInt("z-refused", -1);
+    LogCapture log;
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(log.HasContaining(LogLevel::Error, "Could not save the key-value store"));
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    {
+        SqliteTestDatabase db(m_file);
+        EXPECT_EQ(db.Rows("SELECT key, value FROM prefs ORDER BY key"),
+                  (std::vector<std::string>{"gone|2", "kept|1"}));
+    }
+    store->SetInt("z-refused", 12);
+    ASSERT_TRUE(store->Save());
+    SqliteTestDatabase db(m_file);
+    EXPECT_EQ(db.Rows("SELECT key, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"a-first|10", "kept|11", "z-refused|12"}));
 }
 
 TEST_F(SqliteKeyValueStoreTest, KeysAndValuesWithQuotesAreStoredAsTheyAre) {

@@ -1,0 +1,109 @@
+// The program keeps the player's settings in prefs.sqlite of its data folder: these tests run
+// the real program briefly and look at the folder it leaves behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "support/ScratchFolder.h"
+#include "support/SqliteTestDatabase.h"
+
+namespace {
+
+using engine::Files;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::SqliteKeyValueStore;
+using testing_support::ScratchFolder;
+using testing_support::SqliteTestDatabase;
+
+struct ProgramRun {
+    int status;
+    std::string output;
+};
+
+// Runs the program headless for a fifth of a second with the data folder given.
+ProgramRun RunBriefly(const std::filesystem::path& dataDir) {
+    std::string command = std::string(SKYVANE_PROGRAM) + " --headless --seconds 0.2 --data-dir '" +
+                          dataDir.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, n);
+    }
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class ProgramDataTest : public ::testing::Test {
+protected:
+    ScratchFolder m_scratch;
+    std::filesystem::path m_dataDir = m_scratch / "nested" / "data";
+    std::filesystem::path m_prefs = m_dataDir / "prefs.sqlite";
+};
+
+TEST_F(ProgramDataTest, ARunCreatesTheDataFolderOwnerOnlyWithAPrefsFileThatOpensAsAStore) {
+    ProgramRun run = RunBriefly(m_dataDir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* trouble : {"key-value store", "data folder"}) {
+        EXPECT_EQ(run.output.find(trouble), std::string::npos) << run.output;
+    }
+
+    struct stat folder {};
+    ASSERT_EQ(::stat(m_dataDir.c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    ASSERT_TRUE(Files::Exists(m_prefs));
+    {
+        SqliteTestDatabase db(m_prefs);
+        EXPECT_EQ(db.Rows("SELECT name FROM sqlite_master WHERE type = 'table'"),
+                  std::vector<std::string>{"prefs"});
+    }
+    LogCapture log;
+    auto store = SqliteKeyValueStore::Open(m_prefs);
+    EXPECT_TRUE(store->IsOpen());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(ProgramDataTest, SettingsSavedBeforeARunAreStillThereAfterIt) {
+    {
+        auto store = SqliteKeyValueStore::Open(m_prefs);
+        store->SetInt("settings_temperature_units", 2);
+        store->SetString("game-language", "Polish");
+        ASSERT_TRUE(store->Save());
+    }
+    ProgramRun run = RunBriefly(m_dataDir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto store = SqliteKeyValueStore::Open(m_prefs);
+    EXPECT_EQ(store->GetInt("settings_temperature_units"), 2);
+    EXPECT_EQ(store->GetString("game-language"), "Polish");
+}
+
+TEST_F(ProgramDataTest, AnUnreadablePrefsFileIsMovedAsideWithAnErrorAndTheRunGoesOn) {
+    ASSERT_TRUE(Files::CreateFolders(m_dataDir));
+    ASSERT_TRUE(Files::WriteAllBytes(m_prefs, std::string_view("not a store at all")));
+    ProgramRun run = RunBriefly(m_dataDir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("it was moved aside as " + m_prefs.string() + ".corrupt-"),
+              std::string::npos)
+        << run.output;
+
+    int moved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir)) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) {
+            ++moved;
+            auto bytes = Files::ReadAllBytes(entry.path());
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "not a store at all");
+        }
+    }
+    EXPECT_EQ(moved, 1);
+    EXPECT_TRUE(SqliteKeyValueStore::Open(m_prefs)->IsOpen());
+}
+
+}  // namespace
