@@ -6,6 +6,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace scenes {
 
@@ -56,7 +57,7 @@ void BuildManagersScene() {
     engine::GameObject::Create("SettingsManager").AddComponent<skyvane::SettingsManager>();
     auto& localization = engine::GameObject::Create("LocalizationManager")
                              .AddComponent<skyvane::LocalizationManager>();
-    localization.defaultFonts = "DejaVuSans";
+    localization.defaultFonts = engine::Text::kDefaultFont;
     BuildAudioController();
 }
 
