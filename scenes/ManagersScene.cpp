@@ -4,9 +4,11 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "scenes/PopupTemplate.h"
 
 namespace scenes {
 
@@ -59,6 +61,9 @@ void BuildManagersScene() {
                              .AddComponent<skyvane::LocalizationManager>();
     localization.defaultFonts = engine::Text::kDefaultFont;
     BuildAudioController();
+    // One popup manager serves every scene; its popups are made in whichever scene is active.
+    engine::GameObject::Create("PopupManager").AddComponent<skyvane::PopupManager>().popupTemplate =
+        PopupTemplate();
 }
 
 }  // namespace scenes
