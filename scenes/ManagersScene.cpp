@@ -4,11 +4,14 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
 #include "core/startup/GameLoaderManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "scenes/PopupTemplate.h"
 
 namespace scenes {
 
@@ -59,9 +62,13 @@ void BuildManagersScene() {
     engine::GameObject::Create("SettingsManager").AddComponent<skyvane::SettingsManager>();
     auto& localization = engine::GameObject::Create("LocalizationManager")
                              .AddComponent<skyvane::LocalizationManager>();
-    localization.defaultFonts = "DejaVuSans";
+    localization.defaultFonts = engine::Text::kDefaultFont;
     BuildAudioController();
-    // Persistent objects bear exactly these names: the restart destroys them by name.
+    // One popup manager serves every scene; its popups are made in whichever scene is active.
+    engine::GameObject::Create("PopupManager").AddComponent<skyvane::PopupManager>().popupTemplate =
+        PopupTemplate();
+    // The loader and "DontDestroy" persist and bear exactly these names, because the restart
+    // destroys them by name.
     engine::GameObject::Create("GameLoaderManager").AddComponent<skyvane::GameLoaderManager>();
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();

@@ -1,0 +1,12 @@
+#pragma once
+// Percent-encoding of values put into URLs: every byte but the unreserved characters (letters,
+// digits, "-", ".", "_", "~") is written as %HH, so a value from outside can never add a path
+// segment, a query parameter or a fragment.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::string PercentEncode(std::string_view value);
+
+}  // namespace engine
