@@ -1,6 +1,7 @@
 #include "core/session/SessionManager.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/popup/PopupManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/time/DateTime.h"
@@ -8,14 +9,6 @@
 namespace skyvane {
 
 using engine::SceneManager;
-
-namespace {
-
-// The popup's texts are fixed English: the player may have lost the session before any
-// language table matters, and the message must always read the same.
-// FIXME: shown once the popup manager is in.
-
-}  // namespace
 
 engine::Ref<SessionManager> SessionManager::m_instance;
 
@@ -55,7 +48,20 @@ void SessionManager::HandleApplicationResume() {
     }
 }
 
-void SessionManager::OnSessionExpired() {}
+void SessionManager::OnSessionExpired() {
+    PopupManager* popups = PopupManager::Instance();
+    if (popups == nullptr) {
+        return;
+    }
+    // Under linear retries every forbidden attempt shows the popup again, each replacing the one
+    // before; an OK on any of them runs the swap. The texts are fixed English.
+    engine::Ref<SessionManager> self = this;
+    popups->ShowPopupOk("Ooops!", "Your session has expired, please login again!", "OK", [self] {
+        if (self) {
+            self->HandleSessionExpired();
+        }
+    });
+}
 
 void SessionManager::HandleSessionExpired() {
     if (SceneManager::GetSceneByName("Main").IsValid()) {

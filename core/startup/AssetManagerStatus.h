@@ -1,8 +1,7 @@
 #pragma once
 // What the start-up flow needs of the picture manager: whether one is loaded, whether its
-// built-in pictures and the current celebrity's three pictures are in, and the splash picture
-// that the loading popup shows.
-#include "engine/graphics/Texture.h"
+// built-in pictures and the current celebrity's three pictures are in. (The loading popup takes
+// the splash picture through the popup screen's own source.)
 
 namespace skyvane {
 
@@ -11,7 +10,6 @@ struct AssetManagerStatus {
     // AssetsAsyncLoadFinished, and celebritySpriteSplash, celebritySpriteMini and
     // celebritySprite all set.
     bool ready = false;
-    engine::SpritePtr celebritySpriteSplash;
 };
 
 // FIXME: the game has no picture manager yet, so this answers that none is loaded and the

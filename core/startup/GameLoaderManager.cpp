@@ -2,12 +2,15 @@
 
 #include <cstdint>
 
+#include "core/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/AssetManagerStatus.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 
 namespace skyvane {
@@ -22,9 +25,9 @@ constexpr double kLoadingPopupMinimumSeconds = 1.5;
 // The pacing percentage stops before the bar is full: it follows no real progress.
 constexpr int kLoadingPercentageLimit = 94;
 
-// FIXME: filled in with the popup manager.
 bool IsPopupShowing() {
-    return false;
+    PopupManager* popups = PopupManager::Instance();
+    return popups != nullptr && popups->IsPopupActive();
 }
 
 }  // namespace
@@ -165,12 +168,32 @@ engine::Routine GameLoaderManager::MainSceneRoutine() {
 }
 
 engine::Routine GameLoaderManager::LoadingScreenRoutine() {
-    if (IsPopupShowing()) {
+    PopupManager* popups = PopupManager::Instance();
+    if (popups == nullptr || popups->IsPopupActive()) {
         co_return;
     }
-    // FIXME: the loading popup itself comes with the popup manager.
+    PopupScreen* popup = popups->ShowPopupLoadingVerticallFullScreen(false, loadingImage);
+    if (popup != nullptr) {
+        if (engine::Image* background = popup->backgroundImg.Get()) {
+            background->SetPreserveAspect(true);
+            // The picture fills the popup's height; its sides stay where the template has them.
+            if (auto* rect = background->GetComponent<engine::RectTransform>()) {
+                rect->SetOffsetMin({rect->offsetMin().x, 0.0f});
+                rect->SetOffsetMax({rect->offsetMax().x, 0.0f});
+            }
+        }
+        popup->ShowCelebrityImage();
+    }
+    popups->setMainImageVisibility(false);
+
+    // A pacing display only: the front scene writes the real progress into the same bar.
+    engine::Ref<PopupManager> manager = popups;
     int percentage = 0;
     while (percentage <= kLoadingPercentageLimit) {
+        if (!manager) {
+            co_return;
+        }
+        manager->SetPopupLoadingVerticallPercentage(percentage);
         percentage += engine::Random::Range(1, 5);
         co_await engine::WaitForSeconds{engine::Random::Range(0.01f, 0.034f)};
     }

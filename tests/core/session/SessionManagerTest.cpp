@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/popup/PopupManager.h"
 #include "core/startup/StartupFixture.h"
 
 namespace {
@@ -71,11 +72,12 @@ struct PauseCase {
 class SessionPauseTest : public SessionManagerTest,
                          public ::testing::WithParamInterface<PauseCase> {};
 
-TEST_P(SessionPauseTest, ComingBackFromTenMinutesOrMoreSwapsMainForTheFrontScene) {
+TEST_P(SessionPauseTest, ComingBackFromTenMinutesOrMoreSwapsMainForTheFrontSceneWithoutAPopup) {
     EnterTheGame();
     PauseFor(GetParam().seconds);
     engine.StepFrames(5);
     EXPECT_EQ(LoadedScenes(), GetParam().loaded);
+    EXPECT_FALSE(skyvane::PopupManager::Instance()->IsPopupActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, SessionPauseTest,
