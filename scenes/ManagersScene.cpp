@@ -10,6 +10,7 @@
 #include "core/startup/DontDestroy.h"
 #include "core/startup/GameLoaderManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "scenes/PopupTemplate.h"
 
@@ -69,7 +70,9 @@ void BuildManagersScene() {
         PopupTemplate();
     // The loader and "DontDestroy" persist and bear exactly these names, because the restart
     // destroys them by name.
-    engine::GameObject::Create("GameLoaderManager").AddComponent<skyvane::GameLoaderManager>();
+    engine::GameObject::Create("GameLoaderManager")
+        .AddComponent<skyvane::GameLoaderManager>()
+        .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
 }
