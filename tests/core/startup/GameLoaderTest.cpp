@@ -46,11 +46,16 @@ protected:
 
     // Loads the loader's scene and runs its first frame. Without the settings the loader is gone
     // by the end of it.
-    GameLoader& Open() {
+    void Open() {
         SceneManager::LoadScene("Loader");
         engine.Step();
         engine.Step();
-        return *m_loader;
+    }
+    // Opens it with the settings stored, so that it stays.
+    GameLoader& OpenWithSettings() {
+        StoreSettings();
+        Open();
+        return *m_loader.Get();
     }
 
     std::string Loading() { return m_loader->loadingText->text(); }
@@ -61,8 +66,7 @@ protected:
 };
 
 TEST_F(GameLoaderTest, WakingSwitchesTheLogOffOutsideTheEditor) {
-    StoreSettings();
-    Open();
+    OpenWithSettings();
     EXPECT_FALSE(engine::Log::IsEnabled());
 }
 
@@ -101,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Missing, GameLoaderSettingsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameLoaderTest, WithSettingsItLoadsMainAloneShowingTheProgressAndLogsTheBuildList) {
-    StoreSettings();
-    GameLoader& loader = Open();
+    GameLoader& loader = OpenWithSettings();
     EXPECT_EQ(loader.tooltipText->text(), "The bigger the risk, the greater the reward!");
     engine::Log::SetEnabled(true);
     engine::LogCapture log;
@@ -135,8 +138,7 @@ TEST_F(GameLoaderTest, WithSettingsItLoadsMainAloneShowingTheProgressAndLogsTheB
 }
 
 TEST_F(GameLoaderTest, DestroyingTheLoaderStopsItsLoading) {
-    StoreSettings();
-    GameLoader& loader = Open();
+    GameLoader& loader = OpenWithSettings();
     engine.Step();
     loader.DestroyLoader();
     ASSERT_EQ(engine.Routines().Count(), 1u);
@@ -148,8 +150,7 @@ TEST_F(GameLoaderTest, DestroyingTheLoaderStopsItsLoading) {
 }
 
 TEST_F(GameLoaderTest, UpdateLoadingTextWritesTheLabel) {
-    StoreSettings();
-    GameLoader& loader = Open();
+    GameLoader& loader = OpenWithSettings();
     loader.UpdateLoadingText("Almost there");
     EXPECT_EQ(Loading(), "Almost there");
 }
