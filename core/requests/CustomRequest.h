@@ -3,10 +3,10 @@
 //
 // A service builds one per call (an address, a method, an optional body and optional extra
 // headers) and co_awaits one of its sending routines on its own scene object:
-//   Send                    one attempt
-//   SendLinearBackoff       attempts 0.5 s apart until an answer that is no failure
-//   SendExponentialBackoff  attempts after Fibonacci waits (0, 1, 1, 2, 3, 5 s)
-//   SendImageDownloadRequest a picture, with Fibonacci waits and none of the backend's headers
+//   Send                      one attempt
+//   SendLinearBackoff         attempts 0.5 s apart until an answer that is no failure
+//   SendExponentialBackoff    attempts after Fibonacci waits (0, 1, 1, 2, 3, 5 s)
+//   SendImageDownloadRequest  a picture, with Fibonacci waits and none of the backend's headers
 // Each routine calls its callback exactly once with what the last attempt gave (the picture
 // download without an address calls none), and never after the object it runs on was
 // destroyed or deactivated: the chain stops with it, and its web request is aborted.
@@ -22,8 +22,9 @@
 // The key is the same on every attempt of one call's chain, so that the backend can drop a
 // repeated bet, purchase or claim whose first answer was lost.
 //
-// A 403 is the session-expiry signal: the request context raises it, and the callers see
-// ERRFORBIDDEN. The linear mode repeats even that, so the signal is raised once per attempt.
+// A 403 is the session-expiry signal: when the session manager listens, the request context
+// raises it and the caller sees ERRFORBIDDEN; otherwise the 403 is handed over as any answer.
+// The linear mode repeats even a raised 403, so the signal is raised once per attempt.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
@@ -149,6 +150,23 @@ TEST_F(ScrollRectTest, AHorizontalDragDoesNotMoveAVerticalList) {
     EXPECT_EQ(content->anchoredPosition().x, 0.0f);
     EXPECT_NEAR(y(), 20.0f, 0.01f) << "only the vertical part of the drag counts";
     Release();
+}
+
+TEST_F(ScrollRectTest, AButtonInTheListIsClickedByATapButNotByADragThatScrolls) {
+    Image& row = Box(content->gameObject(), "Row", {0, 0, 1000, 100});
+    row.rectTransform().SetAnchors({0, 1}, {0, 1});
+    row.rectTransform().SetAnchoredPosition({0, -100});  // the list's first row
+    int clicks = 0;
+    row.gameObject().AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+    engine.Step(kFrame);
+    Tap({500, 950});
+    EXPECT_EQ(clicks, 1);
+    Press({500, 950});
+    MoveTo({500, 980});
+    MoveTo({500, 990});
+    Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(y(), 0.0f);
 }
 
 }  // namespace
