@@ -41,7 +41,6 @@ constexpr int kPopupSortingOrder = 100;
 const Color kBodyText{0x1F / 255.0f, 0x24 / 255.0f, 0x37 / 255.0f, 1.0f};
 const Color kMutedText{0x6B / 255.0f, 0x73 / 255.0f, 0x93 / 255.0f, 1.0f};
 const Color kBackdrop{0x1F / 255.0f, 0x24 / 255.0f, 0x37 / 255.0f, 0.6f};
-const Color kSecondaryButton{0xE3 / 255.0f, 0xEA / 255.0f, 0xF3 / 255.0f, 1.0f};
 
 RectTransform& Place(RectTransform& rect, Vector2 position, Vector2 size) {
     rect.SetAnchoredPosition(position);
@@ -84,12 +83,10 @@ Text& AddLabel(GameObject& parent, std::string name, std::string text, Vector2 p
 
 // A button whose first child is its label.
 GameObject& AddButton(GameObject& parent, std::string name, const std::string& label,
-                      Vector2 position, Vector2 size, Color color, PopupScreen& screen,
+                      Vector2 position, Vector2 size, const char* picture, PopupScreen& screen,
                       void (PopupScreen::*handler)()) {
-    Image& background =
-        AddImage(parent, std::move(name), engine::Resources::LoadSprite("UI/Button"), position,
-                 size, Image::Type::Sliced);
-    background.SetColor(color);
+    Image& background = AddImage(parent, std::move(name), engine::Resources::LoadSprite(picture),
+                                 position, size, Image::Type::Sliced);
     background.SetRaycastTarget(true);
     GameObject& object = background.gameObject();
     auto& button = object.AddComponent<engine::Button>();
@@ -166,28 +163,29 @@ GameObject& BuildPopup() {
     celebrity.gameObject().SetActive(false);
     screen.celebrityImage = &celebrity.gameObject();
 
-    GameObject& glows = engine::AddWidget<RectTransform>(root, "Glows").gameObject();
-    Stretch(engine::GetRectTransform(glows));
-    engine::SpritePtr glow = engine::Resources::LoadSprite("UI/Glow");
-    Image& glow1 = AddImage(glows, "Glow1", glow, Vector2(0.0f, 0.0f), Vector2(760.0f, 760.0f));
-    auto& drift1 = glow1.gameObject().AddComponent<skyvane::PopupGlowMove>();
-    drift1.a = 60;
-    drift1.b = 36;
-    Image& glow2 = AddImage(glows, "Glow2", glow, Vector2(0.0f, 0.0f), Vector2(640.0f, 640.0f));
-    auto& drift2 = glow2.gameObject().AddComponent<skyvane::PopupGlowMove>();
-    drift2.a = -48;
-    drift2.b = 70;
-    drift2.x = -20;
-    drift2.y = 10;
-    glows.SetActive(false);
-    screen.glows = &glows;
-    screen.glow1Img = &glow1;
-    screen.glow2Img = &glow2;
-
     Image& panel = AddImage(root, "Panel", engine::Resources::LoadSprite("UI/Panel"),
                             Vector2(0.0f, 0.0f), Vector2(900.0f, 1080.0f), Image::Type::Sliced);
     panel.SetRaycastTarget(true);
     GameObject& body = panel.gameObject();
+
+    GameObject& glows = engine::AddWidget<RectTransform>(body, "Glows").gameObject();
+    // The glows drift about behind the icon.
+    Place(engine::GetRectTransform(glows), Vector2(0.0f, 340.0f), Vector2(0.0f, 0.0f));
+    engine::SpritePtr glow = engine::Resources::LoadSprite("UI/Glow");
+    Image& glow1 = AddImage(glows, "Glow1", glow, Vector2(0.0f, 0.0f), Vector2(520.0f, 520.0f));
+    auto& drift1 = glow1.gameObject().AddComponent<skyvane::PopupGlowMove>();
+    drift1.a = 40;
+    drift1.b = 24;
+    Image& glow2 = AddImage(glows, "Glow2", glow, Vector2(0.0f, 0.0f), Vector2(440.0f, 440.0f));
+    auto& drift2 = glow2.gameObject().AddComponent<skyvane::PopupGlowMove>();
+    drift2.a = -30;
+    drift2.b = 44;
+    drift2.x = -12;
+    drift2.y = 6;
+    glows.SetActive(false);
+    screen.glows = &glows;
+    screen.glow1Img = &glow1;
+    screen.glow2Img = &glow2;
 
     screen.spriteAbout = engine::Resources::LoadSprite("UI/IconInformation");
     screen.spriteQuestion = engine::Resources::LoadSprite("UI/IconQuestion");
@@ -241,20 +239,19 @@ GameObject& BuildPopup() {
     fill.gameObject().SetActive(false);
     screen.loadingIndicatorVertical = &fill.gameObject();
 
-    const Color yellow = Color::white;  // the button picture is the game's yellow already
     screen.buttonOk =
         &AddButton(body, "ButtonOk", skyvane::LocalizationManager::GetLocalizedValue("ok"),
-                   Vector2(0.0f, -400.0f), Vector2(420.0f, 140.0f), yellow, screen,
+                   Vector2(0.0f, -400.0f), Vector2(420.0f, 140.0f), "UI/Button", screen,
                    &PopupScreen::Btn_Ok_OnClick);
     GameObject& yes =
         AddButton(body, "ButtonYes", skyvane::LocalizationManager::GetLocalizedValue("yes"),
-                  Vector2(200.0f, -400.0f), Vector2(340.0f, 140.0f), yellow, screen,
+                  Vector2(200.0f, -400.0f), Vector2(340.0f, 140.0f), "UI/Button", screen,
                   &PopupScreen::Btn_Yes_OnClick);
     yes.SetActive(false);
     screen.buttonYes = &yes;
     GameObject& no =
         AddButton(body, "ButtonNo", skyvane::LocalizationManager::GetLocalizedValue("no"),
-                  Vector2(-200.0f, -400.0f), Vector2(340.0f, 140.0f), kSecondaryButton, screen,
+                  Vector2(-200.0f, -400.0f), Vector2(340.0f, 140.0f), "UI/ButtonSecondary", screen,
                   &PopupScreen::Btn_No_OnClick);
     no.SetActive(false);
     screen.buttonNo = &no;
