@@ -15,6 +15,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -34,13 +36,21 @@ protected:
     PopupManagerTest() {
         engine::Screen::SetSize(1080, 1920);
         engine::Audio::UseRecorder();
+        // Units chosen, so that the start-up adds the permission scene beside "Managers" rather
+        // than loading the first-run settings alone.
+        engine::PlayerPrefs::SetStore(&store);
+        store.SetInt("settings_temperature_units", 1);
+        store.SetInt("settings_windspeed_units", 1);
         scenes::RegisterScenes();
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
         engine.Step();
         popups = PopupManager::Instance();
         engine::Audio::Recorder()->Clear();
     }
-    ~PopupManagerTest() override { engine::Screen::Reset(); }
+    ~PopupManagerTest() override {
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::Screen::Reset();
+    }
 
     PopupScreen& Screen() { return *popups->popupScreen; }
     static bool Shown(const engine::Ref<GameObject>& object) { return object->activeSelf(); }
@@ -67,6 +77,7 @@ protected:
         return object.AddComponent<engine::Camera>();
     }
 
+    engine::MemoryKeyValueStore store;
     engine::Engine engine;
     PopupManager* popups = nullptr;
     std::vector<std::string> calls;
