@@ -165,6 +165,17 @@ TEST_F(PopupManagerTest, AButtonWithoutCallbackStillClosesThePopupWithItsSound) 
     EXPECT_FALSE(popups->IsPopupActive());
 }
 
+TEST_F(PopupManagerTest, WithoutAnAudioControllerAPressIsSilentAndStillWorks) {
+    engine::Destroy(GameObject::Find("AudioController"));
+    engine.Step();
+    popups->ShowPopupYesNo("T", "M", "Yes", "No", nullptr, [this] { calls.push_back("no"); });
+    Screen().Btn_No_OnClick();
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"no"}));
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_FALSE(popups->IsPopupActive());
+}
+
 TEST_F(PopupManagerTest, AnOkCallbackThatOpensTheNextPopupLeavesItUp) {
     popups->ShowPopupOk("First", "", "OK", [this] {
         popups->ShowPopupOk("Second", "", "OK", [this] { calls.push_back("second"); });
