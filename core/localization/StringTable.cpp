@@ -194,7 +194,8 @@ std::string ReplaceTableEntities(std::string text) {
     return text;
 }
 
-StringTable ReadStringTable(std::string_view xml, std::string_view resourceName) {
+StringTable ReadStringTable(std::string_view xml, std::string_view resourceName,
+                            TableEscapes escapes) {
     StringTable table;
     pugi::xml_document document;
     pugi::xml_parse_result parsed =
@@ -213,11 +214,13 @@ StringTable ReadStringTable(std::string_view xml, std::string_view resourceName)
             }
             std::string value = XmlTextContent(entry);
             std::string unescaped;
-            if (UnescapeRegexLiteral(value, unescaped)) {
-                value = std::move(unescaped);
-            } else {
-                engine::Log::Warning("Cannot unescape string with key " + key + " in " +
-                                     std::string(resourceName) + ", it is kept as written.");
+            if (escapes == TableEscapes::Unescape) {
+                if (UnescapeRegexLiteral(value, unescaped)) {
+                    value = std::move(unescaped);
+                } else {
+                    engine::Log::Warning("Cannot unescape string with key " + key + " in " +
+                                         std::string(resourceName) + ", it is kept as written.");
+                }
             }
             table.emplace(std::move(key), ReplaceTableEntities(std::move(value)));
         }

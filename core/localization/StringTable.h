@@ -20,9 +20,14 @@ using StringTable = std::unordered_map<std::string, std::string>;
 // The key of an entry without attributes.
 inline constexpr std::string_view kInvalidStringKey = "key.invalid";
 
+// Whether the values of a table are unescaped as regular-expression literals. The authoring aid
+// reads them as written.
+enum class TableEscapes { Unescape, KeepAsWritten };
+
 // Reads a table from its XML text. Text that is not well-formed XML gives an empty table and a
 // warning naming resourceName.
-StringTable ReadStringTable(std::string_view xml, std::string_view resourceName);
+StringTable ReadStringTable(std::string_view xml, std::string_view resourceName,
+                            TableEscapes escapes = TableEscapes::Unescape);
 
 // Undoes regular-expression escapes: \a \b \t \n \v \f \r \e, \xHH, \uHHHH, octal \nnn, \cX,
 // and a backslash before any other character gives that character. Returns false, leaving

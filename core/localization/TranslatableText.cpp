@@ -24,6 +24,22 @@ void TranslatableLabel::ShowText(const std::string& text) {
     }
 }
 
+std::string TranslatableLabel::Cased(const std::string& text, LetterCaseOptions options) {
+    if (options.upper) {
+        return engine::ToUpper(text);
+    }
+    if (options.lower) {
+        return engine::ToLower(text);
+    }
+    if (options.firstUpper) {
+        return engine::UpperFirstLetter(text);
+    }
+    if (options.onlyFirstUpper) {
+        return engine::UpperFirstLetterLowerRest(text);
+    }
+    return text;
+}
+
 void TranslatableLabel::ApplyLanguageFont() {
     std::string font = LocalizationManager::GetFontForCurrentLanguage();
     if (!font.empty() && Label() != nullptr) {
@@ -40,15 +56,7 @@ void TranslatableText::OnEnable() {
 }
 
 void TranslatableText::UpdateText() {
-    std::string text = GetString(stringKey);
-    if (setUppercase) {
-        text = engine::ToUpper(text);
-    } else if (setLowercase) {
-        text = engine::ToLower(text);
-    } else if (firstLetterUppercase) {
-        text = engine::UpperFirstLetter(text);
-    }
-    ShowText(text);
+    ShowText(Cased(GetString(stringKey), {setUppercase, setLowercase, firstLetterUppercase}));
 }
 
 void TranslatableRichText::OnEnable() {
@@ -64,13 +72,7 @@ void TranslatableRichText::OnEnable() {
 }
 
 void TranslatableRichText::UpdateText() {
-    std::string text = GetString(stringKey);
-    if (setUppercase) {
-        text = engine::ToUpper(text);
-    } else if (setLowercase) {
-        text = engine::ToLower(text);
-    }
-    ShowText(text);
+    ShowText(Cased(GetString(stringKey), {setUppercase, setLowercase}));
 }
 
 void TranslatableRichTextUI::OnEnable() {
@@ -83,17 +85,8 @@ void TranslatableRichTextUI::OnEnable() {
 
 void TranslatableRichTextUI::UpdateText() {
     ApplyLanguageFont();
-    std::string text = GetString(stringKey);
-    if (setUppercase) {
-        text = engine::ToUpper(text);
-    } else if (setLowercase) {
-        text = engine::ToLower(text);
-    } else if (firstLetterUppercase) {
-        text = engine::UpperFirstLetter(text);
-    } else if (onlyFirstLetterUppercase) {
-        text = engine::UpperFirstLetterLowerRest(text);
-    }
-    ShowText(text);
+    ShowText(Cased(GetString(stringKey),
+                   {setUppercase, setLowercase, firstLetterUppercase, onlyFirstLetterUppercase}));
 }
 
 }  // namespace skyvane

@@ -21,6 +21,15 @@ protected:
     // The label takes the chosen language's font (none before the first load).
     void ApplyLanguageFont();
 
+    // The letter-case options of a component; the first that is set wins.
+    struct LetterCaseOptions {
+        bool upper = false;
+        bool lower = false;
+        bool firstUpper = false;      // the first letter upper-cased, the rest kept
+        bool onlyFirstUpper = false;  // the first letter upper-cased, the rest lower-cased
+    };
+    static std::string Cased(const std::string& text, LetterCaseOptions options);
+
 private:
     engine::Ref<engine::Text> m_label;
 };

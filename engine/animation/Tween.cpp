@@ -8,6 +8,7 @@
 #include "engine/animation/FrameStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Transform.h"
 
@@ -173,6 +174,20 @@ Tween Tween::Size(GameObject& object, Vector2 to, float duration) {
             return [target, from, to](float t) {
                 GetRectTransform(*target).SetSizeDelta(Vector2::LerpUnclamped(from, to, t));
             };
+        },
+        duration);
+}
+
+Tween Tween::MinWidth(LayoutElement& element, float to, float duration) {
+    Ref<LayoutElement> target(element);
+    return Add(
+        element,
+        [target, to]() -> std::function<void(float)> {
+            float from = target->minWidth();
+            if (from < 0.0f) {
+                from = GetRectTransform(target->gameObject()).rect().width;
+            }
+            return [target, from, to](float t) { target->SetMinWidth(from + (to - from) * t); };
         },
         duration);
 }

@@ -24,6 +24,7 @@
 namespace engine {
 
 class GameObject;
+class LayoutElement;
 class Object;
 
 namespace detail {
@@ -55,6 +56,9 @@ public:
     static Tween Rotate(GameObject& object, Vector3 toEulerAngles, float duration);
     // Resizes the object's rectangle transform: its sizeDelta goes to the given value.
     static Tween Size(GameObject& object, Vector2 to, float duration);
+    // Widens or narrows a layout element: its minimum width goes to the given value (the
+    // minimum height stays). An element without a minimum width starts from its current width.
+    static Tween MinWidth(LayoutElement& element, float to, float duration);
     // Fades the object's alpha (its canvas group, else its graphic's colour) to a value.
     static Tween Fade(GameObject& object, float to, float duration);
     // Any number: `read` gives the start value when the tween starts, `write` takes the values.

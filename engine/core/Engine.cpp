@@ -120,6 +120,7 @@ void Engine::RunFrame() {
             component->LateUpdate();
         }
     }
+    RunHooks(FramePhase::Layout);
     RunHooks(FramePhase::Render);
     m_routines.Step(true);
     ApplyDestruction();

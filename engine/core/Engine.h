@@ -3,7 +3,8 @@
 //
 // One frame, in this order:
 //   input hooks, the installed HTTP transport's poll, network hooks, pending Start calls, fixed updates (0.02 s steps of game time),
-//   pending Start calls, updates, routines, timers, tween hooks, late updates, render hooks,
+//   pending Start calls, updates, routines, timers, tween hooks, late updates, layout hooks (so that
+//   everything drawn is laid out), render hooks,
 //   end-of-frame routines, destruction of what was destroyed (OnDisable, OnDestroy, handles turn
 //   null), then the scene loads and unloads asked for in the frame.
 // The program runs frames on the system clock; tests run them on a manual clock with Step.
@@ -21,7 +22,7 @@
 
 namespace engine {
 
-enum class FramePhase { Input, Network, Tweens, Render };
+enum class FramePhase { Input, Network, Tweens, Layout, Render };
 
 class Engine {
 public:

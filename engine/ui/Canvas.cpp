@@ -49,7 +49,7 @@ void Canvas::SetRenderMode(RenderMode mode) {
 }
 
 Camera* Canvas::eventCamera() const {
-    const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+    const Canvas& root = rootCanvas();
     if (root.m_renderMode == RenderMode::ScreenSpaceOverlay) {
         return nullptr;
     }
@@ -148,6 +148,11 @@ Canvas* Canvas::FindCanvas(const GameObject& object) {
         }
     }
     return nullptr;
+}
+
+Canvas* Canvas::FindRootCanvas(const GameObject& object) {
+    Canvas* nearest = FindCanvas(object);
+    return nearest != nullptr ? &nearest->rootCanvas() : nullptr;
 }
 
 void Canvas::Awake() {

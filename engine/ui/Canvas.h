@@ -3,7 +3,8 @@
 // the screen (ScreenSpaceOverlay) or in the world like any other object (WorldSpace), where the
 // cameras see it.
 //
-// An overlay canvas that is a root canvas drives its own RectTransform: it covers the screen,
+// An overlay canvas that is a root canvas drives its own RectTransform (it is meant to be a root
+// object, or below objects that are not placed): it covers the screen,
 // its units are pixels divided by the scale factor, and the world position of any widget below
 // it is a screen position in pixels (from the bottom left). The scale factor comes from a
 // CanvasScaler on the same object when it has an enabled one. The placement is applied when the
@@ -62,6 +63,7 @@ public:
     bool isRootCanvas() const;
     // The topmost enabled canvas at or above this one.
     Canvas& rootCanvas();
+    const Canvas& rootCanvas() const { return const_cast<Canvas*>(this)->rootCanvas(); }
     // The canvas this one is drawn with: itself when it is a root or overrides the sorting,
     // else the one above it that is.
     Canvas& sortingCanvas();
@@ -79,6 +81,8 @@ public:
 
     // The nearest enabled canvas at or above the object, or null.
     static Canvas* FindCanvas(const GameObject& object);
+    // The topmost enabled canvas above the object, or null.
+    static Canvas* FindRootCanvas(const GameObject& object);
 
 protected:
     void Awake() override;

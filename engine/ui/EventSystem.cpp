@@ -1,14 +1,22 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKind.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
 
@@ -217,6 +225,220 @@ void Release(PointerState& pointer, const RaycastResult& hit) {
     data.pointerEnter = nullptr;
 }
 
+const Rect kNoRect;
+
+// The hit test of one canvas. It walks the canvas's tree in the reverse of the drawing order
+// (later children first, an object's children before the object) and carries down what the
+// parents decide: their placement, whether their canvas groups let the pointer through, and
+// whether their masks hold the point (a mask that does not cuts off its whole branch). This is
+// Graphic::Raycast for every graphic at once, without walking up the parents for each one.
+class CanvasHitTest {
+public:
+    CanvasHitTest(const Canvas& canvas, Vector2 screenPoint)
+        : m_canvas(canvas),
+          m_screenPoint(screenPoint),
+          m_origin(screenPoint, 0.0f),
+          m_direction(Vector3::forward) {
+        m_camera = canvas.eventCamera();
+        if (m_camera != nullptr) {
+            m_origin = m_camera->ScreenToWorldPoint(m_origin);
+            m_direction = m_camera->rotation() * Vector3::forward;
+        }
+    }
+
+    Camera* camera() const { return m_camera; }
+
+    GameObject* Run() {
+        const GameObject& root = m_canvas.gameObject();
+        Matrix4x4 parentWorld =
+            root.parent() != nullptr ? LocalToWorldOf(*root.parent()) : Matrix4x4::identity;
+        Rect parentRect;
+        if (const RectTransform* rect = FindRectTransform(root)) {
+            if (const RectTransform* up = rect->parentRect()) {
+                parentRect = up->rect();
+            }
+        }
+        return Visit(root, parentWorld, parentRect, GroupsAbove(root));
+    }
+
+private:
+    // Whether the canvas groups above the canvas (not on it) let the pointer through.
+    static bool GroupsAbove(const GameObject& root) {
+        return root.parent() == nullptr || CanvasGroup::EffectiveBlocksRaycasts(*root.parent());
+    }
+
+    // parentRect: the rectangle of the nearest placed ancestor, empty when that one is not a
+    // widget, which is what a RectTransform measures its anchors against.
+    GameObject* Visit(const GameObject& object, const Matrix4x4& parentWorld,
+                      const Rect& parentRect, bool parentBlocks) {
+        if (!object.activeSelf()) {
+            return nullptr;
+        }
+        bool blocks = parentBlocks;
+        bool ignoresParents = false;
+        bool groupsBlock = true;
+        bool clips = false;
+        const Transform* own = nullptr;
+        const RectTransform* rect = nullptr;
+        for (const auto& component : object.components()) {
+            const Component& raw = *component;
+            const ComponentKind& kind = KindOf(raw);
+            if (kind.transform) {
+                own = static_cast<const Transform*>(&raw);
+                rect = kind.rectTransform ? static_cast<const RectTransform*>(&raw) : nullptr;
+            }
+            if (!raw.enabled()) {
+                continue;
+            }
+            if (kind.canvasGroup) {
+                const auto& group = static_cast<const CanvasGroup&>(raw);
+                groupsBlock = groupsBlock && group.blocksRaycasts();
+                ignoresParents = ignoresParents || group.ignoreParentGroups();
+            } else if (kind.mask) {
+                clips = true;
+            } else if (kind.canvas) {
+                const auto& nested = static_cast<const Canvas&>(raw);
+                if (&nested != &m_canvas && nested.overrideSorting()) {
+                    return nullptr;  // hit as a canvas of its own
+                }
+            }
+        }
+        blocks = (ignoresParents || blocks) && groupsBlock;
+
+        // The placement RectTransform derives, computed here from the parent's rectangle
+        // carried down instead of one walk up the parents per widget.
+        Matrix4x4 world = parentWorld;
+        Rect ownRect;
+        const Rect* childrenParentRect = &parentRect;
+        if (rect != nullptr) {
+            Vector2 size =
+                Vector2::Scale(parentRect.size(), rect->anchorMax() - rect->anchorMin()) +
+                rect->sizeDelta();
+            ownRect = Rect(-Vector2::Scale(rect->pivot(), size), size);
+            Vector2 anchor = rect->anchorMin() +
+                             Vector2::Scale(rect->anchorMax() - rect->anchorMin(), rect->pivot());
+            Vector2 reference = parentRect.min() + Vector2::Scale(parentRect.size(), anchor);
+            Vector3 localPosition(reference + rect->anchoredPosition(),
+                                  rect->anchoredPosition3D().z);
+            world = parentWorld *
+                    Matrix4x4::TRS(localPosition, rect->localRotation(), rect->localScale());
+            childrenParentRect = &ownRect;
+        } else if (own != nullptr) {
+            world = parentWorld * own->localToParentMatrix();
+            childrenParentRect = &kNoRect;
+        }
+        bool haveLocal = false;
+        bool onPlane = false;
+        Vector2 local;
+        auto localPoint = [&]() {
+            if (!haveLocal) {
+                haveLocal = true;
+                onPlane = LocalPoint(world, local);
+            }
+            return onPlane;
+        };
+
+        bool childrenVisible =
+            !clips || (rect != nullptr && localPoint() && ownRect.Contains(local));
+        if (childrenVisible) {
+            const auto& children = object.children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                if (GameObject* hit = Visit(**child, world, *childrenParentRect, blocks)) {
+                    return hit;
+                }
+            }
+        }
+        if (!blocks) {
+            return nullptr;
+        }
+        const auto& components = object.components();
+        for (auto component = components.rbegin(); component != components.rend(); ++component) {
+            if (!KindOf(**component).graphic) {
+                continue;
+            }
+            const auto& graphic = static_cast<const Graphic&>(**component);
+            if (!graphic.enabled() || !graphic.raycastTarget()) {
+                continue;
+            }
+            if (rect == nullptr) {
+                // Not placed as a widget: ask the graphic itself.
+                if (graphic.Raycast(m_screenPoint, m_camera)) {
+                    return const_cast<GameObject*>(&object);
+                }
+                continue;
+            }
+            if (localPoint() && ownRect.Contains(local)) {
+                return const_cast<GameObject*>(&object);
+            }
+        }
+        return nullptr;
+    }
+
+    // Where the screen point's ray meets the plane of an object placed by `world`.
+    bool LocalPoint(const Matrix4x4& world, Vector2& local) const {
+        Matrix4x4 inverse = world.inverse();
+        Vector3 origin = inverse.MultiplyPoint3x4(m_origin);
+        Vector3 direction = inverse.MultiplyVector(m_direction);
+        if (std::fabs(direction.z) < 1e-6f) {
+            return false;
+        }
+        float distance = -origin.z / direction.z;
+        local = Vector2(origin.x + direction.x * distance, origin.y + direction.y * distance);
+        return true;
+    }
+
+    const Canvas& m_canvas;
+    Vector2 m_screenPoint;
+    Camera* m_camera = nullptr;
+    Vector3 m_origin;
+    Vector3 m_direction;
+};
+
+void CollectCanvases(const GameObject& object, std::vector<Canvas*>& found) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    for (const auto& component : object.components()) {
+        if (component->enabled() && KindOf(*component).canvas) {
+            auto& canvas = static_cast<Canvas&>(*component);
+            if (&canvas.sortingCanvas() == &canvas && GraphicRaycaster::AcceptsPointer(canvas)) {
+                // Setting the mode again places an overlay canvas on the screen as it is now,
+                // as the canvas's own list does before it is used.
+                canvas.SetRenderMode(canvas.renderMode());
+                found.push_back(&canvas);
+            }
+        }
+    }
+    for (const auto& child : object.children()) {
+        CollectCanvases(*child, found);
+    }
+}
+
+// The canvases hit as canvases of their own, topmost first: the reverse of
+// Canvas::CanvasesInDrawOrder (overlay over world-space, higher sortingOrder over lower, later
+// over earlier in load and hierarchy order), found without a dynamic_cast per component, less
+// those whose raycasters are switched off.
+std::vector<Canvas*> CanvasesTopFirst() {
+    std::vector<Canvas*> canvases;
+    Engine& engine = Engine::Current();
+    for (const auto& root : engine.PersistentScene().roots) {
+        CollectCanvases(*root, canvases);
+    }
+    for (const auto& scene : engine.Scenes()) {
+        for (const auto& root : scene->roots) {
+            CollectCanvases(*root, canvases);
+        }
+    }
+    auto rank = [](Canvas* canvas) {
+        bool overlay = canvas->rootCanvas().renderMode() == RenderMode::ScreenSpaceOverlay;
+        return std::pair{overlay ? 1 : 0, canvas->sortingOrder()};
+    };
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [&](Canvas* a, Canvas* b) { return rank(a) < rank(b); });
+    std::reverse(canvases.begin(), canvases.end());
+    return canvases;
+}
+
 }  // namespace
 
 IEventSystemHandler::IEventSystemHandler() {
@@ -235,14 +457,10 @@ void EventSystem::SetPixelDragThreshold(int pixels) {
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
     EnsureAttached();
-    std::vector<Canvas*> canvases = Canvas::CanvasesInDrawOrder();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        Camera* camera = (*canvas)->eventCamera();
-        std::vector<Graphic*> graphics = (*canvas)->GraphicsInDrawOrder();
-        for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
-            if ((*graphic)->Raycast(screenPoint, camera)) {
-                return {&(*graphic)->gameObject(), camera, screenPoint};
-            }
+    for (Canvas* canvas : CanvasesTopFirst()) {
+        CanvasHitTest test(*canvas, screenPoint);
+        if (GameObject* hit = test.Run()) {
+            return {hit, test.camera(), screenPoint};
         }
     }
     return {nullptr, nullptr, screenPoint};

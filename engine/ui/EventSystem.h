@@ -18,11 +18,12 @@
 // between touches and an idle frame costs nothing.
 //
 // The widget hit is found canvas by canvas from the top: overlay canvases over world-space ones,
-// higher sortingOrder first, then the graphics of each canvas from the last drawn (a later
-// sibling lies over an earlier one). A graphic catches the pointer when Graphic::Raycast says so
-// (raycastTarget, its rectangle, the masks and canvas groups above it); world-space canvases are
-// hit through their event camera. An object without a graphic is never hit itself, but events
-// bubble up to it from the graphics below it.
+// higher sortingOrder first, passing over canvases whose GraphicRaycasters are all switched off;
+// then the graphics of each canvas from the last drawn (a later sibling lies over an earlier
+// one). A graphic catches the pointer when Graphic::Raycast would say so (raycastTarget, its
+// rectangle, the masks and canvas groups above it), answered for a whole canvas in one walk;
+// world-space canvases are hit through their event camera. An object without a graphic is never
+// hit itself, but events bubble up to it from the graphics below it.
 //
 // The event system attaches itself to the running engine when the first handler is made or the
 // first query runs; a new engine (a new test) starts it afresh.

@@ -17,7 +17,11 @@ struct ExecuteEvents {
             return false;
         }
         for (const auto& component : object.components()) {
-            if (component->enabled() && dynamic_cast<Handler*>(component.get()) != nullptr) {
+            if (!component->enabled()) {
+                continue;
+            }
+            auto* handler = dynamic_cast<Handler*>(component.get());
+            if (handler != nullptr && handler->HandlesEvent(Handler::kEvent)) {
                 return true;
             }
         }
@@ -45,7 +49,8 @@ struct ExecuteEvents {
         // A handler may add components to its object; only those there now are called.
         std::vector<Ref<Component>> handlers;
         for (const auto& component : target->components()) {
-            if (dynamic_cast<Handler*>(component.get()) != nullptr) {
+            auto* handler = dynamic_cast<Handler*>(component.get());
+            if (handler != nullptr && handler->HandlesEvent(Handler::kEvent)) {
                 handlers.emplace_back(component.get());
             }
         }

@@ -16,7 +16,12 @@ Color Graphic::drawColor() const {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return GetRectTransform(gameObject());
+    if (RectTransform* known = m_rectTransform.Get()) {
+        return *known;
+    }
+    RectTransform& found = GetRectTransform(gameObject());
+    m_rectTransform = &found;
+    return found;
 }
 
 Canvas* Graphic::canvas() const {

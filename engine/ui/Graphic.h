@@ -7,6 +7,7 @@
 // (drawColor). The tint belongs to the controls' transitions (a button darkening while pressed):
 // it is kept apart from the colour so that a screen's own colour survives a press.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Material.h"
@@ -57,6 +58,7 @@ private:
     Color m_tint = Color::white;
     bool m_raycastTarget = true;
     MaterialPtr m_material;
+    mutable Ref<RectTransform> m_rectTransform;  // the object's own, found once
 };
 
 }  // namespace engine

@@ -54,8 +54,11 @@ void RectTransform::SetBottom(float inset) {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size =
-        Vector2::Scale(ParentRectOrEmpty().size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
+    return RectIn(ParentRectOrEmpty());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    Vector2 size = Vector2::Scale(parent.size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
     return {-Vector2::Scale(m_pivot, size), size};
 }
 
@@ -93,16 +96,69 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    std::array<Vector3, 4> corners = GetLocalCorners();
-    Matrix4x4 toWorld = localToWorldMatrix();
+    Placement placed = Place();
+    const Rect& r = placed.rect;
+    std::array<Vector3, 4> corners{Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()),
+                                   Vector3(r.xMax(), r.yMax()), Vector3(r.xMax(), r.yMin())};
     for (Vector3& corner : corners) {
-        corner = toWorld.MultiplyPoint3x4(corner);
+        corner = placed.toWorld.MultiplyPoint3x4(corner);
     }
     return corners;
 }
 
+Vector3 RectTransform::position() const {
+    return TransformPoint(Vector3::zero);
+}
+
+Quaternion RectTransform::rotation() const {
+    RectTransform* up = parentRect();
+    if (up != nullptr) {
+        return up->rotation() * localRotation();
+    }
+    return Transform::rotation();
+}
+
+Matrix4x4 RectTransform::localToWorldMatrix() const {
+    return Place().toWorld;
+}
+
+RectTransform::Placement RectTransform::Place() const {
+    RectTransform* up = parentRect();
+    if (up == nullptr) {
+        return {Transform::localToWorldMatrix(), RectIn(Rect())};
+    }
+    // Each level's rect and position follow from its parent's rect, so one walk up gives all of
+    // them; asking every level for its own would walk the chain again at each step.
+    Placement above = up->Place();
+    Vector3 local(AnchorReference(above.rect) + m_anchoredPosition, m_localZ);
+    return {above.toWorld * Matrix4x4::TRS(local, localRotation(), localScale()),
+            RectIn(above.rect)};
+}
+
+Vector3 RectTransform::TransformPoint(Vector3 point) const {
+    return localToWorldMatrix().MultiplyPoint3x4(point);
+}
+
+Vector3 RectTransform::InverseTransformPoint(Vector3 point) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(point);
+}
+
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    // Looking components up by type is what costs here; the direct parent, the usual case, is
+    // remembered and checked by address.
+    GameObject* direct = gameObject().parent();
+    if (direct == nullptr) {
+        return nullptr;
+    }
+    if (RectTransform* known = m_parentRect.Get();
+        known != nullptr && &known->gameObject() == direct) {
+        return known;
+    }
+    auto* found = dynamic_cast<RectTransform*>(parent());
+    if (found != nullptr && &found->gameObject() == direct) {
+        m_parentRect = found;
+    }
+    return found;
 }
 
 Rect RectTransform::ParentRectOrEmpty() const {

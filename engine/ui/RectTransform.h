@@ -86,6 +86,15 @@ public:
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 position) override;
 
+    // The world placement, as Transform computes it; these versions take a shorter way up
+    // through parents that are rectangle transforms too, which is what every widget has.
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+
     // Corners bottom-left, top-left, top-right, bottom-right, in local and in world space.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
@@ -99,7 +108,17 @@ public:
     void SetAsFirstSibling() { gameObject().SetAsFirstSibling(); }
     void SetAsLastSibling() { gameObject().SetAsLastSibling(); }
 
+    // The world matrix and the rect together, from one walk up the parents: what drawing and
+    // hit testing need of every widget.
+    struct Placement {
+        Matrix4x4 toWorld;
+        Rect rect;
+    };
+    Placement worldPlacement() const { return Place(); }
+
 private:
+    Placement Place() const;
+    Rect RectIn(const Rect& parent) const;
     // The parent's rectangle, or an empty one at the parent's origin.
     Rect ParentRectOrEmpty() const;
     // Where anchoredPosition is measured from, in the parent's space.
@@ -111,6 +130,9 @@ private:
     Vector2 m_anchoredPosition;
     Vector2 m_sizeDelta{100.0f, 100.0f};
     float m_localZ = 0.0f;
+    // The parent's rectangle transform when it sits on the direct parent object; checked
+    // against the parent at every use, so a reparent or a destroyed parent never reads stale.
+    mutable Ref<RectTransform> m_parentRect;
 };
 
 // The object's RectTransform; one is added when the object has no transform at all. An object

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
@@ -14,23 +15,46 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 w
                              : Vector2(worldPoint);
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                              Vector2 screenPoint,
-                                                              const Camera* camera,
-                                                              Vector3& worldPoint) {
-    Vector3 origin = Vector3(screenPoint, 0.0f);
-    Vector3 direction = Vector3::forward;
+namespace {
+
+// The screen point's ray in the world: straight into the screen without a camera, along the
+// camera's view with one.
+void ScreenRay(Vector2 screenPoint, const Camera* camera, Vector3& origin, Vector3& direction) {
+    origin = Vector3(screenPoint, 0.0f);
+    direction = Vector3::forward;
     if (camera != nullptr) {
         origin = camera->ScreenToWorldPoint(origin);
         direction = camera->rotation() * Vector3::forward;
     }
-    Vector3 normal = rect.rotation() * Vector3::forward;
-    float along = Vector3::Dot(direction, normal);
-    if (std::fabs(along) < 1e-6f) {
+}
+
+// Where the ray meets the plane z = 0 of the space the inverse matrix maps into.
+bool MeetLocalPlane(const Matrix4x4& toLocal, Vector3 origin, Vector3 direction, Vector3& local) {
+    Vector3 from = toLocal.MultiplyPoint3x4(origin);
+    Vector3 along = toLocal.MultiplyVector(direction);
+    // A ray along the plane (a card seen edge on) or a collapsed widget meets nothing.
+    if (std::fabs(along.z) < 1e-6f) {
         return false;
     }
-    float distance = Vector3::Dot(rect.position() - origin, normal) / along;
-    worldPoint = origin + direction * distance;
+    local = from + along * (-from.z / along.z);
+    return true;
+}
+
+}  // namespace
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              Vector2 screenPoint,
+                                                              const Camera* camera,
+                                                              Vector3& worldPoint) {
+    Vector3 origin;
+    Vector3 direction;
+    ScreenRay(screenPoint, camera, origin, direction);
+    Matrix4x4 toWorld = rect.localToWorldMatrix();
+    Vector3 local;
+    if (!MeetLocalPlane(toWorld.inverse(), origin, direction, local)) {
+        return false;
+    }
+    worldPoint = toWorld.MultiplyPoint3x4(local);
     return true;
 }
 
@@ -38,23 +62,30 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               Vector2 screenPoint,
                                                               const Camera* camera,
                                                               Vector2& localPoint) {
-    Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) {
+    Vector3 origin;
+    Vector3 direction;
+    ScreenRay(screenPoint, camera, origin, direction);
+    Vector3 local;
+    if (!MeetLocalPlane(rect.worldToLocalMatrix(), origin, direction, local)) {
         return false;
     }
-    localPoint = Vector2(rect.InverseTransformPoint(world));
+    localPoint = Vector2(local);
     return true;
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
                                                         Vector2 screenPoint, const Camera* camera) {
-    Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
-           rect.rect().Contains(local);
+    Vector3 origin;
+    Vector3 direction;
+    ScreenRay(screenPoint, camera, origin, direction);
+    RectTransform::Placement placed = rect.worldPlacement();
+    Vector3 local;
+    return MeetLocalPlane(placed.toWorld.inverse(), origin, direction, local) &&
+           placed.rect.Contains(Vector2(local));
 }
 
 Rect RectTransformUtility::ScreenBounds(const RectTransform& rect, const Camera* camera) {
-    auto corners = rect.GetWorldCorners();
+    std::array<Vector3, 4> corners = rect.GetWorldCorners();
     Vector2 low = WorldToScreenPoint(camera, corners[0]);
     Vector2 high = low;
     for (const Vector3& corner : corners) {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -141,6 +142,9 @@ void ScrollRect::LateUpdate() {
     if (content == nullptr) {
         return;
     }
+    // The frame's layout pass comes after the late updates: a list filled this frame is laid out
+    // now, so the bounds below are its new ones.
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     float deltaTime = static_cast<float>(Time::unscaledDeltaTime());
     Vector2 offset = CalculateOffset(Vector2::zero);
     if (deltaTime > 0.0f) {
@@ -287,6 +291,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (content == nullptr) {
         return;
     }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     Bounds view = ViewBounds();
     Bounds bounds = ContentBounds(view);
     float hidden = At(bounds.size(), axis) - At(view.size(), axis);

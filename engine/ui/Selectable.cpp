@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKind.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -26,8 +27,7 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::SetTransition(Transition transition) {
     // The old transition's mark is taken off before the new one shows.
-    ApplyTint(Color::white, true);
-    ApplySprite(nullptr);
+    ClearTransition();
     m_transition = transition;
     EvaluateAndTransitionToSelectionState(true);
 }
@@ -43,8 +43,7 @@ void Selectable::SetSpriteState(const SpriteState& state) {
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    ApplyTint(Color::white, true);
-    ApplySprite(nullptr);
+    ClearTransition();
     m_targetGraphic = graphic;
     EvaluateAndTransitionToSelectionState(true);
 }
@@ -108,14 +107,12 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     m_pointerDown = false;
     m_pointerInside = false;
-    m_fading = false;
-    ApplyTint(Color::white, true);
-    ApplySprite(nullptr);
+    ClearTransition();
 }
 
 void Selectable::Update() {
     // Canvas groups tell nobody when they change; a control looks at them once a frame.
-    bool groupsAllow = CanvasGroup::EffectiveInteractable(gameObject());
+    bool groupsAllow = GroupsAllowInteraction(gameObject());
     if (groupsAllow != m_groupsAllowInteraction) {
         m_groupsAllowInteraction = groupsAllow;
         EvaluateAndTransitionToSelectionState();
@@ -178,6 +175,15 @@ void Selectable::EvaluateAndTransitionToSelectionState(bool instant) {
         }
         case Transition::None:
             break;
+    }
+}
+
+void Selectable::ClearTransition() {
+    m_fading = false;
+    if (m_transition == Transition::ColorTint) {
+        ApplyTint(Color::white, true);
+    } else if (m_transition == Transition::SpriteSwap) {
+        ApplySprite(nullptr);
     }
 }
 

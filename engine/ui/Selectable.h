@@ -93,6 +93,8 @@ protected:
     void EvaluateAndTransitionToSelectionState(bool instant = false);
 
 private:
+    // Takes the current transition's mark off the target graphic.
+    void ClearTransition();
     void ApplyTint(Color target, bool instant);
     void ApplySprite(const SpritePtr& sprite);
 

@@ -85,7 +85,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     m_grip = Vector2::zero;
     RectTransform* handle = m_handleRect.Get();
     Vector2 local;
-    if (handle != nullptr &&
+    if (handle != nullptr && handle->gameObject().activeInHierarchy() &&
         RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position,
                                                            eventData.pressEventCamera()) &&
         RectTransformUtility::ScreenPointToLocalPointInRectangle(

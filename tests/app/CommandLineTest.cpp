@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/ProgramRun.h"
+
 namespace {
 
 using Outcome = app::ParseResult::Outcome;
@@ -99,22 +101,8 @@ TEST(CommandLine, TheCommandLineOverridesTheConfigFile) {
     EXPECT_EQ(result.config.assetsUrl, "http://127.0.0.1:7001");
 }
 
-struct ProgramRun {
-    int status;
-    std::string output;
-};
-
-ProgramRun RunProgram(const std::string& arguments) {
-    std::string command = std::string(SKYVANE_PROGRAM) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, n);
-    }
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using testing_support::ProgramRun;
+using testing_support::RunProgram;
 
 TEST(Program, ABadFlagExitsWithStatusTwoAndAMessageNamingIt) {
     ProgramRun run = RunProgram("--headless --colour blue");

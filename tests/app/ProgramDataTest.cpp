@@ -11,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "support/ProgramRun.h"
 #include "support/ScratchFolder.h"
 #include "support/SqliteTestDatabase.h"
 
@@ -23,23 +24,12 @@ using engine::SqliteKeyValueStore;
 using testing_support::ScratchFolder;
 using testing_support::SqliteTestDatabase;
 
-struct ProgramRun {
-    int status;
-    std::string output;
-};
+using testing_support::ProgramRun;
 
 // Runs the program headless for a fifth of a second with the data folder given.
-ProgramRun RunBriefly(const std::filesystem::path& dataDir) {
-    std::string command = std::string(SKYVANE_PROGRAM) + " --headless --seconds 0.2 --data-dir '" +
-                          dataDir.string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, n);
-    }
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+ProgramRun RunBriefly(const std::filesystem::path& dataDir, const std::string& flags = "") {
+    return testing_support::RunProgram("--headless --seconds 0.2 --data-dir '" + dataDir.string() +
+                                       "' " + flags);
 }
 
 class ProgramDataTest : public ::testing::Test {
@@ -69,6 +59,22 @@ TEST_F(ProgramDataTest, ARunCreatesTheDataFolderOwnerOnlyWithAPrefsFileThatOpens
     auto store = SqliteKeyValueStore::Open(m_prefs);
     EXPECT_TRUE(store->IsOpen());
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(ProgramDataTest, AFirstRunStoresTheSettingsAsUnsetAndTheDevicesLanguage) {
+    const std::pair<std::string, std::string> cases[] = {{"english", ""}, {"polish", "polish"}};
+    for (const auto& [language, stored] : cases) {
+        std::filesystem::path dataDir = m_scratch / language;
+        ProgramRun run = RunBriefly(dataDir, "--language " + language);
+        ASSERT_EQ(run.status, 0) << run.output;
+        auto store = SqliteKeyValueStore::Open(dataDir / "prefs.sqlite");
+        for (const char* key :
+             {"settings_temperature_units", "settings_windspeed_units", "settings_sound_enabled"}) {
+            EXPECT_TRUE(store->HasKey(key)) << key;
+            EXPECT_EQ(store->GetInt(key, -1), 0) << key;
+        }
+        EXPECT_EQ(store->GetString("game-language", "missing"), stored) << language;
+    }
 }
 
 TEST_F(ProgramDataTest, SettingsSavedBeforeARunAreStillThereAfterIt) {

@@ -38,21 +38,24 @@ protected:
 
 TEST_F(AudioControllerTest, AMissingClipLogsItsOwnWarningAndPlaysNothing) {
     struct Case {
-        void (AudioController::*play)();
+        void (*play)(AudioController&);
         const char* warning;
     };
     const Case cases[] = {
-        {&AudioController::PlayAudioClip_AppearAndPredict, "Audio clip appearAndPredict is null!"},
-        {&AudioController::PlayAudioClip_Back, "Audio clip is null!"},
-        {&AudioController::PlayAudioClip_wrongAnswerQuizz, "Audio clip wrongAnswer is null!"},
-        {&AudioController::PlayAudioClip_failure, "Audio clip failureV1 is null!"},
-        {&AudioController::PlayAudioClip_shopZooomOut, "Audio clip is null!"},
-        {&AudioController::PlayAudioClip_baloonDestroy, "Audio clip baloonDestroy is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_AppearAndPredict(); },
+         "Audio clip appearAndPredict is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_Back(); }, "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_wrongAnswerQuizz(); },
+         "Audio clip wrongAnswer is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_failure(); }, "Audio clip failureV1 is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_shopZooomOut(); }, "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_baloonDestroy(); },
+         "Audio clip baloonDestroy is null!"},
     };
     controller->mainClick = Clip("mainClick");
     for (const auto& [play, warning] : cases) {
         engine::LogCapture log;
-        (controller->*play)();
+        play(*controller);
         EXPECT_TRUE(log.Has(engine::LogLevel::Warning, warning)) << warning;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << warning;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Transform.h"
 
@@ -156,16 +157,35 @@ TEST_F(TweenTest, ScaleRotateSizeAndFadeReachTheirTargets) {
     EXPECT_FLOAT_EQ(graphic.color().a, 0.5f);
 }
 
+TEST_F(TweenTest, ALayoutElementsMinimumWidthRunsFromItsValueAtTheStart) {
+    engine::GetRectTransform(object).SetSizeDelta({120, 80});
+    engine::LayoutElement& element = object.AddComponent<engine::LayoutElement>();
+    element.SetMinHeight(80);
+    Tween::MinWidth(element, 250, 0.25f).SetEase(Ease::Linear);
+    element.SetMinWidth(150);  // read when the tween starts, not when it is made
+    engine.Step(kStep);
+    EXPECT_FLOAT_EQ(element.minWidth(), 200);
+    engine.Step(kStep);
+    EXPECT_FLOAT_EQ(element.minWidth(), 250);
+    EXPECT_FLOAT_EQ(element.minHeight(), 80);
+
+    // Without a minimum width of its own the element widens from the width it has.
+    engine::LayoutElement& unset = object.AddChild("Icon").AddComponent<engine::LayoutElement>();
+    engine::GetRectTransform(unset.gameObject()).SetSizeDelta({100, 100});
+    Tween::MinWidth(unset, 150, 0.25f).SetEase(Ease::Linear);
+    engine.Step(kStep);
+    EXPECT_FLOAT_EQ(unset.minWidth(), 125);
+}
+
 TEST_F(TweenTest, AValueTweenWritesAnyNumberFromItsStartValue) {
-    float minWidth = 150;
+    float value = 0;
     Tween::Value(
-        object, [&] { return minWidth; }, [&](float value) { minWidth = value; }, 250, 0.5f)
-        .SetEase(Ease::Linear);
-    minWidth = 200;  // read when the tween starts, not when it is made
-    engine.StepFrames(2, kStep);
-    EXPECT_FLOAT_EQ(minWidth, 225);
-    engine.StepFrames(2, kStep);
-    EXPECT_FLOAT_EQ(minWidth, 250);
+        object, [&] { return value; }, [&](float v) { value = v; }, 1, 0.25f)
+        .SetEase(Ease::InQuad);
+    engine.Step(kStep);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    engine.Step(kStep);
+    EXPECT_FLOAT_EQ(value, 1);
 }
 
 TEST_F(TweenTest, KillingStopsWhereTheTweenStandsOrCompletesItAtOnce) {

@@ -124,6 +124,24 @@ TEST_F(ButtonTest, TheTintFadesToThePressedColourAndBackOnRelease) {
     EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
 }
 
+TEST_F(ButtonTest, DisablingAPressedButtonTakesItsTintOffAtOnceAndNoneLeavesTheTintAlone) {
+    Press({150, 150});
+    engine.StepSeconds(0.2);
+    ASSERT_EQ(image.tint(), button->colors().pressedColor);
+    button->SetEnabled(false);
+    EXPECT_EQ(image.tint(), Color::white);
+    Release();
+
+    button->SetEnabled(true);
+    button->SetTransition(Selectable::Transition::None);
+    image.SetTint(Color::green);
+    Press({150, 150});
+    engine.StepSeconds(0.2);
+    Release();
+    button->SetEnabled(false);
+    EXPECT_EQ(image.tint(), Color::green);
+}
+
 TEST_F(ButtonTest, SpriteSwapShowsThePressedSpriteWhilePressed) {
     auto normal = std::make_shared<Sprite>();
     auto pressed = std::make_shared<Sprite>();

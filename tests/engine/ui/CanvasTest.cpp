@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Screen.h"
@@ -17,6 +18,7 @@ using engine::Engine;
 using engine::GameObject;
 using engine::GetRectTransform;
 using engine::Graphic;
+using engine::GraphicRaycaster;
 using engine::Image;
 using engine::RectTransform;
 using engine::RenderMode;
@@ -118,6 +120,19 @@ TEST_F(CanvasTest, CanvasesAreDrawnWorldFirstThenOverlaysBySortingOrder) {
     EXPECT_EQ(&sorted.sortingCanvas(), &sorted);
     EXPECT_EQ(&sorted.rootCanvas(), &screen);
     EXPECT_EQ(Canvas::FindCanvas(inner), &nested);
+    EXPECT_EQ(Canvas::FindRootCanvas(inner), &overlay);
+    EXPECT_EQ(Canvas::FindRootCanvas(GameObject::Create("Loose")), nullptr);
+}
+
+TEST_F(CanvasTest, ACanvasWithADisabledRaycasterTurnsThePointerAway) {
+    Canvas& canvas = MakeCanvas("Screen", RenderMode::WorldSpace, 0);
+    EXPECT_TRUE(GraphicRaycaster::AcceptsPointer(canvas));
+    GraphicRaycaster& raycaster = canvas.gameObject().AddComponent<GraphicRaycaster>();
+    EXPECT_TRUE(GraphicRaycaster::AcceptsPointer(canvas));
+    raycaster.SetEnabled(false);
+    EXPECT_FALSE(GraphicRaycaster::AcceptsPointer(canvas));
+    raycaster.SetEnabled(true);
+    EXPECT_TRUE(GraphicRaycaster::AcceptsPointer(canvas));
 }
 
 TEST_F(CanvasTest, GraphicsAreListedInHierarchyOrderWithoutInactiveOnesOrSortedNestedCanvases) {

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
 
 namespace {
@@ -139,6 +144,20 @@ TEST_F(EventSystemTest, CanvasesAreHitByOrderOverlayOverWorldThenSortingOrder) {
     log.clear();
     Tap({540 + 250, 960});
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EventSystemTest, ACanvasWhoseRaycasterIsSwitchedOffLetsThePointerThrough) {
+    RecordedBox("Screen", {0, 0, 1080, 1920});
+    GameObject& popupObject = GameObject::Create("Popup");
+    popupObject.AddComponent<Canvas>().SetSortingOrder(1);
+    auto& raycaster = popupObject.AddComponent<engine::GraphicRaycaster>();
+    Record(Box(popupObject, "Panel", {0, 0, 1080, 1920}).gameObject());
+    Tap({500, 500});
+    EXPECT_EQ(log.at(1), "Panel down");
+    log.clear();
+    raycaster.SetEnabled(false);
+    Tap({500, 500});
+    EXPECT_EQ(log.at(1), "Screen down");
 }
 
 TEST_F(EventSystemTest, AnEventBubblesToTheNearestAncestorThatHandlesIt) {
@@ -299,6 +318,89 @@ TEST_F(EventSystemTest, NothingIsHitWhileThePointerIsUp) {
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
     Press({50, 50});
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, AnEventTriggerCallsItsEntriesAndTakesOnlyTheEventsItHasEntriesFor) {
+    DragRecorder& list = DragBox("List", {0, 0, 500, 1000});
+    Image& stepper = Box(list.gameObject(), "Stepper", {0, 0, 100, 100});
+    auto& trigger = stepper.gameObject().AddComponent<engine::EventTrigger>();
+    trigger.AddEntry(engine::EventTriggerType::PointerDown)
+        .callback.AddListener([&](PointerEventData& data) {
+            log.push_back("hold from " + std::to_string(static_cast<int>(data.pressPosition.x)));
+        });
+    trigger.AddEntry(engine::EventTriggerType::PointerUp)
+        .callback.AddListener([&](PointerEventData&) { log.push_back("stop"); });
+    Press({50, 50});
+    Release();
+    EXPECT_EQ(log, (Log{"List enter", "hold from 50", "stop", "List exit"}));
+
+    log.clear();
+    Press({50, 50});
+    MoveTo({50, 80});
+    EXPECT_EQ(log, (Log{"List enter", "hold from 50", "List begin", "stop", "List drag"}))
+        << "the drag goes on to the list";
+    Release();
+
+    log.clear();
+    trigger.AddEntry(engine::EventTriggerType::Drag).callback.AddListener([&](PointerEventData&) {
+        log.push_back("stepper drag");
+    });
+    Press({50, 50});
+    MoveTo({50, 80});
+    EXPECT_EQ(log.back(), "stepper drag");
+    Release();
+}
+
+// What the topmost widget is by the graphics' own tests, one graphic at a time.
+GameObject* HitByEachGraphic(Vector2 point) {
+    std::vector<Canvas*> canvases = Canvas::CanvasesInDrawOrder();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (!engine::GraphicRaycaster::AcceptsPointer(**canvas)) {
+            continue;
+        }
+        std::vector<engine::Graphic*> graphics = (*canvas)->GraphicsInDrawOrder();
+        for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
+            if ((*graphic)->Raycast(point, (*canvas)->eventCamera())) {
+                return &(*graphic)->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(EventSystemTest, TheHitTestAgreesWithEachGraphicsOwnTestOnAMixedScreen) {
+    engine::Screen::SetSize(600, 600);
+    engine.Step();
+    Image& panel = Box("Panel", {50, 50, 400, 400});
+    panel.rectTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 20));
+    Image& stretched = engine::AddWidget<Image>(panel.gameObject(), "Stretched");
+    stretched.rectTransform().SetAnchors({0.1f, 0.2f}, {0.6f, 0.9f});
+    stretched.rectTransform().SetSizeDelta({-20, 10});
+    stretched.rectTransform().SetAnchoredPosition({15, -5});
+    stretched.rectTransform().SetLocalScale({1.5f, 0.75f, 1});
+    stretched.gameObject().AddComponent<engine::Mask>();
+    Box(stretched.gameObject(), "Clipped", {-50, -50, 300, 120});
+    GameObject& group = panel.gameObject().AddChild("Group");  // no transform of its own
+    group.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    Image& passThrough = Box(group, "PassThrough", {200, 0, 150, 150});
+    Image& regained = Box(passThrough.gameObject(), "Regained", {0, 0, 60, 60});
+    regained.gameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+    GameObject& overlayObject = GameObject::Create("Second");
+    overlayObject.AddComponent<Canvas>().SetSortingOrder(1);
+    Box(overlayObject, "Corner", {400, 400, 150, 80}).rectTransform().SetPivot({0.5f, 0.5f});
+
+    std::set<std::string> seen;
+    for (float x = 0; x < 600; x += 7) {
+        for (float y = 0; y < 600; y += 7) {
+            GameObject* expected = HitByEachGraphic({x, y});
+            ASSERT_EQ(EventSystem::Raycast({x, y}).gameObject, expected) << x << ", " << y;
+            if (expected != nullptr) {
+                seen.insert(expected->name);
+            }
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Panel", "Stretched", "Clipped", "Regained", "Corner"}))
+        << "every kind of widget is reached, and PassThrough never";
 }
 
 }  // namespace

@@ -230,6 +230,28 @@ TEST_F(RectTransformTest, WorldPositionsAndCornersFollowTheParentsPlacement) {
     Screen::Reset();
 }
 
+TEST_F(RectTransformTest, AWidgetMovedToAnotherParentKeepsItsPlaceOrItsAnchoredValues) {
+    RectTransform& card = AddChild("Card");
+    card.SetAnchoredPosition({30, 40});
+    GameObject& other = GameObject::Create("Other");
+    RectTransform& shelf = GetRectTransform(other);
+    shelf.SetSizeDelta({100, 100});
+    shelf.SetLocalPosition({500, 0, 0});
+    shelf.SetLocalScale({2, 2, 1});
+    card.SetAnchors({0, 0}, {0, 0});
+    Vector3 before = card.position();
+
+    card.SetParent(&shelf, engine::WorldPosition::Keep);
+    ExpectNear(card.position(), before);
+    // The shelf's bottom-left corner is at (400, -100) in the world; the card keeps its world
+    // point, which is ((x - 400) / 2, (y + 100) / 2) from that corner in the shelf's units.
+    ExpectNear(card.anchoredPosition(), {(before.x - 400) / 2, (before.y + 100) / 2});
+    ExpectNear(card.localScale(), {0.5f, 0.5f, 1});
+
+    card.SetParent(&parent, engine::WorldPosition::Reset);
+    ExpectNear(card.anchoredPosition(), {(before.x - 400) / 2, (before.y + 100) / 2});
+}
+
 TEST_F(RectTransformTest, SiblingOrderCanBeReadAndChanged) {
     RectTransform& a = AddChild("A");
     RectTransform& b = AddChild("B");

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -132,6 +136,22 @@ TEST_F(ScrollRectTest, TheNormalizedPositionReadsOneAtTheTopAndMovesTheContentWh
     EXPECT_EQ(positions.size(), 1u) << "nothing moved";
 }
 
+TEST_F(ScrollRectTest, AListFilledThisFrameIsScrolledByItsNewSize) {
+    auto& column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildForceExpandHeight(false);
+    content->gameObject().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    engine.Step(kFrame);
+    for (int row = 0; row < 30; ++row) {
+        engine::GameObject& item = content->gameObject().AddChild("Row");
+        engine::GetRectTransform(item);
+        item.AddComponent<engine::LayoutElement>().SetPreferredHeight(100.0f);
+    }
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_FLOAT_EQ(content->rect().height, 3000.0f);
+    EXPECT_FLOAT_EQ(y(), 2000.0f);
+}
+
 TEST_F(ScrollRectTest, ContentShorterThanTheViewportStaysWhereItsPivotPutsIt) {
     content->SetSizeDelta({0, 400});
     engine.Step(kFrame);
@@ -149,6 +169,23 @@ TEST_F(ScrollRectTest, AHorizontalDragDoesNotMoveAVerticalList) {
     EXPECT_EQ(content->anchoredPosition().x, 0.0f);
     EXPECT_NEAR(y(), 20.0f, 0.01f) << "only the vertical part of the drag counts";
     Release();
+}
+
+TEST_F(ScrollRectTest, AButtonInTheListIsClickedByATapButNotByADragThatScrolls) {
+    Image& row = Box(content->gameObject(), "Row", {0, 0, 1000, 100});
+    row.rectTransform().SetAnchors({0, 1}, {0, 1});
+    row.rectTransform().SetAnchoredPosition({0, -100});  // the list's first row
+    int clicks = 0;
+    row.gameObject().AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+    engine.Step(kFrame);
+    Tap({500, 950});
+    EXPECT_EQ(clicks, 1);
+    Press({500, 950});
+    MoveTo({500, 980});
+    MoveTo({500, 990});
+    Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(y(), 0.0f);
 }
 
 }  // namespace

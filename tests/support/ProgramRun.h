@@ -1,0 +1,31 @@
+#pragma once
+// Runs the built program with arguments and collects its exit status and everything it wrote on
+// stdout and stderr. For tests of the program as a player or a script would start it.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace testing_support {
+
+struct ProgramRun {
+    int status;  // the exit status; -1 when the program did not exit normally
+    std::string output;
+};
+
+inline ProgramRun RunProgram(const std::string& arguments) {
+    std::string command = std::string(SKYVANE_PROGRAM) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    if (pipe == nullptr) {
+        return {-1, output};
+    }
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, n);
+    }
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+}  // namespace testing_support
