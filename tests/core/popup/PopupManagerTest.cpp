@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,14 +133,14 @@ TEST_F(PopupManagerTest, AShowReplacesThePopupAndTheOldCallbacksNeverRun) {
 TEST_F(PopupManagerTest, EachButtonPlaysItsSoundRunsItsCallbackAndClosesThePopup) {
     struct Case {
         const char* name;
-        void (PopupScreen::*press)();
+        std::function<void(PopupScreen&)> press;
         const char* call;
         const char* sound;
     };
     const Case cases[] = {
-        {"ok", &PopupScreen::Btn_Ok_OnClick, "ok", "mainClick"},
-        {"yes", &PopupScreen::Btn_Yes_OnClick, "yes", "mainClick"},
-        {"no", &PopupScreen::Btn_No_OnClick, "no", "back"},
+        {"ok", [](PopupScreen& screen) { screen.Btn_Ok_OnClick(); }, "ok", "mainClick"},
+        {"yes", [](PopupScreen& screen) { screen.Btn_Yes_OnClick(); }, "yes", "mainClick"},
+        {"no", [](PopupScreen& screen) { screen.Btn_No_OnClick(); }, "no", "back"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +154,7 @@ TEST_F(PopupManagerTest, EachButtonPlaysItsSoundRunsItsCallbackAndClosesThePopup
                 [this] { calls.push_back("no"); });
         }
         engine.Step();
-        (Screen().*c.press)();
+        c.press(Screen());
         EXPECT_EQ(calls, (std::vector<std::string>{c.call}));
         EXPECT_EQ(Sounds(), (std::vector<std::string>{c.sound}));
         EXPECT_TRUE(popups->IsPopupActive()) << "gone before the end of the frame";
@@ -173,6 +174,17 @@ TEST_F(PopupManagerTest, AButtonWithoutCallbackStillClosesThePopupWithItsSound) 
     Screen().Btn_No_OnClick();
     engine.Step();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"back"}));
+    EXPECT_FALSE(popups->IsPopupActive());
+}
+
+TEST_F(PopupManagerTest, WithoutAnAudioControllerAPressIsSilentAndStillWorks) {
+    engine::Destroy(GameObject::Find("AudioController"));
+    engine.Step();
+    popups->ShowPopupYesNo("T", "M", "Yes", "No", nullptr, [this] { calls.push_back("no"); });
+    Screen().Btn_No_OnClick();
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"no"}));
+    EXPECT_TRUE(Sounds().empty());
     EXPECT_FALSE(popups->IsPopupActive());
 }
 
@@ -438,17 +450,17 @@ TEST_F(PopupManagerTest, TheIconOperationsPutTheirIconIntoTheSmallImage) {
     popups->ShowPopupLoading(false);
     ASSERT_FALSE(Shown(Screen().smallImage));
     struct Case {
-        void (PopupManager::*mark)();
-        engine::SpritePtr PopupScreen::*icon;
+        std::function<void()> mark;
+        engine::SpritePtr icon;
     };
-    const Case cases[] = {{&PopupManager::isQuestion, &PopupScreen::spriteQuestion},
-                          {&PopupManager::isInformation, &PopupScreen::spriteAbout},
-                          {&PopupManager::IsError, &PopupScreen::spriteError}};
+    const Case cases[] = {{[this] { popups->isQuestion(); }, Screen().spriteQuestion},
+                          {[this] { popups->isInformation(); }, Screen().spriteAbout},
+                          {[this] { popups->IsError(); }, Screen().spriteError}};
     for (const Case& c : cases) {
-        ASSERT_NE(Screen().*c.icon, nullptr);
-        (popups->*c.mark)();
+        ASSERT_NE(c.icon, nullptr);
+        c.mark();
         EXPECT_TRUE(Shown(Screen().smallImage));
-        EXPECT_EQ(Screen().smallImage->GetComponent<engine::Image>()->sprite(), Screen().*c.icon);
+        EXPECT_EQ(Screen().smallImage->GetComponent<engine::Image>()->sprite(), c.icon);
     }
 }
 
