@@ -4,9 +4,15 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
+#include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/startup/DontDestroy.h"
+#include "core/startup/GameLoaderManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "scenes/PopupTemplate.h"
 
 namespace scenes {
 
@@ -59,6 +65,16 @@ void BuildManagersScene() {
                              .AddComponent<skyvane::LocalizationManager>();
     localization.defaultFonts = engine::Text::kDefaultFont;
     BuildAudioController();
+    // One popup manager serves every scene; its popups are made in whichever scene is active.
+    engine::GameObject::Create("PopupManager").AddComponent<skyvane::PopupManager>().popupTemplate =
+        PopupTemplate();
+    // The loader and "DontDestroy" persist and bear exactly these names, because the restart
+    // destroys them by name.
+    engine::GameObject::Create("GameLoaderManager")
+        .AddComponent<skyvane::GameLoaderManager>()
+        .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
+    engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
+    engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
 }
 
 }  // namespace scenes

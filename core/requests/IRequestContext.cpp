@@ -1,5 +1,7 @@
 #include "core/requests/IRequestContext.h"
 
+#include "core/session/SessionManager.h"
+
 namespace skyvane {
 
 namespace {
@@ -11,12 +13,20 @@ public:
     std::optional<engine::GeoPosition> WeatherStationLocation() const override {
         return std::nullopt;
     }
-    bool RaiseRequestForbidden() override { return false; }
 };
 
 IRequestContext* g_current = nullptr;
 
 }  // namespace
+
+bool IRequestContext::RaiseRequestForbidden() {
+    SessionManager* session = SessionManager::Instance();
+    if (session == nullptr || !session->OnRequestForbidden.HasHandlers()) {
+        return false;
+    }
+    session->OnRequestForbidden.Raise();
+    return true;
+}
 
 IRequestContext& IRequestContext::Current() {
     if (g_current != nullptr) {

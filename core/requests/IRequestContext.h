@@ -3,8 +3,8 @@
 // its answer to a 403: the profile's token, the device position, the weather station and the
 // session-expiry signal. The managers themselves know nothing of requests; whoever holds them
 // installs a context that reads them. Until one is installed the empty context answers as a
-// game without those managers: no profile token, no location manager, no station, and nobody
-// listening for a forbidden answer.
+// game without those managers: no profile token, no location manager and no station; a
+// forbidden answer still goes to the loaded session manager.
 #include <optional>
 #include <string>
 
@@ -25,8 +25,9 @@ public:
     // while no station is known.
     virtual std::optional<engine::GeoPosition> WeatherStationLocation() const = 0;
     // Raises SessionManager.OnRequestForbidden when a session manager is loaded and the event
-    // has handlers, and says whether it did; otherwise does nothing and returns false.
-    virtual bool RaiseRequestForbidden() = 0;
+    // has handlers, and says whether it did; otherwise does nothing and returns false. Every
+    // context does this unless a test replaces it.
+    virtual bool RaiseRequestForbidden();
 
     // The installed context, or the empty one.
     static IRequestContext& Current();

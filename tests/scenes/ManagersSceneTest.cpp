@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioController.h"
+#include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/startup/DontDestroy.h"
+#include "core/startup/GameLoaderManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "scenes/SceneRegistry.h"
 
@@ -26,6 +30,29 @@ TEST(ManagersSceneTest, TheSceneHoldsTheManagersWithEverySoundLoaded) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     ASSERT_EQ(engine::Audio::Recorder()->Played().size(), 2u);
     EXPECT_GT(audio->coinSpin->length(), 0.0);
+}
+
+TEST(ManagersSceneTest, TheStartUpObjectsBearTheirNamesAndTheLoaderHasItsLoadingPicture) {
+    engine::Engine engine;
+    engine::Audio::UseRecorder();
+    scenes::RegisterScenes();
+    engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
+    engine.Step();
+    auto* loader = skyvane::GameLoaderManager::Instance();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->gameObject().name, "GameLoaderManager");
+    ASSERT_NE(loader->loadingImage, nullptr);
+    EXPECT_EQ(loader->loadingImage->texture->width, 1080);
+    EXPECT_EQ(loader->loadingImage->texture->height, 1920);
+    ASSERT_NE(skyvane::SessionManager::Instance(), nullptr);
+    EXPECT_EQ(skyvane::SessionManager::Instance()->gameObject().name, "SessionManager");
+    engine::GameObject* keep = engine::GameObject::Find("DontDestroy");
+    ASSERT_NE(keep, nullptr);
+    EXPECT_NE(keep->GetComponent<skyvane::DontDestroy>(), nullptr);
+    for (const char* scene : {"RestartScene", "InitialSettings", "AskPermissionsScene",
+                              "LocationServiceScene", "WeatherApp", "Main"}) {
+        EXPECT_TRUE(engine::SceneManager::IsRegistered(scene)) << scene;
+    }
 }
 
 }  // namespace

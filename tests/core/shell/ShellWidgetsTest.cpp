@@ -11,7 +11,10 @@
 #include "core/shell/MailToSupportScript.h"
 #include "core/shell/MockManager.h"
 #include "core/shell/OpenLinkButton.h"
+#include "core/shell/QuitAppButton.h"
+#include "core/shell/QuitOverlayScript.h"
 #include "core/shell/VersionTextScript.h"
+#include "core/startup/GameLoaderManager.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -142,6 +145,29 @@ TEST_F(ShellWidgetsTest, TheCannedClaimAnswerFailsOrSucceeds) {
               R"({"error":"ERRBANKTRANSACTION","errorDescription":"Bank service unavailable"})");
     EXPECT_EQ(skyvane::MockManager::MockedClaimNotification(false),
               R"({"error":"null","errorDescription":"Bank service unavailable"})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuitWidgets, BothQuitButtonsQuitThroughTheLoaderAndDoNothingWithoutIt) {
+    engine::Engine engine;
+    engine::Application::Configure({});
+    auto& button = engine::GameObject::Create("Quit").AddComponent<skyvane::QuitAppButton>();
+    auto& overlay =
+        engine::GameObject::Create("Overlay").AddComponent<skyvane::QuitOverlayScript>();
+    button.QuitApp();
+    overlay.Btn_Quit_OnClick();
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+
+    engine::GameObject::Create("GameLoaderManager").AddComponent<skyvane::GameLoaderManager>();
+    button.QuitApp();
+    EXPECT_TRUE(engine::Application::isQuitRequested());
+    engine::Application::Configure({});
+    overlay.Btn_Quit_OnClick();
+    EXPECT_TRUE(engine::Application::isQuitRequested());
+    engine::Application::Configure({});
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "core/startup/AssetManagerStatus.h"
+
+namespace skyvane {
+
+AssetManagerStatus CurrentAssetManagerStatus() {
+    return {};
+}
+
+}  // namespace skyvane

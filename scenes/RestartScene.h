@@ -1,0 +1,7 @@
+#pragma once
+// "RestartScene": loaded alone to start the game over; its screen reloads "Managers".
+namespace scenes {
+
+void BuildRestartScene();
+
+}  // namespace scenes

@@ -1,0 +1,86 @@
+// The real program, run headless with tracing: which scenes its start-up loads, and what it
+// leaves in the data folder's store.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "support/ScratchFolder.h"
+#include "support/SqliteTestDatabase.h"
+
+namespace {
+
+using testing_support::ScratchFolder;
+using testing_support::SqliteTestDatabase;
+
+struct ProgramRun {
+    int status;
+    std::string output;
+};
+
+ProgramRun RunTraced(const std::filesystem::path& dataDir, const char* seconds) {
+    std::string command = std::string(SKYVANE_PROGRAM) + " --headless --seconds " + seconds +
+                          " --trace --data-dir '" + dataDir.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, n);
+    }
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// The trace lines of loads and unloads of named scenes, in order. (Objects made before the
+// first scene, such as the push client's, sit in an untitled scene that the first load ends.)
+std::vector<std::string> SceneTrace(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with("trace: scene ") && !line.ends_with(" Untitled")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST(ProgramStart, AFreshDataFolderShowsTheFirstRunSettingsAloneAndStoresTheThreeSettingsAsZero) {
+    ScratchFolder scratch;
+    ProgramRun run = RunTraced(scratch.path(), "2");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(SceneTrace(run.output), (std::vector<std::string>{
+                                          "trace: scene loaded Managers (single)",
+                                          "trace: scene unloaded Managers",
+                                          "trace: scene loaded InitialSettings (single)",
+                                      }))
+        << run.output;
+
+    SqliteTestDatabase db(scratch / "prefs.sqlite");
+    EXPECT_EQ(db.Rows("SELECT key, value FROM prefs WHERE key LIKE 'settings_%' ORDER BY key"),
+              (std::vector<std::string>{"settings_sound_enabled|0", "settings_temperature_units|0",
+                                        "settings_windspeed_units|0"}));
+}
+
+TEST(ProgramStart, StoredUnitsGoOnToThePermissionSceneBesideTheManagers) {
+    ScratchFolder scratch;
+    {
+        auto store = engine::SqliteKeyValueStore::Open(scratch / "prefs.sqlite");
+        store->SetInt("settings_temperature_units", 1);
+        store->SetInt("settings_windspeed_units", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    ProgramRun run = RunTraced(scratch.path(), "1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(SceneTrace(run.output), (std::vector<std::string>{
+                                          "trace: scene loaded Managers (single)",
+                                          "trace: scene loaded AskPermissionsScene (additive)",
+                                      }))
+        << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// The game's own scenes, with stand-ins under the names of the persistent managers that the
+// game does not have yet, on a manual clock and an in-memory store.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "scenes/ManagersScene.h"
+#include "scenes/SceneRegistry.h"
+
+namespace startup_testing {
+
+// Marks its object persistent, as the real managers of these names do when they wake.
+struct PersistentStandIn : engine::Component {
+    void Awake() override { engine::DontDestroyOnLoad(gameObject()); }
+};
+
+// Lets a test start routines on an object of its own.
+struct RoutineHost : engine::Component {};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::SetStore(&store);
+        engine::Audio::UseRecorder();
+        engine::Application::Configure({});
+        scenes::RegisterScenes();
+        engine::SceneManager::Register("Managers", [] {
+            scenes::BuildManagersScene();
+            for (const char* name :
+                 {"LocationManager", "UserProfileManager", "WeatherDataManager"}) {
+                engine::GameObject::Create(name).AddComponent<PersistentStandIn>();
+            }
+        });
+    }
+    void TearDown() override { engine::PlayerPrefs::SetStore(nullptr); }
+
+    void SetUnits(int temperature, int wind) {
+        store.SetInt("settings_temperature_units", temperature);
+        store.SetInt("settings_windspeed_units", wind);
+    }
+
+    // Loads "Managers" as the program does and lets the start-up decision run.
+    void Launch() {
+        engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
+        engine.StepFrames(3);
+    }
+
+    // The names of the loaded scenes, in load order.
+    std::vector<std::string> LoadedScenes() const {
+        std::vector<std::string> names;
+        for (const auto& scene : engine.Scenes()) {
+            if (scene->loaded && scene->state != engine::SceneState::Unloaded) {
+                names.push_back(scene->name);
+            }
+        }
+        return names;
+    }
+
+    // How many scenes of that name are valid (loading, held back, loaded or unloading).
+    int ValidScenesNamed(std::string_view name) const {
+        int count = 0;
+        for (const auto& scene : engine.Scenes()) {
+            count += scene->name == name && scene->state != engine::SceneState::Unloaded;
+        }
+        return count;
+    }
+
+    // How many live root objects of that name exist, persistent ones included.
+    int ObjectsNamed(std::string_view name) {
+        int count = 0;
+        for (const auto& root : engine.PersistentScene().roots) {
+            count += root->name == name;
+        }
+        for (const auto& scene : engine.Scenes()) {
+            for (const auto& root : scene->roots) {
+                count += root->name == name;
+            }
+        }
+        return count;
+    }
+
+    RoutineHost& Host() {
+        if (!m_host) {
+            m_host = &engine::GameObject::Create("TestHost").AddComponent<RoutineHost>();
+            engine::DontDestroyOnLoad(m_host->gameObject());
+        }
+        return *m_host;
+    }
+
+    engine::Engine engine;
+    engine::MemoryKeyValueStore store;
+
+private:
+    engine::Ref<RoutineHost> m_host;
+};
+
+}  // namespace startup_testing
