@@ -3,6 +3,9 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "engine/log/Log.h"
 
@@ -21,6 +24,38 @@ constexpr std::size_t kOpenFontLimit = 64;
 std::string& FontSetting() {
     static std::string file = Fonts::kDefaultFontFile;
     return file;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The family's own face for the style beside the plain file, as font families name them
+// ("DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf", or Italic
+// instead of Oblique); empty for the plain style or when the family has no such file.
+std::string StyledFile(const std::string& plain, bool bold, bool italic) {
+    if (!bold && !italic) {
+        return {};
+    }
+    std::filesystem::path file(plain);
+    std::string stem = (file.parent_path() / file.stem()).string();
+    std::string extension = file.extension().string();
+    std::vector<std::string> suffixes;
+    if (bold && italic) {
+        suffixes = {"-BoldOblique", "-BoldItalic"};
+    } else if (bold) {
+        suffixes = {"-Bold"};
+    } else {
+        suffixes = {"-Oblique", "-Italic"};
+    }
+    for (const std::string& suffix : suffixes) {
+        std::string candidate = stem + suffix + extension;
+        if (IsFile(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -71,15 +106,24 @@ Fonts::Entry* Fonts::Find(const GlyphStyle& style) {
         CloseAll();
     }
     Entry entry;
-    entry.font = TTF_OpenFont(FontFile().c_str(), size);
+    std::string styled = StyledFile(FontFile(), style.bold, style.italic);
+    if (!styled.empty()) {
+        entry.font = TTF_OpenFont(styled.c_str(), size);
+    }
+    if (entry.font == nullptr) {
+        entry.font = TTF_OpenFont(FontFile().c_str(), size);
+        // Without a drawn face of its own, SDL2_ttf slants and thickens the plain one.
+        if (entry.font != nullptr) {
+            TTF_SetFontStyle(entry.font, (style.bold ? TTF_STYLE_BOLD : 0) |
+                                             (style.italic ? TTF_STYLE_ITALIC : 0));
+        }
+    }
     if (entry.font == nullptr) {
         if (!m_reportedFailure) {
             Log::Error("Cannot open the font " + FontFile() + ": " + TTF_GetError());
             m_reportedFailure = true;
         }
     } else {
-        TTF_SetFontStyle(entry.font,
-                         (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
         entry.metrics.ascent = static_cast<float>(TTF_FontAscent(entry.font));
         entry.metrics.descent = static_cast<float>(-TTF_FontDescent(entry.font));
         entry.metrics.lineSkip = static_cast<float>(TTF_FontLineSkip(entry.font));

@@ -1,8 +1,9 @@
 #pragma once
 // Fonts for the labels, through SDL2_ttf. The game's font is DejaVu Sans unless the font
 // setting names another TrueType file. A font is opened once for each pixel size and style it
-// is drawn at, so text is rasterized at the size it shows (sharp at every scale); bold and
-// italic are SDL2_ttf's styles of the one file.
+// is drawn at, so text is rasterized at the size it shows (sharp at every scale). Bold and
+// italic come from the family's own files beside the plain one ("DejaVuSans-Bold.ttf" beside
+// "DejaVuSans.ttf"), or from SDL2_ttf's thickened and slanted plain face when there are none.
 #include <map>
 #include <string>
 #include <tuple>
