@@ -375,17 +375,19 @@ void Engine::ActivateTree(GameObject& root) {
 }
 
 void Engine::DeactivateTree(GameObject& root) {
-    Preorder(root, [this](GameObject& object) {
+    std::vector<Component*> owners;
+    Preorder(root, [this, &owners](GameObject& object) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& component = *object.components()[i];
             if (component.m_onEnableDelivered) {
                 component.m_onEnableDelivered = false;
                 component.OnDisable();
             }
-            // Deactivation stops a component's routines for good.
-            m_routines.StopAllOf(&component);
+            owners.push_back(&component);
         }
     });
+    // Deactivation stops the routines of the whole tree for good, all together.
+    m_routines.StopAllOf(owners);
     TreeChanged();
 }
 
@@ -511,6 +513,7 @@ void Engine::DestroyTree(GameObject& root) {
     // Disable the whole tree first, then let each component know it is destroyed.
     std::vector<GameObject*> objects;
     Preorder(root, [&](GameObject& object) { objects.push_back(&object); });
+    std::vector<Component*> owners;
     for (GameObject* object : objects) {
         for (std::size_t i = 0; i < object->components().size(); ++i) {
             Component& component = *object->components()[i];
@@ -518,9 +521,10 @@ void Engine::DestroyTree(GameObject& root) {
                 component.m_onEnableDelivered = false;
                 component.OnDisable();
             }
-            m_routines.StopAllOf(&component);
+            owners.push_back(&component);
         }
     }
+    m_routines.StopAllOf(owners);
     for (GameObject* object : objects) {
         for (std::size_t i = 0; i < object->components().size(); ++i) {
             ReleaseComponent(*object->components()[i]);
