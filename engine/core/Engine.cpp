@@ -214,12 +214,23 @@ void Engine::ForEachComponent(bool includeInactive, const std::function<bool(Com
     for (std::size_t i = 0; goOn && i < m_persistent->roots.size(); ++i) {
         walk(*m_persistent->roots[i]);
     }
-    for (std::size_t s = 0; goOn && s < m_scenes.size(); ++s) {
-        SceneData& scene = *m_scenes[s];
-        for (std::size_t i = 0; goOn && i < scene.roots.size(); ++i) {
-            walk(*scene.roots[i]);
+    for (SceneData* scene : ScenesInLoadOrder()) {
+        for (std::size_t i = 0; goOn && i < scene->roots.size(); ++i) {
+            walk(*scene->roots[i]);
         }
     }
+}
+
+std::vector<SceneData*> Engine::ScenesInLoadOrder() const {
+    std::vector<SceneData*> scenes;
+    scenes.reserve(m_scenes.size());
+    for (const auto& scene : m_scenes) {
+        scenes.push_back(scene.get());
+    }
+    std::stable_sort(scenes.begin(), scenes.end(), [](const SceneData* a, const SceneData* b) {
+        return a->loadSequence < b->loadSequence;
+    });
+    return scenes;
 }
 
 GameObject* Engine::FindObject(std::string_view name) const {
@@ -274,7 +285,7 @@ GameObject* Engine::FindObject(std::string_view name) const {
         }
     };
     fromRoots(m_persistent->roots);
-    for (const auto& scene : m_scenes) {
+    for (SceneData* scene : ScenesInLoadOrder()) {
         if (found == nullptr) {
             fromRoots(scene->roots);
         }
@@ -770,6 +781,7 @@ void Engine::BuildScene(SceneData& scene, const std::string& name) {
     std::function<void()>* builder = FindBuilder(name);
     SceneData* previous = m_buildingScene;
     m_buildingScene = &scene;
+    scene.loadSequence = ++m_loadSequence;
     BeginBuild();
     if (builder != nullptr) {
         (*builder)();
