@@ -243,7 +243,14 @@ DateTime AuxiliaryMethods::UnixTimeStampToUTCDateTime(double unixTimeStamp) {
         return DateTime(0, DateTimeKind::Utc);
     if (unixTimeStamp >= kLast)
         return DateTime(DateTime::kMaxTicks, DateTimeKind::Utc);
-    return DateTime::FromUnixSecondsFractional(unixTimeStamp);
+    // Whole seconds and the fraction apart: the product of a whole stamp and the ticks per second
+    // is too large for a double to hold to the tick. Both parts are exact, so the fraction rounds
+    // to the nearest tick.
+    double wholeSeconds = std::trunc(unixTimeStamp);
+    std::int64_t ticks = static_cast<std::int64_t>(wholeSeconds) * TimeSpan::kTicksPerSecond +
+                         std::llround((unixTimeStamp - wholeSeconds) *
+                                      static_cast<double>(TimeSpan::kTicksPerSecond));
+    return ClampedDateTime(engine::kUnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 
 DateTime AuxiliaryMethods::UnixTimeStampToLocalDateTime(double unixTimeStamp) {

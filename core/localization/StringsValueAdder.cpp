@@ -113,7 +113,12 @@ void StringsValueAdder::AddValueToMainLanguageFile(const std::string& key,
             if (!first || key != first.value()) {
                 continue;
             }
-            entry.text().set(value.c_str());
+            // The value replaces everything the entry held, markup included, not just its
+            // first run of text.
+            while (pugi::xml_node child = entry.first_child()) {
+                entry.remove_child(child);
+            }
+            entry.append_child(pugi::node_pcdata).set_value(value.c_str());
             updated = true;
             engine::Log::Warning("[UPDATE] - There is value with key " + key +
                                  " which needs to be updated. New value is:\n" + value);

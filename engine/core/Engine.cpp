@@ -214,12 +214,23 @@ void Engine::ForEachComponent(bool includeInactive, const std::function<bool(Com
     for (std::size_t i = 0; goOn && i < m_persistent->roots.size(); ++i) {
         walk(*m_persistent->roots[i]);
     }
-    for (std::size_t s = 0; goOn && s < m_scenes.size(); ++s) {
-        SceneData& scene = *m_scenes[s];
-        for (std::size_t i = 0; goOn && i < scene.roots.size(); ++i) {
-            walk(*scene.roots[i]);
+    for (SceneData* scene : ScenesInLoadOrder()) {
+        for (std::size_t i = 0; goOn && i < scene->roots.size(); ++i) {
+            walk(*scene->roots[i]);
         }
     }
+}
+
+std::vector<SceneData*> Engine::ScenesInLoadOrder() const {
+    std::vector<SceneData*> scenes;
+    scenes.reserve(m_scenes.size());
+    for (const auto& scene : m_scenes) {
+        scenes.push_back(scene.get());
+    }
+    std::stable_sort(scenes.begin(), scenes.end(), [](const SceneData* a, const SceneData* b) {
+        return a->loadSequence < b->loadSequence;
+    });
+    return scenes;
 }
 
 GameObject* Engine::FindObject(std::string_view name) const {
@@ -274,7 +285,7 @@ GameObject* Engine::FindObject(std::string_view name) const {
         }
     };
     fromRoots(m_persistent->roots);
-    for (const auto& scene : m_scenes) {
+    for (SceneData* scene : ScenesInLoadOrder()) {
         if (found == nullptr) {
             fromRoots(scene->roots);
         }
@@ -375,17 +386,19 @@ void Engine::ActivateTree(GameObject& root) {
 }
 
 void Engine::DeactivateTree(GameObject& root) {
-    Preorder(root, [this](GameObject& object) {
+    std::vector<Component*> owners;
+    Preorder(root, [this, &owners](GameObject& object) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& component = *object.components()[i];
             if (component.m_onEnableDelivered) {
                 component.m_onEnableDelivered = false;
                 component.OnDisable();
             }
-            // Deactivation stops a component's routines for good.
-            m_routines.StopAllOf(&component);
+            owners.push_back(&component);
         }
     });
+    // Deactivation stops the routines of the whole tree for good, all together.
+    m_routines.StopAllOf(owners);
     TreeChanged();
 }
 
@@ -511,6 +524,7 @@ void Engine::DestroyTree(GameObject& root) {
     // Disable the whole tree first, then let each component know it is destroyed.
     std::vector<GameObject*> objects;
     Preorder(root, [&](GameObject& object) { objects.push_back(&object); });
+    std::vector<Component*> owners;
     for (GameObject* object : objects) {
         for (std::size_t i = 0; i < object->components().size(); ++i) {
             Component& component = *object->components()[i];
@@ -518,9 +532,10 @@ void Engine::DestroyTree(GameObject& root) {
                 component.m_onEnableDelivered = false;
                 component.OnDisable();
             }
-            m_routines.StopAllOf(&component);
+            owners.push_back(&component);
         }
     }
+    m_routines.StopAllOf(owners);
     for (GameObject* object : objects) {
         for (std::size_t i = 0; i < object->components().size(); ++i) {
             ReleaseComponent(*object->components()[i]);
@@ -766,6 +781,7 @@ void Engine::BuildScene(SceneData& scene, const std::string& name) {
     std::function<void()>* builder = FindBuilder(name);
     SceneData* previous = m_buildingScene;
     m_buildingScene = &scene;
+    scene.loadSequence = ++m_loadSequence;
     BeginBuild();
     if (builder != nullptr) {
         (*builder)();

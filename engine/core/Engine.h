@@ -2,9 +2,9 @@
 // The engine: one world of scenes and objects, its clock, its routines and timers, and the frame.
 //
 // One frame, in this order:
-//   input hooks, the installed HTTP transport's poll, network hooks, pending Start calls, fixed updates (0.02 s steps of game time),
-//   pending Start calls, updates, routines, timers, tween hooks, late updates, layout hooks (so that
-//   everything drawn is laid out), render hooks,
+//   input hooks, the installed HTTP transport's poll, network hooks, pending Start calls, fixed
+//   updates (0.02 s steps of game time), pending Start calls, updates, routines, timers, tween
+//   hooks, late updates, layout hooks (so that everything drawn is laid out), render hooks,
 //   end-of-frame routines, destruction of what was destroyed (OnDisable, OnDestroy, handles turn
 //   null), then the scene loads and unloads asked for in the frame.
 // The program runs frames on the system clock; tests run them on a manual clock with Step.
@@ -146,6 +146,8 @@ private:
     std::vector<Component*> ComponentSnapshot();
     std::function<void()>* FindBuilder(std::string_view name);
     std::unique_ptr<SceneData> NewScene(std::string name);
+    // The scenes in the order they were loaded (an asynchronous add counts from its activation).
+    std::vector<SceneData*> ScenesInLoadOrder() const;
 
     Clock m_clock;
     RoutineScheduler m_routines;
@@ -160,6 +162,7 @@ private:
     int m_activeHandle = 0;
     int m_nextHandle = 1;
     SceneData* m_buildingScene = nullptr;
+    std::uint64_t m_loadSequence = 0;
     std::vector<PendingLoad> m_syncLoads;
     std::vector<PendingLoad> m_asyncLoads;
     std::vector<PendingUnload> m_unloads;

@@ -187,16 +187,28 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(Component* owner) {
-    if (owner == nullptr || owner->m_routineCount == 0) {
-        return;
+    if (owner != nullptr && owner->m_routineCount > 0) {
+        StopAllOf(std::vector<Component*>{owner});
     }
-    for (std::size_t i = 0; i < m_roots.size(); ++i) {
-        std::shared_ptr<RoutineRoot> root = m_roots[i];
-        if (root->owner == owner && !root->finished && !root->cancelled) {
-            root->cancelled = true;
-            if (!root->running) {
-                Finish(root);
+}
+
+void RoutineScheduler::StopAllOf(const std::vector<Component*>& owners) {
+    std::vector<std::shared_ptr<RoutineRoot>> stopping;
+    for (Component* owner : owners) {
+        if (owner == nullptr || owner->m_routineCount == 0) {
+            continue;
+        }
+        for (const std::shared_ptr<RoutineRoot>& root : m_roots) {
+            if (root->owner == owner && !root->finished && !root->cancelled) {
+                root->cancelled = true;
+                stopping.push_back(root);
             }
+        }
+    }
+    // Ending a routine resumes its awaiters; the ones stopped here are already marked.
+    for (const std::shared_ptr<RoutineRoot>& root : stopping) {
+        if (!root->running) {
+            Finish(root);
         }
     }
 }

@@ -195,6 +195,9 @@ public:
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(const RoutineHandle& handle);
     void StopAllOf(Component* owner);
+    // Stops the routines of several owners together (an object tree going inactive or away):
+    // all are marked stopped before any ends, so none of them goes on because another ended.
+    void StopAllOf(const std::vector<Component*>& owners);
     // Resumes every routine whose wait is over; `endOfFrame` selects the end-of-frame waits.
     void Step(bool endOfFrame);
     std::size_t Count() const { return m_roots.size(); }

@@ -8,6 +8,7 @@
 // `allowSceneActivation` is false its progress stops at 0.9. Unloading a scene that is still
 // loading or held back cancels the load. A scene being unloaded stays valid until the unload is
 // done. Adding a scene whose name is already valid adds a second copy; look-ups give the first.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ struct SceneData {
     int buildIndex = -1;
     SceneState state = SceneState::Loading;
     bool loaded = false;  // activated and built; stays true while it unloads
+    // When it was built among the scenes: finding by name or type walks scenes in this order.
+    std::uint64_t loadSequence = 0;
     std::vector<std::unique_ptr<GameObject>> roots;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -151,6 +152,23 @@ TEST_P(AuxiliaryDatesUtc, TheOffsetIsRoundedToWholeMinutesHalfToEven) {
                   DateTime(1970, 1, 1).AddSeconds(1000 + c.shiftSeconds))
             << c.offsetSeconds;
     }
+}
+
+TEST_P(AuxiliaryDatesUtc, AFractionOfASecondStaysToTheNearestTick) {
+    // The stamps' fractions as doubles: 0.78872346878... and 0.12345671653... of a second.
+    const DateTime second(2024, 5, 10, 15, 4, 5);
+    struct Case {
+        double stamp;
+        std::int64_t ticks;
+    };
+    for (Case c : {Case{1715353445.7887235, 7'887'235}, Case{1715353445.12345678, 1'234'567},
+                   Case{1715353445.5, 5'000'000}, Case{1715353445.0, 0}}) {
+        DateTime utc = AuxiliaryMethods::UnixTimeStampToUTCDateTime(c.stamp);
+        EXPECT_EQ(utc.Ticks() - second.Ticks(), c.ticks) << std::setprecision(17) << c.stamp;
+        EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
+    }
+    EXPECT_EQ(AuxiliaryMethods::UnixTimeStampToUTCDateTime(-1.25),
+              DateTime(1969, 12, 31, 23, 59, 58, 750));
 }
 
 TEST_P(AuxiliaryDatesUtc, StampsAreFlooredToWholeSeconds) {

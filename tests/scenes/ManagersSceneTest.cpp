@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/audio/AudioController.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
@@ -23,6 +25,40 @@ TEST(ManagersSceneTest, TheSceneHoldsTheManagersWithEverySoundLoaded) {
     auto* audio = skyvane::AudioController::Instance();
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->gameObject().name, "AudioController");
+
+    using skyvane::AudioController;
+    const std::pair<const char*, engine::AudioClipPtr AudioController::*> clips[] = {
+        {"appearAndPredict", &AudioController::appearAndPredict},
+        {"back", &AudioController::back},
+        {"chooseItemSlide", &AudioController::chooseItemSlide},
+        {"coinSpin", &AudioController::coinSpin},
+        {"mainClick", &AudioController::mainClick},
+        {"neutralClick", &AudioController::neutralClick},
+        {"purchaseAndAppear", &AudioController::purchaseAndAppear},
+        {"scroller", &AudioController::scroller},
+        {"tabClick", &AudioController::tabClick},
+        {"wager", &AudioController::wager},
+        {"windowSlideSides", &AudioController::windowSlideSides},
+        {"windowSlideTopBottom", &AudioController::windowSlideTopBottom},
+        {"wrongAnswer", &AudioController::wrongAnswer},
+        {"cash", &AudioController::cash},
+        {"clickNotification", &AudioController::clickNotification},
+        {"failureV1", &AudioController::failureV1},
+        {"failureV2", &AudioController::failureV2},
+        {"win", &AudioController::win},
+        {"windowSlideSidesV2", &AudioController::windowSlideSidesV2},
+        {"wrongAnswerV2", &AudioController::wrongAnswerV2},
+        {"celerityCheck", &AudioController::celerityCheck},
+        {"shopZooomIn", &AudioController::shopZooomIn},
+        {"shopZooomOut", &AudioController::shopZooomOut},
+        {"sheep", &AudioController::sheep},
+        {"baloonDestroy", &AudioController::baloonDestroy},
+    };
+    for (const auto& [name, field] : clips) {
+        ASSERT_NE(audio->*field, nullptr) << name;
+        EXPECT_GT((audio->*field)->length(), 0.0) << name;
+    }
+    ASSERT_NE(audio->audioSource, nullptr);
 
     engine::LogCapture log;
     audio->PlayAudioClip_CoinSpin();

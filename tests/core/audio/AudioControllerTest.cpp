@@ -62,6 +62,93 @@ TEST_F(AudioControllerTest, AMissingClipLogsItsOwnWarningAndPlaysNothing) {
     EXPECT_TRUE(Played().empty());
 }
 
+TEST_F(AudioControllerTest, EveryOperationPlaysItsOwnClipOrLogsItsOwnWarning) {
+    struct Case {
+        void (*play)(AudioController&);
+        engine::AudioClipPtr AudioController::*clip;
+        const char* name;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {[](AudioController& c) { c.PlayAudioClip_AppearAndPredict(); },
+         &AudioController::appearAndPredict, "appearAndPredict",
+         "Audio clip appearAndPredict is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_Back(); }, &AudioController::back, "back",
+         "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_chooseItemSlide(); },
+         &AudioController::chooseItemSlide, "chooseItemSlide",
+         "Audio clip chooseItemSlide is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_CoinSpin(); }, &AudioController::coinSpin,
+         "coinSpin", "Audio clip coinSpin is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_MainClick(); }, &AudioController::mainClick,
+         "mainClick", "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_NeutralClick(); }, &AudioController::neutralClick,
+         "neutralClick", "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_PurchaseAndAppear(); },
+         &AudioController::purchaseAndAppear, "purchaseAndAppear", "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_Scroller(); }, &AudioController::scroller,
+         "scroller", "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_TabClick(); }, &AudioController::tabClick,
+         "tabClick", "Audio clip tabClick is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_wager(); }, &AudioController::wager, "wager",
+         "Audio clip wager is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_windowSlideSides(); },
+         &AudioController::windowSlideSides, "windowSlideSides",
+         "Audio clip windowSlideSides is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_windowSlideTopBottom(); },
+         &AudioController::windowSlideTopBottom, "windowSlideTopBottom",
+         "Audio clip windowSlideTopBottom is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_wrongAnswerQuizz(); },
+         &AudioController::wrongAnswer, "wrongAnswer", "Audio clip wrongAnswer is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_cash(); }, &AudioController::cash, "cash",
+         "Audio clip cash is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_clickNotification(); },
+         &AudioController::clickNotification, "clickNotification",
+         "Audio clip clickNotification is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_failure(); }, &AudioController::failureV1,
+         "failureV1", "Audio clip failureV1 is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_win(); }, &AudioController::win, "win",
+         "Audio clip win is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_windowSlideSidesV2(); },
+         &AudioController::windowSlideSidesV2, "windowSlideSidesV2",
+         "Audio clip windowSlideSidesV2 is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_wrongAnswerV2(); },
+         &AudioController::wrongAnswerV2, "wrongAnswerV2", "Audio clip wrongAnswerV2 is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_celerityCheck(); },
+         &AudioController::celerityCheck, "celerityCheck", "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_shopZooomIn(); }, &AudioController::shopZooomIn,
+         "shopZooomIn", "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_shopZooomOut(); }, &AudioController::shopZooomOut,
+         "shopZooomOut", "Audio clip is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_sheep(); }, &AudioController::sheep, "sheep",
+         "Audio clip sheep is null!"},
+        {[](AudioController& c) { c.PlayAudioClip_baloonDestroy(); },
+         &AudioController::baloonDestroy, "baloonDestroy", "Audio clip baloonDestroy is null!"},
+    };
+    // Every clip set but the one of the operation under test, then that one too.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Case& other : cases) {
+            controller->*other.clip = Clip(other.name);
+        }
+        controller->failureV2 = Clip("failureV2");
+        controller->*c.clip = nullptr;
+        engine::Audio::Recorder()->Clear();
+        {
+            engine::LogCapture log;
+            c.play(*controller);
+            EXPECT_TRUE(log.Has(engine::LogLevel::Warning, c.warning));
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+            EXPECT_TRUE(Played().empty());
+        }
+        controller->*c.clip = Clip(c.name);
+        engine::LogCapture log;
+        c.play(*controller);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+        EXPECT_EQ(Played(), std::vector<std::string>{c.name});
+    }
+}
+
 TEST_F(AudioControllerTest, AMissingClipLeavesTheSoundingEffectAlone) {
     controller->mainClick = Clip("mainClick");
     controller->PlayAudioClip_MainClick();

@@ -92,6 +92,17 @@ TEST_F(StringsValueAdderTest, WritingAnExistingKeyUpdatesItsTextAndSuccessiveAdd
     EXPECT_EQ(written.at("second"), "Two");
 }
 
+TEST_F(StringsValueAdderTest, AnUpdatedEntryKeepsNothingOfItsOldTextOrMarkup) {
+    std::ofstream(table) << "<resources>\n  <string name=\"rich\">Part <b>bold</b> end</string>\n"
+                            "  <string name=\"cdata\"><![CDATA[<i>old</i>]]> tail</string>\n"
+                            "</resources>\n";
+    StringsValueAdder::AddValueToMainLanguageFile("rich", "New");
+    StringsValueAdder::AddValueToMainLanguageFile("cdata", "Fresh <b>x</b>");
+    skyvane::StringTable written = skyvane::ReadStringTable(ReadFile(table), "strings");
+    EXPECT_EQ(written.at("rich"), "New");
+    EXPECT_EQ(written.at("cdata"), "Fresh <b>x</b>");
+}
+
 TEST_F(StringsValueAdderTest, AnObjectWithoutATranslatableComponentIsReported) {
     auto& adder = engine::GameObject::Create("Bare").AddComponent<StringsValueAdder>();
     engine::LogCapture log;

@@ -234,6 +234,44 @@ TEST_F(RoutineTest, ARoutineWhoseOwnerIsDestroyedOrDeactivatedNeverResumesAndFre
     }
 }
 
+TEST_F(RoutineTest, ARoutineAwaitingAnotherOfTheSameTreeNeverResumesWhenTheTreeStops) {
+    // The awaited routine is stopped with its owner; its awaiter, stopped with it, must not
+    // go on in between, whichever of the two the tree stops first.
+    for (bool destroy : {true, false}) {
+        for (bool awaiterOnChild : {true, false}) {
+            GameObject& object = GameObject::Create("Owner");
+            auto& worker = object.AddComponent<Host>();
+            auto& waiterOwner =
+                awaiterOnChild ? object.AddChild("Child").AddComponent<Host>() : worker;
+            auto forever = []() -> Routine {
+                while (true) {
+                    co_await engine::NextFrame{};
+                }
+            };
+            engine::RoutineHandle handle = worker.StartRoutine(forever());
+            bool resumed = false;
+            auto waiter = [&resumed, handle]() -> Routine {
+                co_await handle;
+                resumed = true;
+            };
+            waiterOwner.StartRoutine(waiter());
+            engine.Step();
+            if (destroy) {
+                engine::Destroy(object);
+                engine.Step();
+            } else {
+                object.SetActive(false);
+            }
+            EXPECT_FALSE(resumed) << (destroy ? "destroyed" : "deactivated")
+                                  << (awaiterOnChild ? ", awaiter on the child" : "");
+            if (!destroy) {
+                engine::Destroy(object);
+            }
+            engine.Step();
+        }
+    }
+}
+
 TEST_F(RoutineTest, DisablingTheComponentAloneDoesNotStopItsRoutines) {
     int frames = 0;
     auto routine = [&]() -> Routine {

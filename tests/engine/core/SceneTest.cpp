@@ -18,6 +18,8 @@ struct Awakened : engine::Component {
     void Awake() override { ++awakened; }
 };
 
+struct Marker : engine::Component {};
+
 struct Persistent : engine::Component {
     void Awake() override { engine::DontDestroyOnLoad(gameObject()); }
 };
@@ -149,6 +151,24 @@ TEST_F(SceneTest, AddingAValidSceneAgainAddsASecondCopy) {
     SceneManager::LoadScene("WeatherApp", LoadSceneMode::Additive);
     engine.Step();
     EXPECT_EQ(CountNamed("Front"), 2);
+}
+
+TEST_F(SceneTest, FindingSeesTheScenesInTheOrderTheyWereLoaded) {
+    // The asynchronous add is asked for first but loads only at its activation, after the
+    // plain add of the same frame.
+    SceneManager::Register("Late", [] { GameObject::Create("Shared").AddComponent<Marker>(); });
+    SceneManager::Register("Early", [] { GameObject::Create("Shared").AddComponent<Marker>(); });
+    auto late = SceneManager::LoadSceneAsync("Late", LoadSceneMode::Additive);
+    SceneManager::LoadScene("Early", LoadSceneMode::Additive);
+    engine.StepFrames(5);
+    ASSERT_TRUE(late->isDone());
+    Marker* found = engine::FindObjectOfType<Marker>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->gameObject().scene()->name, "Early");
+    EXPECT_EQ(GameObject::Find("Shared")->scene()->name, "Early");
+    auto all = engine::FindObjectsOfType<Marker>(false);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]->gameObject().scene()->name, "Late");
 }
 
 TEST_F(SceneTest, MergingMovesTheObjectsAndRemovesTheSource) {
