@@ -153,7 +153,7 @@ TEST_F(StartupTest, ReturningWhileThePermissionSceneIsLoadedDoesNothing) {
     EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "AskPermissionsScene", "Main"}));
 }
 
-TEST_F(StartupTest, ReturningCancelsAMainSceneStillHeldBack) {
+TEST_F(StartupTest, ReturningLeavesAMainSceneStillHeldBackForTheNextPreloadToCancel) {
     SetUnits(1, 1);
     Launch();
     GameLoaderManager& loader = *GameLoaderManager::Instance();
