@@ -1,6 +1,7 @@
 #include "core/startup/GameLoaderManager.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "core/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
@@ -85,7 +86,28 @@ void GameLoaderManager::LoadWeatherApp() {
     SceneManager::LoadSceneAsync(weatherAppSceneName, LoadSceneMode::Additive);
 }
 
+void GameLoaderManager::CancelHeldBackMainScenes() {
+    std::vector<engine::Scene> heldBack;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        engine::Scene scene = SceneManager::GetSceneAt(i);
+        if (scene.name() == mainSceneName && !scene.isLoaded()) {
+            heldBack.push_back(scene);
+        }
+    }
+    for (const engine::Scene& scene : heldBack) {
+        SceneManager::UnloadSceneAsync(scene);
+    }
+}
+
 engine::Routine GameLoaderManager::PreloadMainSceneAsync() {
+    // A later preload replaces the pending one, so a "Main" still held back from it (the return
+    // to the location screen leaves one behind the front scene) is cancelled first. Left there,
+    // it would stay the first "Main" by name for ever: the main-scene routine would never see
+    // the new copy loaded and would start over every frame, and the session swap would unload
+    // the held-back copy instead of the game.
+    if (m_mainSceneLoadAsync && !m_mainSceneLoadAsync->isDone()) {
+        CancelHeldBackMainScenes();
+    }
     m_mainSceneLoadAsync = SceneManager::LoadSceneAsync(mainSceneName, LoadSceneMode::Additive);
     m_mainSceneLoadAsync->allowSceneActivation = false;
     co_await engine::NextFrame{};

@@ -65,6 +65,7 @@ protected:
 private:
     bool IsSceneLoaded(const std::string& name) const;
     void UnloadIfLoaded(const std::string& name);
+    void CancelHeldBackMainScenes();
     engine::Routine MainSceneRoutine();
     engine::Routine LoadingScreenRoutine();
 

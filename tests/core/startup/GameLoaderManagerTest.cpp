@@ -153,7 +153,7 @@ TEST_F(StartupTest, ReturningWhileThePermissionSceneIsLoadedDoesNothing) {
     EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "AskPermissionsScene", "Main"}));
 }
 
-TEST_F(StartupTest, ReturningCancelsAMainSceneStillHeldBack) {
+TEST_F(StartupTest, ReturningLeavesAMainSceneStillHeldBackForTheNextPreloadToCancel) {
     SetUnits(1, 1);
     Launch();
     GameLoaderManager& loader = *GameLoaderManager::Instance();
@@ -168,6 +168,36 @@ TEST_F(StartupTest, ReturningCancelsAMainSceneStillHeldBack) {
     // A held-back "Main" is not loaded, so it stays valid and held back.
     EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "AskPermissionsScene"}));
     EXPECT_EQ(ValidScenesNamed("Main"), 1);
+}
+
+TEST_F(StartupTest, ASecondPreloadCancelsTheMainSceneLeftHeldBackAndTheNewOneIsShown) {
+    SetUnits(1, 1);
+    Launch();
+    GameLoaderManager& loader = *GameLoaderManager::Instance();
+    // A failed location check on the front scene leaves the first "Main" held back.
+    loader.LoadLocationCheckScene();
+    engine.Step();
+    loader.LoadWeatherApp();
+    Host().StartRoutine(loader.PreloadMainSceneAsync());
+    engine.StepFrames(5);
+    loader.BackToLocationScreen();
+    engine.StepFrames(5);
+    ASSERT_EQ(ValidScenesNamed("Main"), 1);
+
+    // The chain runs again and the new front scene preloads "Main" once more.
+    loader.LoadLocationCheckScene();
+    engine.Step();
+    loader.LoadWeatherApp();
+    Host().StartRoutine(loader.PreloadMainSceneAsync());
+    engine.StepFrames(5);
+    EXPECT_EQ(ValidScenesNamed("Main"), 1);
+
+    loader.ShowLoadingScreen();
+    loader.LoadMainScene();
+    engine.StepFrames(5);
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "Main"}));
+    EXPECT_EQ(ValidScenesNamed("Main"), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
 }
 
 TEST_F(StartupTest, QuittingAsksTheApplicationToQuit) {
