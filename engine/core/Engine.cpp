@@ -485,7 +485,7 @@ void Engine::ApplyDestruction() {
         DelayedDestroy& entry = m_delayedDestroy[i];
         if (entry.handle->object == nullptr) {
             m_delayedDestroy.erase(m_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (m_clock.time() >= entry.due) {
+        } else if (m_clock.time() >= entry.due - 1e-9) {  // as waits: absorbs summed frames
             Object* object = entry.handle->object;
             m_delayedDestroy.erase(m_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
             RequestDestroy(object, 0.0);

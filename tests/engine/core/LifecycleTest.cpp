@@ -129,6 +129,17 @@ TEST_F(LifecycleTest, DestroyWithADelayWaitsThatMuchGameTime) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(LifecycleTest, ADelayedDestroyEndsOnTheSameFrameAsAWaitOfThatLength) {
+    // Thirty frames of 1/60 s add up to a hair under 0.5 s in doubles.
+    GameObject& object = GameObject::Create("A");
+    engine::Ref<GameObject> handle(object);
+    engine::Destroy(&object, 0.5);
+    engine.StepFrames(29);
+    EXPECT_TRUE(handle);
+    engine.Step();
+    EXPECT_FALSE(handle);
+}
+
 TEST_F(LifecycleTest, FocusAndPauseReachEveryActiveComponent) {
     GameObject::Create("A").AddComponent<Recorder>("a");
     GameObject& off = GameObject::Create("B");
