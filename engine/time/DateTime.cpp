@@ -45,13 +45,27 @@ std::int64_t CheckedTicks(std::int64_t ticks) {
 }
 
 // Rounds value * scale to whole ticks; refuses what no tick count can hold.
-std::int64_t RoundedTicks(double value, double scale) {
-    double ticks = std::round(value * scale);
-    // 9.2e18 is just under the int64 limit; beyond it no date or span makes sense.
-    if (!std::isfinite(ticks) || std::fabs(ticks) > 9.2e18) {
+// A product of ticks and a factor, rounded to whole ticks.
+std::int64_t RoundedProduct(double ticks, double factor) {
+    double product = std::round(ticks * factor);
+    if (!std::isfinite(product) || std::fabs(product) > 9.2e18) {
         throw std::out_of_range("time value out of range");
     }
-    return static_cast<std::int64_t>(ticks);
+    return static_cast<std::int64_t>(product);
+}
+
+// A value in a whole number of ticks per unit, rounded to whole ticks.
+std::int64_t RoundedTicks(double value, std::int64_t scale) {
+    double approximate = value * static_cast<double>(scale);
+    // 9.2e18 is just under the int64 limit; beyond it no date or span makes sense.
+    if (!std::isfinite(approximate) || std::fabs(approximate) > 9.2e18) {
+        throw std::out_of_range("time value out of range");
+    }
+    // Whole units and the fraction apart: a product as large as today's Unix time in ticks is
+    // beyond what a double holds to the tick, while both parts here are exact.
+    double whole = std::trunc(value);
+    return static_cast<std::int64_t>(whole) * scale +
+           std::llround((value - whole) * static_cast<double>(scale));
 }
 
 std::int64_t AddTicksChecked(std::int64_t ticks, std::int64_t delta) {
@@ -268,11 +282,11 @@ TimeSpan TimeSpan::FromDays(double days) {
 }
 
 TimeSpan TimeSpan::operator*(double factor) const {
-    return TimeSpan(RoundedTicks(static_cast<double>(m_ticks), factor));
+    return TimeSpan(RoundedProduct(static_cast<double>(m_ticks), factor));
 }
 
 TimeSpan TimeSpan::operator/(double divisor) const {
-    return TimeSpan(RoundedTicks(static_cast<double>(m_ticks), 1.0 / divisor));
+    return TimeSpan(RoundedProduct(static_cast<double>(m_ticks), 1.0 / divisor));
 }
 
 std::string TimeSpan::ToString() const {

@@ -264,10 +264,14 @@ TEST_F(DateTimeTest, UnixSecondsRoundTripAndFloor) {
     DateTime fractional = DateTime::FromUnixSecondsFractional(1.25);
     EXPECT_EQ(fractional, DateTime(1970, 1, 1, 0, 0, 1, 250));
     EXPECT_DOUBLE_EQ(fractional.ToUnixSecondsFractional(), 1.25);
-    // A fraction stays to the nearest tick.
+    // A fraction stays to the nearest tick: the double nearest 1715353445.12345678 is
+    // 1715353445.12345671653..., and 1715353445.7887235 is a little above its last tick.
     EXPECT_EQ(DateTime::FromUnixSecondsFractional(1715353445.12345678).Ticks() -
                   DateTime(2024, 5, 10, 15, 4, 5).Ticks(),
-              1'234'568);
+              1'234'567);
+    EXPECT_EQ(DateTime::FromUnixSecondsFractional(1715353445.7887235).Ticks() -
+                  DateTime(2024, 5, 10, 15, 4, 5).Ticks(),
+              7'887'235);
 }
 
 // The game's local-time helper adds the offset to a UTC-marked value, so its result reads
