@@ -4,7 +4,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/popup/PopupManager.h"
+#include "screens/popup/PopupManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"

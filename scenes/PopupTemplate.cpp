@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/localization/LocalizationManager.h"
-#include "core/popup/PopupGlowMove.h"
-#include "core/popup/PopupScreen.h"
+#include "screens/popup/PopupGlowMove.h"
+#include "screens/popup/PopupScreen.h"
 #include "core/shell/LoadinImageRotator.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

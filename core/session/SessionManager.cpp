@@ -1,7 +1,7 @@
 #include "core/session/SessionManager.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "core/popup/PopupManager.h"
+#include "screens/popup/PopupManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/time/DateTime.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/popup/PopupManager.h"
+#include "screens/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/AssetManagerStatus.h"
 #include "engine/core/Engine.h"

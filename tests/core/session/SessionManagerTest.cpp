@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/popup/PopupManager.h"
+#include "screens/popup/PopupManager.h"
 #include "core/startup/StartupFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/popup/PopupManager.h"
+#include "screens/popup/PopupManager.h"
 #include "core/startup/GameLoaderManager.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/ui/Image.h"

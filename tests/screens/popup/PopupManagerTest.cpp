@@ -1,6 +1,6 @@
 // The popup as the player meets it: made from the real template by the manager of "Managers",
 // stepped on the manual clock, its buttons pressed through the pointer or their handlers.
-#include "core/popup/PopupManager.h"
+#include "screens/popup/PopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/popup/PopupScreen.h"
+#include "screens/popup/PopupScreen.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"

@@ -1,4 +1,4 @@
-#include "core/popup/PopupManager.h"
+#include "screens/popup/PopupManager.h"
 
 #include <algorithm>
 #include <utility>

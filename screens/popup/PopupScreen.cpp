@@ -1,4 +1,4 @@
-#include "core/popup/PopupScreen.h"
+#include "screens/popup/PopupScreen.h"
 
 #include <utility>
 

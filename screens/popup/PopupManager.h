@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "core/popup/PopupScreen.h"
+#include "screens/popup/PopupScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -1,4 +1,4 @@
-#include "core/popup/PopupGlowMove.h"
+#include "screens/popup/PopupGlowMove.h"
 
 #include <gtest/gtest.h>
 
