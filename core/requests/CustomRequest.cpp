@@ -180,6 +180,9 @@ std::unique_ptr<WebRequest> CustomRequest::CreateRequest(
     // Ours goes last even when a caller named one, so the backend always sees the chain's key.
     request->RemoveRequestHeader(kIdempotencyKey);
     request->SetRequestHeader(std::string(kIdempotencyKey), std::string(idempotencyKey));
+    // The token and the position are the backend's own: a redirect elsewhere goes without them.
+    request->KeepHeaderToOrigin("Authentication");
+    request->KeepHeaderToOrigin("x-coordinates");
     return request;
 }
 

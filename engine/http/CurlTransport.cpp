@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/http/UrlOrigin.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 
@@ -62,6 +63,34 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+bool HasOriginBoundHeader(const WebRequest& request) {
+    return std::ranges::any_of(request.requestHeaders(), [&](const HttpHeader& header) {
+        return request.IsHeaderKeptToOrigin(header.name);
+    });
+}
+
+// The caller's headers as they go out; toward another origin without the credentials.
+curl_slist* HeaderList(const WebRequest& request, bool toOtherOrigin) {
+    // An empty value needs libcurl's "Name;" form, since "Name:" alone would remove the header.
+    curl_slist* headers = nullptr;
+    for (const HttpHeader& header : request.requestHeaders()) {
+        if (toOtherOrigin && request.IsHeaderKeptToOrigin(header.name)) {
+            continue;
+        }
+        std::string line =
+            header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+        headers = curl_slist_append(headers, line.c_str());
+    }
+    // libcurl adds these on its own (a form type for every POST body); the backend gets only
+    // what the caller asked for.
+    for (const char* own : {"Content-Type", "Expect", "Accept"}) {
+        if (!request.GetRequestHeader(own)) {
+            headers = curl_slist_append(headers, (std::string(own) + ":").c_str());
+        }
+    }
+    return headers;
+}
+
 double Now() {
     return Clock::Current().realtimeSinceStartup();
 }
@@ -77,6 +106,11 @@ struct CurlTransport::Transfer {
     double startedAt = 0.0;
     // Set when the transfer could not even be handed to libcurl; reported by the next Poll.
     bool failedToStart = false;
+    // Redirects of a request with credentials are followed here rather than by libcurl, which
+    // would send every custom header on to whatever host a redirect names.
+    bool followsByHand = false;
+    int redirectsLeft = 0;
+    bool leftOrigin = false;
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto* transfer = static_cast<Transfer*>(self);
@@ -152,7 +186,9 @@ void CurlTransport::Start(WebRequest& request) {
     if (limit < 0) {
         limit = WebRequest::kDefaultRedirectLimit;
     }
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, limit > 0 ? 1L : 0L);
+    transfer->followsByHand = HasOriginBoundHeader(request);
+    transfer->redirectsLeft = limit;
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, limit > 0 && !transfer->followsByHand ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limit));
 
     if (request.method() == HttpMethod::Get) {
@@ -172,23 +208,8 @@ void CurlTransport::Start(WebRequest& request) {
         }
     }
 
-    // The caller's headers go out as given. An empty value needs libcurl's "Name;" form, since
-    // "Name:" alone would remove the header instead.
-    curl_slist* headers = nullptr;
-    for (const HttpHeader& header : request.requestHeaders()) {
-        std::string line =
-            header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
-        headers = curl_slist_append(headers, line.c_str());
-    }
-    // libcurl adds these on its own (a form type for every POST body); the backend gets only
-    // what the caller asked for.
-    for (const char* own : {"Content-Type", "Expect", "Accept"}) {
-        if (!request.GetRequestHeader(own)) {
-            headers = curl_slist_append(headers, (std::string(own) + ":").c_str());
-        }
-    }
-    transfer->headers = headers;
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    transfer->headers = HeaderList(request, /*toOtherOrigin=*/false);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
     if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
         transfer->failedToStart = true;
@@ -250,9 +271,24 @@ void CurlTransport::WaitForActivity(double seconds) {
 }
 
 void CurlTransport::Finish(Transfer& transfer, CURLcode result) {
-    WebResponse response = std::move(transfer.response);
     long code = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+    if (result == CURLE_OK && transfer.followsByHand && transfer.request->redirectLimit() != 0) {
+        char* location = nullptr;
+        curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+        if (location != nullptr && code >= 300 && code < 400) {
+            std::string_view target(location);
+            if (transfer.redirectsLeft <= 0) {
+                result = CURLE_TOO_MANY_REDIRECTS;
+            } else if (!target.starts_with("http://") && !target.starts_with("https://")) {
+                result = CURLE_UNSUPPORTED_PROTOCOL;
+            } else {
+                FollowRedirect(transfer, location, code);
+                return;
+            }
+        }
+    }
+    WebResponse response = std::move(transfer.response);
     response.responseCode = code;
     response.networkError = ErrorOf(result);
     if (response.networkError == NetworkError::None && transfer.request->redirectLimit() == 0 &&
@@ -260,6 +296,29 @@ void CurlTransport::Finish(Transfer& transfer, CURLcode result) {
         response.networkError = NetworkError::RedirectLimitExceeded;
     }
     FinishWith(transfer, std::move(response));
+}
+
+void CurlTransport::FollowRedirect(Transfer& transfer, const std::string& location, long code) {
+    WebRequest& request = *transfer.request;
+    --transfer.redirectsLeft;
+    // Once a redirect has left the request's origin, the credentials stay behind for good.
+    transfer.leftOrigin = transfer.leftOrigin || !SameOrigin(request.url(), location);
+    CURL* easy = transfer.easy;
+    curl_multi_remove_handle(m_multi, easy);
+    curl_easy_setopt(easy, CURLOPT_URL, location.c_str());
+    // As browsers and libcurl do: a 303 is fetched with GET, and so is a POST sent to a 301
+    // or 302; a 307 or 308 repeats the request as it was.
+    if (code == 303 || (request.method() == HttpMethod::Post && (code == 301 || code == 302))) {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    curl_slist_free_all(transfer.headers);
+    transfer.headers = HeaderList(request, transfer.leftOrigin);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    transfer.response = WebResponse{};
+    if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
+        transfer.failedToStart = true;
+    }
 }
 
 void CurlTransport::FinishWith(Transfer& transfer, WebResponse response) {

@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/http/HttpTransport.h"
@@ -37,6 +38,8 @@ private:
     struct Transfer;
 
     void Finish(Transfer& transfer, CURLcode result);
+    // Sends the transfer on to the redirect's target (an http or https URL).
+    void FollowRedirect(Transfer& transfer, const std::string& location, long code);
     void FinishWith(Transfer& transfer, WebResponse response);
     void Release(Transfer& transfer);
 

@@ -154,6 +154,18 @@ void WebRequest::RemoveRequestHeader(std::string_view name) {
                   [&](const HttpHeader& header) { return SameHeaderName(header.name, name); });
 }
 
+void WebRequest::KeepHeaderToOrigin(std::string name) {
+    if (!IsHeaderKeptToOrigin(name)) {
+        m_originBoundHeaders.push_back(std::move(name));
+    }
+}
+
+bool WebRequest::IsHeaderKeptToOrigin(std::string_view name) const {
+    return std::ranges::any_of(m_originBoundHeaders, [&](const std::string& bound) {
+        return SameHeaderName(bound, name);
+    });
+}
+
 std::optional<std::string> WebRequest::GetRequestHeader(std::string_view name) const {
     for (const HttpHeader& header : m_requestHeaders) {
         if (SameHeaderName(header.name, name)) {

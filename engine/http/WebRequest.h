@@ -105,6 +105,10 @@ public:
     void RemoveRequestHeader(std::string_view name);
     std::optional<std::string> GetRequestHeader(std::string_view name) const;
     const std::vector<HttpHeader>& requestHeaders() const { return m_requestHeaders; }
+    // Marks a header as a credential of the request's own origin: a redirect to another
+    // scheme, host or port is followed without it.
+    void KeepHeaderToOrigin(std::string name);
+    bool IsHeaderKeptToOrigin(std::string_view name) const;
 
     // Seconds for the whole transfer, kept on the engine clock; 0 or less waits for ever.
     double timeout() const { return m_timeout; }
@@ -144,6 +148,7 @@ private:
     HttpMethod m_method;
     std::vector<std::uint8_t> m_body;
     std::vector<HttpHeader> m_requestHeaders;
+    std::vector<std::string> m_originBoundHeaders;
     double m_timeout = 0.0;
     int m_redirectLimit = -1;
 

@@ -339,3 +339,24 @@ TEST_F(CustomRequestHeaderTest, AWatchedAnnounceRequestLogsItsTrafficWithTheBody
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomRequestHeaderTest, ARedirectToAnotherHostTakesNeitherTheTokenNorThePosition) {
+    test::TestHttpServer elsewhere;
+    elsewhere.On("GET", "/landing", ServerAnswer::Text(200, "{}"));
+    server.On("GET", "/skyvane/user-profile",
+              ServerAnswer::Text(302, "").WithHeader("Location", elsewhere.Url("/landing")));
+    ASSERT_TRUE(skyvane::TokenStore::SetToken("tok-1"));
+    context.location = GeoPosition{52.2297f, 21.0122f};
+
+    CustomRequest request(server.Url("/skyvane/user-profile"), METHOD::GET, std::nullopt);
+    EXPECT_EQ(SendAndWait(request), 200);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(server.requests().front().Header("Authentication"), "Bearer tok-1");
+    ASSERT_EQ(elsewhere.RequestCount(), 1u);
+    EXPECT_EQ(elsewhere.requests().front().Header("Authentication"), std::nullopt);
+    EXPECT_EQ(elsewhere.requests().front().Header("x-coordinates"), std::nullopt);
+}
+
+}  // namespace

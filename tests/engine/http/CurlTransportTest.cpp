@@ -205,6 +205,59 @@ TEST_F(CurlTransportTest, ARedirectIsRefusedAtLimitZeroAndFollowedOtherwise) {
     EXPECT_EQ(server.RequestCount(), 3u);
 }
 
+TEST_F(CurlTransportTest, CredentialsFollowARedirectOnlyWithinTheirOrigin) {
+    test::TestHttpServer other;
+    other.On("GET", "/elsewhere", ServerAnswer::Text(200, "other host"));
+    server.On("POST", "/bet", ServerAnswer::Text(302, "").WithHeader("Location", "/bet/result"));
+    server.On("GET", "/bet/result",
+              ServerAnswer::Text(307, "").WithHeader("Location", other.Url("/elsewhere")));
+
+    WebRequest request(server.Url("/bet"), HttpMethod::Post, Bytes("{}"));
+    request.SetRequestHeader("Authentication", "Bearer secret");
+    request.SetRequestHeader("x-coordinates", "52.2,21");
+    request.SetRequestHeader("x-app-platform", "linux");
+    request.KeepHeaderToOrigin("Authentication");
+    request.KeepHeaderToOrigin("x-coordinates");
+    request.Send(transport);
+    ASSERT_TRUE(Finish(request));
+    EXPECT_FALSE(request.isNetworkError()) << request.error();
+    EXPECT_EQ(request.text(), "other host");
+
+    std::vector<test::ServerRequest> seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    // Within the origin the credentials go along; the POST answered by a 302 becomes a GET.
+    EXPECT_EQ(seen[1].method, "GET");
+    EXPECT_EQ(seen[1].Header("Authentication"), "Bearer secret");
+    EXPECT_EQ(seen[1].Header("x-coordinates"), "52.2,21");
+    std::vector<test::ServerRequest> away = other.requests();
+    ASSERT_EQ(away.size(), 1u);
+    EXPECT_EQ(away[0].Header("Authentication"), std::nullopt);
+    EXPECT_EQ(away[0].Header("x-coordinates"), std::nullopt);
+    EXPECT_EQ(away[0].Header("x-app-platform"), "linux");
+}
+
+TEST_F(CurlTransportTest, ARequestWithCredentialsKeepsItsRedirectLimit) {
+    server.On("GET", "/loop", ServerAnswer::Text(302, "").WithHeader("Location", "/loop"));
+    WebRequest request(server.Url("/loop"));
+    request.SetRequestHeader("Authentication", "Bearer secret");
+    request.KeepHeaderToOrigin("Authentication");
+    request.SetRedirectLimit(2);
+    request.Send(transport);
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request.networkError(), NetworkError::RedirectLimitExceeded);
+    EXPECT_EQ(request.responseCode(), 302);
+    EXPECT_EQ(server.RequestCount(), 3u);
+
+    WebRequest refused(server.Url("/loop"));
+    refused.SetRequestHeader("Authentication", "Bearer secret");
+    refused.KeepHeaderToOrigin("Authentication");
+    refused.SetRedirectLimit(0);
+    refused.Send(transport);
+    ASSERT_TRUE(Finish(refused));
+    EXPECT_EQ(refused.networkError(), NetworkError::RedirectLimitExceeded);
+    EXPECT_EQ(refused.GetResponseHeader("Location"), "/loop");
+}
+
 TEST_F(CurlTransportTest, ARefusedConnectionIsANetworkFailure) {
     // A socket bound but not listening holds a port that refuses connections.
     int sock = ::socket(AF_INET, SOCK_STREAM, 0);
