@@ -24,6 +24,7 @@
 #include "engine/world/SortingLayer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/Transform.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -36,23 +37,8 @@ using engine::Image;
 using engine::RectTransform;
 using engine::Text;
 using engine::Texture;
-
-std::shared_ptr<Texture> Solid(int width, int height, Color32 color) {
-    auto texture = std::make_shared<Texture>(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* pixel = texture->PixelAt(x, y);
-            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b, pixel[3] = color.a;
-        }
-    }
-    return texture;
-}
-
-Color32 At(const Texture& picture, float x, float y) {
-    const std::uint8_t* pixel =
-        picture.PixelAt(static_cast<int>(x), picture.height - 1 - static_cast<int>(y));
-    return {pixel[0], pixel[1], pixel[2], pixel[3]};
-}
+using testing_support::At;
+using testing_support::Solid;
 
 // How many pixels of the screen rectangle are brighter than half grey in red.
 int LitPixels(const Texture& picture, int left, int bottom, int right, int top) {

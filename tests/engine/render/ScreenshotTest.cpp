@@ -16,6 +16,7 @@
 #include "engine/world/Screen.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/Transform.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -25,27 +26,11 @@ using engine::GameObject;
 using engine::GetTransform;
 using engine::Texture;
 using engine::Vector3;
+using testing_support::At;
+using testing_support::Solid;
 
 // The camera shows 10 world units over the 1920 pixels of the reference height.
 constexpr float kPixelsPerUnit = 192.0f;
-
-std::shared_ptr<Texture> Solid(int width, int height, Color32 color) {
-    auto texture = std::make_shared<Texture>(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* pixel = texture->PixelAt(x, y);
-            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b, pixel[3] = color.a;
-        }
-    }
-    return texture;
-}
-
-// The pixel at a screen position (from the bottom left, y up), as RGBA.
-Color32 At(const Texture& picture, float x, float y) {
-    const std::uint8_t* pixel =
-        picture.PixelAt(static_cast<int>(x), picture.height - 1 - static_cast<int>(y));
-    return {pixel[0], pixel[1], pixel[2], pixel[3]};
-}
 
 // Screen pixel of a world point seen by the test camera at the origin.
 float ScreenX(float worldX) {
