@@ -7,6 +7,7 @@
 
 #include "core/localization/XmlTextContent.h"
 #include "engine/log/Log.h"
+#include "engine/text/HexDigits.h"
 
 namespace skyvane {
 namespace {
@@ -29,19 +30,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // Reads exactly count hex digits at text[pos]; -1 when there are fewer.
 long ReadHex(std::string_view text, std::size_t pos, int count) {
     if (pos + count > text.size()) {
@@ -49,7 +37,7 @@ long ReadHex(std::string_view text, std::size_t pos, int count) {
     }
     long value = 0;
     for (int i = 0; i < count; ++i) {
-        int digit = HexDigit(text[pos + i]);
+        int digit = engine::HexDigitValue(text[pos + i]);
         if (digit < 0) {
             return -1;
         }

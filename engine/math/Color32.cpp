@@ -1,23 +1,8 @@
 #include "engine/math/Color32.h"
 
+#include "engine/text/HexDigits.h"
+
 namespace engine {
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
 
 bool TryParseHexColor(std::string_view text, Color32& color) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
@@ -25,8 +10,8 @@ bool TryParseHexColor(std::string_view text, Color32& color) {
     }
     std::uint8_t channels[4] = {0, 0, 0, 255};
     for (size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
-        int high = HexDigit(text[i]);
-        int low = HexDigit(text[i + 1]);
+        int high = HexDigitValue(text[i]);
+        int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) {
             return false;
         }

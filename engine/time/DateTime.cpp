@@ -192,6 +192,23 @@ std::size_t AppendQuoted(std::string& out, std::string_view pattern, std::size_t
     return i < pattern.size() ? i + 1 : i;
 }
 
+// Copies the literal part of a pattern at `at` (a quoted run, an escaped character or one plain
+// character) and returns where the pattern goes on.
+std::size_t AppendLiteral(std::string& out, std::string_view pattern, std::size_t at) {
+    char c = pattern[at];
+    if (c == '\'' || c == '"') {
+        return AppendQuoted(out, pattern, at);
+    }
+    if (c == '\\') {
+        if (at + 1 < pattern.size()) {
+            out += pattern[at + 1];
+        }
+        return at + 2;
+    }
+    out += c;
+    return at + 1;
+}
+
 // A small cursor over the text for the parser.
 class Scanner {
 public:
@@ -343,19 +360,8 @@ std::string TimeSpan::ToString(std::string_view pattern) const {
                                c == 'F');
                 i += run;
                 break;
-            case '\'':
-            case '"':
-                i = AppendQuoted(out, pattern, i);
-                break;
-            case '\\':
-                if (i + 1 < pattern.size()) {
-                    out += pattern[i + 1];
-                }
-                i += 2;
-                break;
             default:
-                out += c;
-                ++i;
+                i = AppendLiteral(out, pattern, i);
                 break;
         }
     }
@@ -717,19 +723,8 @@ std::string DateTime::ToString(std::string_view pattern) const {
                     AppendOffset(out, offsetSeconds(), 3);
                 }
                 break;
-            case '\'':
-            case '"':
-                i = AppendQuoted(out, pattern, i);
-                continue;
-            case '\\':
-                if (i + 1 < pattern.size()) {
-                    out += pattern[i + 1];
-                }
-                i += 2;
-                continue;
             default:
-                out += c;
-                ++i;
+                i = AppendLiteral(out, pattern, i);
                 continue;
         }
         i += run;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/text/HexDigits.h"
+
 namespace engine {
 
 namespace {
@@ -30,17 +32,6 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    c = LowerAscii(c);
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // The short forms #RGB and #RGBA repeat each digit, as in web colours.
 bool TryParseShortHexColor(std::string_view value, Color32& color) {
     if ((value.size() != 4 && value.size() != 5) || value[0] != '#') {
@@ -48,7 +39,7 @@ bool TryParseShortHexColor(std::string_view value, Color32& color) {
     }
     std::uint8_t channels[4] = {0, 0, 0, 255};
     for (std::size_t i = 1; i < value.size(); ++i) {
-        int digit = HexDigit(value[i]);
+        int digit = HexDigitValue(value[i]);
         if (digit < 0) {
             return false;
         }

@@ -167,9 +167,9 @@ TEST_F(LayoutGroupTest, RowsAndColumnsSizeAndPlaceTheirChildren) {
         layout->SetChildForceExpandWidth(row.expandWidth);
         layout->SetChildForceExpandHeight(row.expandHeight);
         std::vector<RectTransform*> children;
-        for (const Child& spec : row.children) {
-            RectTransform& child = AddChild(group, "Child", spec.size);
-            AddElement(child.gameObject(), spec.wants);
+        for (const Child& wanted : row.children) {
+            RectTransform& child = AddChild(group, "Child", wanted.size);
+            AddElement(child.gameObject(), wanted.wants);
             children.push_back(&child);
         }
         engine.Step();
