@@ -2,6 +2,7 @@
 
 #include "engine/world/Screen.h"
 #include "screens/navigation/ScreenController.h"
+#include "engine/core/GameObject.h"
 
 namespace skyvane {
 
