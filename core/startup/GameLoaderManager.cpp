@@ -68,7 +68,8 @@ void GameLoaderManager::UnloadIfLoaded(const std::string& name) {
 }
 
 void GameLoaderManager::LoadPermissionCheckScene() {
-    if (!IsSceneLoaded(permissionSceneName)) {
+    // A failed location check may already be adding it; the player must not get two.
+    if (!SceneManager::GetSceneByName(permissionSceneName).IsValid()) {
         SceneManager::LoadScene(permissionSceneName, LoadSceneMode::Additive);
     }
 }
