@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "modes/celebrity/CelebrityManager.h"
 #include "scenes/PopupTemplate.h"
 
 namespace scenes {
@@ -75,6 +76,7 @@ void BuildManagersScene() {
         .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
+    engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
 }
 
 }  // namespace scenes
