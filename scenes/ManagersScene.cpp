@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "location/LocationManager.h"
+#include "modes/celebrity/CelebrityManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
 
@@ -77,6 +78,7 @@ void BuildManagersScene() {
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
+    engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
 }
 
 }  // namespace scenes
