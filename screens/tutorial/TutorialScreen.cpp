@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
+#include "core/assets/AssetManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/LetterCase.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "modes/celebrity/CelebrityManager.h"
 
 namespace skyvane {
 
@@ -47,9 +49,11 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 std::optional<double> CurrentCelebrityBetFreeze() {
-    // FIXME: the celebrity mode has no manager yet; without one no celebrity bet exists, so the
-    // celebrity and bridge tutorials stay hidden.
-    return std::nullopt;
+    CelebrityManager* celebrities = CelebrityManager::Instance();
+    if (celebrities == nullptr || !celebrities->CelebrityBet) {
+        return std::nullopt;
+    }
+    return celebrities->CelebrityBet->betFreeze;
 }
 
 std::string TutorialScreen::StepKey(const std::string& category, int number) {
@@ -124,8 +128,14 @@ void TutorialScreen::ShowTutorialIfShould(const std::string& changeInfoTo) {
     }
     SetShown(tutorialContentObject, true);
     SetShown(tutorialSkipObject, false);
-    // FIXME: the current celebrity's small picture goes into celebrityImages once the picture
-    // service holds the celebrity's pictures; until then the images keep the scene's picture.
+    AssetManager* assets = AssetManager::Instance();
+    if (!celebrityImages.empty() && assets != nullptr && assets->celebritySprite) {
+        for (const auto& image : celebrityImages) {
+            if (image) {
+                image->SetSprite(assets->celebritySpriteMini);
+            }
+        }
+    }
     if (!changeInfoTo.empty() && tutorialInfoText) {
         tutorialInfoText->SetText(changeInfoTo);
     }

@@ -6,13 +6,16 @@
 
 #include <string>
 
+#include "core/AuxiliaryMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "modes/celebrity/CelebrityManager.h"
 #include "screens/navigation/VerticalSliderScreenController.h"
 
 namespace {
@@ -252,6 +255,31 @@ TEST_F(TutorialScreenTest, ABrokenStepChangesNothingOnScreenButItsSkipStillFinis
     broken.Btn_SkipWholeTutorial();
     EXPECT_EQ(Stored("TutorialintroFinished"), 1);
     EXPECT_EQ(Stored("Tutorialintro-1"), -7);
+}
+
+TEST_F(TutorialScreenTest, ACelebrityStepNeedsABetThatTakesStakesForMoreThanFiveMinutes) {
+    auto& celebrities =
+        GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
+    double now = AuxiliaryMethods::DateTimeToUnixTimestamp(engine::DateTime::Now());
+    const std::pair<double, bool> cases[] = {
+        {now + 6 * 60, true},
+        {now + 5 * 60 + 1, true},
+        {now + 5 * 60, false},
+        {now + 4 * 60, false},
+    };
+    for (const std::string category : {"celebrity", "bridge"}) {
+        TutorialScreen& step = Step(category, 0);
+        EXPECT_FALSE(step.CanThisTutorialBeShown()) << "no bet yet";
+        for (const auto& [betFreeze, shown] : cases) {
+            skyvane::CelebrityBetObject bet;
+            bet.betFreeze = betFreeze;
+            celebrities.CelebrityBet = bet;
+            EXPECT_EQ(step.CanThisTutorialBeShown(), shown) << category << " " << betFreeze - now;
+        }
+        celebrities.CelebrityBet.reset();
+    }
+    // Other categories do not ask.
+    EXPECT_TRUE(Step("intro", 0).CanThisTutorialBeShown());
 }
 
 }  // namespace
