@@ -1,8 +1,8 @@
 #include "screens/layout/CameraAspect.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/world/Screen.h"
 #include "screens/navigation/ScreenController.h"
-#include "engine/core/GameObject.h"
 
 namespace skyvane {
 

@@ -1,6 +1,7 @@
 #include "screens/layout/MatchImageWithScreen.h"
 
-#include "engine/ui/Image.h"
+#include "engine//ui/Image.h"
+#include "engine/core/GameObject.h"
 #include "screens/navigation/CameraController.h"
 
 namespace skyvane {

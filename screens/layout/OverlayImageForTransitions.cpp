@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine//core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 
 namespace skyvane {

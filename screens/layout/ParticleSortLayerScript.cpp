@@ -1,6 +1,7 @@
 #include "screens/layout/ParticleSortLayerScript.h"
 
-#include "engine/world/Renderer.h"
+#include "engine//world/Renderer.h"
+#include "engine/core/GameObject.h"
 
 namespace skyvane {
 

@@ -1,7 +1,8 @@
 #include "screens/widgets/LanguageTextElement.h"
 
 #include "core/localization/LocalizationManager.h"
-#include "engine/ui/Text.h"
+#include "engine//ui/Text.h"
+#include "engine/core/GameObject.h"
 
 namespace skyvane {
 
