@@ -27,24 +27,20 @@ engine::Routine OverlayImageForTransitions::Fade(float targetAlpha, FadeFinishCa
     if (!image) {
         co_return;
     }
-    // An alpha beyond 0..1 could never be reached.
+    // Alphas mean something only within 0..1, and one beyond could never be reached.
     targetAlpha = engine::Mathf::Clamp01(targetAlpha);
     engine::Color color = image->color();
     if (color.r == fadeFromSplashScreenColor.r && color.g == fadeFromSplashScreenColor.g &&
         color.b == fadeFromSplashScreenColor.b && targetAlpha == 1.0f) {
         image->SetColor(fadeFromLoadingScreenColor);
     }
-    float step = 0.0f;
-    while (image && image->color().a < targetAlpha) {
-        step =
+    // One direction only: the step that passes the target ends the fade there.
+    float direction = image->color().a < targetAlpha ? 1.0f : -1.0f;
+    while (image &&
+           (direction > 0 ? image->color().a < targetAlpha : image->color().a > targetAlpha)) {
+        float step =
             fadeDuration > 0 ? static_cast<float>(engine::Time::deltaTime()) / fadeDuration : 1.0f;
-        image->SetAlpha(image->color().a + step);
-        co_await engine::NextFrame{};
-    }
-    while (image && image->color().a > targetAlpha) {
-        step =
-            fadeDuration > 0 ? static_cast<float>(engine::Time::deltaTime()) / fadeDuration : 1.0f;
-        image->SetAlpha(image->color().a - step);
+        image->SetAlpha(image->color().a + direction * step);
         co_await engine::NextFrame{};
     }
     if (callback) {
