@@ -22,6 +22,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
+#include "screens/navigation/IsolatedScreenController.h"
 #include "screens/navigation/ScreenController.h"
 #include "screens/navigation/ScreenListType.h"
 #include "screens/navigation/SliderScreenBounds.h"

@@ -40,7 +40,4 @@ private:
     engine::Ref<engine::CanvasGroup> m_screenCanvasGroup;
 };
 
-// A screen that stands apart in the world and is reached only by a jump.
-class IsolatedScreenController : public ScreenController {};
-
 }  // namespace skyvane
