@@ -4,7 +4,6 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "screens/popup/PopupManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
@@ -12,7 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "location/LocationManager.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/popup/PopupManager.h"
 
 namespace scenes {
 
@@ -75,6 +76,7 @@ void BuildManagersScene() {
         .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
+    engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
 }
 
 }  // namespace scenes
