@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "account/UserProfileManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/push/FirebasHandling.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
@@ -77,6 +79,8 @@ void BuildManagersScene() {
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
+    engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
+    engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
 }
 
 }  // namespace scenes
