@@ -16,6 +16,7 @@
 #include "location/LocationManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
+#include "weather/WeatherDataManager.h"
 
 namespace scenes {
 
@@ -81,6 +82,7 @@ void BuildManagersScene() {
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
     engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
     engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
+    engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
 }
 
 }  // namespace scenes

@@ -42,12 +42,7 @@ protected:
         engine::Audio::UseRecorder();
         engine::Application::Configure({});
         scenes::RegisterScenes();
-        engine::SceneManager::Register("Managers", [] {
-            scenes::BuildManagersScene();
-            for (const char* name : {"WeatherDataManager"}) {
-                engine::GameObject::Create(name).AddComponent<PersistentStandIn>();
-            }
-        });
+        engine::SceneManager::Register("Managers", [] { scenes::BuildManagersScene(); });
     }
     void TearDown() override {
         engine::PlayerPrefs::SetStore(nullptr);
