@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/session/SessionManager.h"
@@ -79,6 +80,12 @@ void BuildManagersScene() {
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
     engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
+    auto& assets = engine::GameObject::Create("AssetManager").AddComponent<skyvane::AssetManager>();
+    assets.announcement1Sprite = engine::Resources::LoadSprite("UI/Announcement");
+    assets.defaultCelebritySprite = engine::Resources::LoadSprite("UI/CelebrityDefault");
+    assets.defaultCelebritySpriteMini = engine::Resources::LoadSprite("UI/CelebrityDefaultMini");
+    assets.defaultCelebritySpriteSplash =
+        engine::Resources::LoadSprite("UI/CelebrityDefaultSplash");
 }
 
 }  // namespace scenes
