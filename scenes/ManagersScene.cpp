@@ -16,6 +16,7 @@
 #include "modes/celebrity/CelebrityManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
+#include "weather/WeatherDataManager.h"
 
 namespace scenes {
 
@@ -86,6 +87,7 @@ void BuildManagersScene() {
     assets.defaultCelebritySpriteMini = engine::Resources::LoadSprite("UI/CelebrityDefaultMini");
     assets.defaultCelebritySpriteSplash =
         engine::Resources::LoadSprite("UI/CelebrityDefaultSplash");
+    engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
 }
 
 }  // namespace scenes

@@ -38,12 +38,8 @@ std::string Joined(std::string_view folder, std::string_view name) {
     return path;
 }
 
-// FIXME: the helpers have no night test yet; until they do, this is its rule without a current
-// weather: night before 06:00 and after 20:00 of the day asked about, both moments being day.
 bool IsNight(const engine::DateTime& timeOfDayLocal) {
-    const engine::TimeSpan timeOfDay = timeOfDayLocal.TimeOfDay();
-    return timeOfDay < engine::TimeSpan::FromHours(6) ||
-           timeOfDay > engine::TimeSpan::FromHours(20);
+    return AuxiliaryMethods::IsThisTimeNight(timeOfDayLocal, false);
 }
 
 SpritePtr FindByName(const std::vector<SpritePtr>& sprites, std::optional<std::string_view> name) {

@@ -41,7 +41,7 @@ protected:
         scenes::RegisterScenes();
         engine::SceneManager::Register("Managers", [] {
             scenes::BuildManagersScene();
-            for (const char* name : {"UserProfileManager", "WeatherDataManager"}) {
+            for (const char* name : {"UserProfileManager"}) {
                 engine::GameObject::Create(name).AddComponent<PersistentStandIn>();
             }
         });
