@@ -4,7 +4,6 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "screens/popup/PopupManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
@@ -12,8 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "location/LocationManager.h"
 #include "modes/celebrity/CelebrityManager.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/popup/PopupManager.h"
 
 namespace scenes {
 
@@ -76,6 +77,7 @@ void BuildManagersScene() {
         .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
+    engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
     engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
 }
 
