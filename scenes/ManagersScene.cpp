@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bets/BetsManager.h"
+#include "bets/OddsManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
 #include "screens/popup/PopupManager.h"
@@ -12,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
 
 namespace scenes {
@@ -75,6 +78,10 @@ void BuildManagersScene() {
         .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
+    engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
+    engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
+    engine::GameObject::Create("NotificationsManager")
+        .AddComponent<skyvane::NotificationsManager>();
 }
 
 }  // namespace scenes
