@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bets/BetsManager.h"
+#include "bets/OddsManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/session/SessionManager.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "location/LocationManager.h"
 #include "modes/celebrity/CelebrityManager.h"
+#include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
 
@@ -79,6 +82,10 @@ void BuildManagersScene() {
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
     engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
+    engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
+    engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
+    engine::GameObject::Create("NotificationsManager")
+        .AddComponent<skyvane::NotificationsManager>();
 }
 
 }  // namespace scenes
