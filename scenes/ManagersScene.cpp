@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bets/BetsManager.h"
+#include "bets/OddsManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "location/LocationManager.h"
 #include "modes/celebrity/CelebrityManager.h"
+#include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
 #include "weather/WeatherDataManager.h"
@@ -88,6 +91,10 @@ void BuildManagersScene() {
     assets.defaultCelebritySpriteSplash =
         engine::Resources::LoadSprite("UI/CelebrityDefaultSplash");
     engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
+    engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
+    engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
+    engine::GameObject::Create("NotificationsManager")
+        .AddComponent<skyvane::NotificationsManager>();
 }
 
 }  // namespace scenes

@@ -2,7 +2,7 @@
 // "_splash", ".png") and the announcement pictures under "/skyvane/announcement/". The
 // pictures are our own SVG drawings of standin/assets/, rasterized by the build into
 // "standin-assets" beside the program; a name without a picture answers 404, which is how the
-// celebrity celeb_frost of Reykjavik shows the game's default pictures.
+// celebrity dario-vento of New York and Sao Paulo shows the game's default pictures.
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(StandinAssetTest, EveryPictureOfTheCelebritiesWithPicturesDecodes) {
-    for (const char* celebrity : {"celeb_aurora", "celeb_sol", "celeb_nimbus"}) {
+    for (const char* celebrity : {"aurora-lind", "bruno-falk", "clara-moss"}) {
         for (const char* suffix : {"", "_mini", "_splash"}) {
             const std::string path =
                 std::string("/skyvane/celebrity/") + celebrity + suffix + ".png";
@@ -38,9 +38,9 @@ TEST_F(StandinAssetTest, EveryPictureOfTheCelebritiesWithPicturesDecodes) {
 
 TEST_F(StandinAssetTest, MissingPicturesAndNamesThatAreNoFileNameAnswerNotFound) {
     for (const char* path :
-         {"/skyvane/celebrity/celeb_frost.png", "/skyvane/celebrity/celeb_frost_splash.png",
+         {"/skyvane/celebrity/dario-vento.png", "/skyvane/celebrity/dario-vento_splash.png",
           "/skyvane/celebrity/..%2F..%2Fresources%2FUI%2FPanel.png",
-          "/skyvane/celebrity/celeb_aurora.svg", "/skyvane/announcement/nothing.png"}) {
+          "/skyvane/celebrity/aurora-lind.svg", "/skyvane/announcement/nothing.png"}) {
         auto picture = Download(path);
         EXPECT_TRUE(picture->isError()) << path;
         EXPECT_EQ(picture->webRequest().responseCode(), 404) << path;
