@@ -6,7 +6,6 @@
 #include "bets/OddsManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "screens/popup/PopupManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
@@ -14,8 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "location/LocationManager.h"
 #include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/popup/PopupManager.h"
+#include "weather/WeatherDataManager.h"
 
 namespace scenes {
 
@@ -78,6 +80,8 @@ void BuildManagersScene() {
         .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
+    engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
+    engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
     engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
     engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
     engine::GameObject::Create("NotificationsManager")
