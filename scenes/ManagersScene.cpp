@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "location/LocationManager.h"
+#include "modes/celebrity/CelebrityManager.h"
 #include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
@@ -82,6 +83,7 @@ void BuildManagersScene() {
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
     engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
+    engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
     engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
     engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
     engine::GameObject::Create("NotificationsManager")
