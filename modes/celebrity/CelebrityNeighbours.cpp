@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "location/LocationManager.h"
+#include "results/NotificationsManager.h"
 
 namespace skyvane::celebrity_neighbours {
 
@@ -36,6 +37,10 @@ std::optional<std::string> PlayerUserId() {
 
 void UpdateUserProfile() {}
 
-void ScheduleCelebrityNotificationFetch(const engine::DateTime& /*moment*/) {}
+void ScheduleCelebrityNotificationFetch(const engine::DateTime& moment) {
+    if (NotificationsManager* notifications = NotificationsManager::Instance()) {
+        notifications->NextCelebrityNotificationFetch.Set(moment);
+    }
+}
 
 }  // namespace skyvane::celebrity_neighbours

@@ -12,6 +12,7 @@
 #include "bets/BetsManager.h"
 #include "bets/OddsManager.h"
 #include "core/AuxiliaryMethods.h"
+#include "modes/celebrity/CelebrityManager.h"
 #include "results/NotificationsManager.h"
 
 namespace {
@@ -292,6 +293,48 @@ TEST_F(BetsManagerTest, TheSlotCostAndPredictionNameTheirIdsAndUnitsEncoded) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), kBets + "/bet-time-slots"), sent.end());
     ASSERT_TRUE(cost);
     EXPECT_EQ(cost->additionalBetSlotSoftCurrencyCost, 5000);
+}
+
+TEST_F(BetsManagerTest, TheWeatherParametersAskForTheSlotInTheStoredUnits) {
+    engine::PlayerPrefs::SetInt("settings_windspeed_units", 4);
+    const std::string url = kBets + "/v2/weather-parameters";
+    transport.On(HttpMethod::Post, url, FakeAnswer::Failure(engine::NetworkError::CannotConnect));
+    int calls = 0;
+    bets->GetWeatherParameters(3191281, 1767286800.9, "fahrenheit", [&](const auto& result) {
+        ++calls;
+        EXPECT_FALSE(result);
+    });
+    Run(10.0);
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(Sent(url).size(), 7u);
+    EXPECT_EQ(Sent(url)[0].url, url + "?windSpeedUnits=bft&temperatureUnits=fahrenheit");
+    EXPECT_EQ(Sent(url)[0].text(), R"({"locationID":3191281,"resolutionTime":1767286800})");
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                        "Error while getting weather parameters: Cannot connect to destination "
+                        "host"));
+}
+
+TEST_F(BetsManagerTest, TheCelebrityManagersBetsScheduleTheCelebrityResults) {
+    auto& celebrities =
+        engine::GameObject::Create("CelebrityManager").AddComponent<CelebrityManager>();
+    double end = Now() + 3600;
+    json bet = {{"celebrityID", "ramona"},
+                {"locationID", 3191281},
+                {"timeslotHours", 3},
+                {"celebrityTemperatureCelsiusMin", 18},
+                {"celebrityTemperatureCelsiusMax", 23},
+                {"betID", "cb1"},
+                {"resolved", false},
+                {"timeCreated", Now()},
+                {"timeEnds", end},
+                {"betFreeze", end - 600},
+                {"jackpot", {{"total", 0}, {"voteSum", json::array({0, 0})}}},
+                {"votes", json::array({0, 0})},
+                {"celebrityOvercast", json::array({1})}};
+    celebrities.SetCurrentCelebrityBets(CelebrityBetsServer(json{{"bets", json::array({bet})}}));
+    EXPECT_EQ(notifications->NextCelebrityNotificationFetch.NextFetchTime,
+              AuxiliaryMethods::UnixTimeStampToLocalDateTime(end).AddSeconds(10));
+    EXPECT_EQ(notifications->NextNotificationFetch.NextFetchTime, engine::DateTime::MinValue());
 }
 
 TEST_F(BetsManagerTest, TheOddsComeBackAlwaysAndCarryOnlyTheErrorWhenThereIsOne) {
