@@ -102,9 +102,9 @@ TEST_F(RestartTest, TheRestartSkipsManagersThatTheGameDoesNotHave) {
     GameLoaderManager::Instance()->RestartApp();
     engine.StepSeconds(1.2);
     EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "AskPermissionsScene"}));
-    for (const char* name : {"GameLoaderManager", "LocalizationManager", "DontDestroy",
-                             "PushMessagingService", "LocationManager", "UserProfileManager",
-                             "WeatherDataManager"}) {
+    for (const char* name :
+         {"GameLoaderManager", "LocalizationManager", "DontDestroy", "PushMessagingService",
+          "LocationManager", "UserProfileManager", "WeatherDataManager"}) {
         EXPECT_EQ(ObjectsNamed(name), 1) << name;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

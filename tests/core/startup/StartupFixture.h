@@ -42,9 +42,7 @@ protected:
         engine::Audio::UseRecorder();
         engine::Application::Configure({});
         scenes::RegisterScenes();
-        engine::SceneManager::Register("Managers", [] {
-            scenes::BuildManagersScene();
-        });
+        engine::SceneManager::Register("Managers", [] { scenes::BuildManagersScene(); });
     }
     void TearDown() override {
         engine::PlayerPrefs::SetStore(nullptr);
