@@ -2,13 +2,11 @@
 
 #include <utility>
 
+#include "bets/ProfileAccess.h"
 #include "location/LocationManager.h"
 #include "results/NotificationsManager.h"
 
 namespace skyvane::celebrity_neighbours {
-
-// FIXME: the profile and notifications managers are not part of the game yet; until they are,
-// each answers none, as their Instance accessors will while no scene holds them.
 
 std::optional<std::int32_t> StationId() {
     LocationManager* location = LocationManager::Instance();
@@ -28,14 +26,17 @@ engine::Subscription OnStationChange(std::function<void()> handler) {
 }
 
 bool HasProfile() {
-    return false;
+    return ProfileAccess::Current().CurrentUserProfile().has_value();
 }
 
 std::optional<std::string> PlayerUserId() {
-    return std::nullopt;
+    std::optional<ProfileSnapshot> profile = ProfileAccess::Current().CurrentUserProfile();
+    return profile ? profile->UserID : std::nullopt;
 }
 
-void UpdateUserProfile() {}
+void UpdateUserProfile() {
+    ProfileAccess::Current().UpdateUserProfile();
+}
 
 void ScheduleCelebrityNotificationFetch(const engine::DateTime& moment) {
     if (NotificationsManager* notifications = NotificationsManager::Instance()) {

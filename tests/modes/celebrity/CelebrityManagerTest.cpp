@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "bets/BetsFixture.h"
 #include "engine/core/Engine.h"
 #include "location/LocationFixture.h"
 #include "modes/celebrity/CelebrityManager.h"
+#include "results/NotificationsManager.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ const std::string kConn = "http://127.0.0.1:8080/skyvane";
 const std::string kClosestCelebrity = kConn + "/celebrities/celebrity/closest-to/3";
 const std::string kBetsByLocation = kConn + "/celebrity-bets/bet/location/3";
 const std::string kMultipliers = kConn + "/celebrity-bets/wager-multipliers";
+const std::string kBetsOfAurora =
+    kConn + "/celebrity-bets/bet/celebrity/aurora?playerID=u%201%26x&resolved=false";
 // 2026-01-01 12:00:00 UTC, where the manual clock starts.
 constexpr double kStart = 1767268800.0;
 
@@ -66,7 +70,99 @@ protected:
         return engine::GameObject::Create("CelebrityManager").AddComponent<CelebrityManager>();
     }
     int Sent(const std::string& url) const { return static_cast<int>(SentTo(url).size()); }
+    // A manager that has looked up "aurora" and got no bets yet (none without a profile).
+    CelebrityManager& ManagerWithAurora() {
+        transport.On(HttpMethod::Get, kClosestCelebrity,
+                     FakeAnswer::Text(200, Celebrities("aurora")));
+        CreateManager();
+        CelebrityManager& manager = CreateCelebrityManager();
+        engine.StepSeconds(1.0, 0.125);
+        return manager;
+    }
+
+    test::FakeProfileAccess profile;
 };
+
+TEST_F(CelebrityManagerTest, TheBetsOfTheCelebrityWaitForALoggedInPlayerAndKeepTheActiveBet) {
+    transport.On(HttpMethod::Get, kBetsOfAurora,
+                 FakeAnswer::Text(200, Bets({BetJson("ended", kStart - 60),
+                                             BetJson("running", kStart + 7200)})));
+    auto& notifications = engine::GameObject::Create("NotificationsManager")
+                              .AddComponent<skyvane::NotificationsManager>();
+    CelebrityManager& manager = ManagerWithAurora();
+    EXPECT_EQ(Sent(kConn + "/celebrity-bets/"), 0) << "no player yet";
+
+    profile.profile = skyvane::ProfileSnapshot{};
+    engine.StepSeconds(1.0, 0.125);
+    EXPECT_EQ(Sent(kConn + "/celebrity-bets/"), 0) << "a profile without a user id";
+
+    profile.profile->UserID = "u 1&x";
+    engine.StepSeconds(1.0, 0.125);
+    EXPECT_EQ(Sent(kBetsOfAurora), 1);
+    ASSERT_TRUE(manager.CelebrityBet);
+    EXPECT_EQ(manager.CelebrityBet->betID, "running");
+    ASSERT_TRUE(manager.CurrentCelebrityBets());
+    ASSERT_EQ(manager.CurrentCelebrityBets()->bets->size(), 1u);
+    EXPECT_EQ(manager.CurrentCelebrityBets()->bets->front()->betID, "running");
+    EXPECT_EQ(notifications.NextCelebrityNotificationFetch.NextFetchTime,
+              engine::DateTime::FromUnixSeconds(static_cast<std::int64_t>(kStart) + 7210)
+                  .WithKind(engine::DateTimeKind::Utc));
+
+    // A later reply with only ended bets keeps the active bet and schedules nothing.
+    notifications.NextCelebrityNotificationFetch.Reset();
+    transport.On(HttpMethod::Get, kBetsOfAurora,
+                 FakeAnswer::Text(200, Bets({BetJson("ended", kStart - 60)})));
+    std::vector<std::size_t> handed;
+    manager.GetActiveCelebrityBetsByCelebrityId(
+        "aurora", [&](const std::optional<CelebrityBetsServer>& bets) {
+            handed.push_back(bets && bets->bets ? bets->bets->size() : 99);
+        });
+    engine.StepSeconds(1.0, 0.125);
+    EXPECT_EQ(handed, std::vector<std::size_t>{0});
+    EXPECT_EQ(manager.CelebrityBet->betID, "running");
+    EXPECT_EQ(notifications.NextCelebrityNotificationFetch.NextFetchTime,
+              engine::DateTime::MinValue());
+}
+
+TEST_F(CelebrityManagerTest, ALookupWithoutACelebrityFetchesTheBetsOfTheOneHeldBefore) {
+    profile.profile = skyvane::ProfileSnapshot{"u 1&x"};
+    transport.On(HttpMethod::Get, kBetsOfAurora, FakeAnswer::Text(200, Bets({})));
+    CelebrityManager& manager = ManagerWithAurora();
+    EXPECT_EQ(Sent(kBetsOfAurora), 1);
+    transport.On(HttpMethod::Get, kClosestCelebrity, FakeAnswer::Text(200, "{}"));
+    skyvane::LocationManager::Instance()->UpdateLocationInformation();
+    engine.StepSeconds(1.0, 0.125);
+    EXPECT_EQ(Sent(kClosestCelebrity), 2);
+    EXPECT_EQ(Sent(kBetsOfAurora), 2);
+    EXPECT_EQ(manager.CurrentCelebrity()->celebrityID, "aurora");
+}
+
+TEST_F(CelebrityManagerTest, EveryVoteAnswerReReadsTheProfileBeforeTheCallback) {
+    profile.profile = skyvane::ProfileSnapshot{"u1"};
+    CelebrityManager& manager = ManagerWithAurora();
+    const std::string vote = kConn + "/celebrity-bets/bet/b%2F1/participate";
+    const std::vector<std::pair<FakeAnswer, std::string>> answers = {
+        {FakeAnswer::Text(200, R"({"bet": )" + BetJson("b/1", kStart + 7200) + "}"), "b/1"},
+        {FakeAnswer::Text(400, R"({"error": "InvalidBetData"})"), "no id"},
+        {FakeAnswer::Failure(engine::NetworkError::CannotConnect), "none"},
+    };
+    for (const auto& [answer, expected] : answers) {
+        SCOPED_TRACE(expected);
+        transport.On(HttpMethod::Post, vote, answer);
+        profile.profileReads = 0;
+        std::vector<std::pair<int, std::string>> handed;
+        manager.SendVoteRequestToServer(
+            skyvane::VoteDataObject("u1", 100, 2, 1), "b/1",
+            [&](const std::optional<CelebrityBetObject>& bet) {
+                handed.push_back(
+                    {profile.profileReads, bet ? bet->betID.value_or("no id") : "none"});
+            });
+        engine.StepSeconds(5.0, 0.125);
+        EXPECT_EQ(handed, (std::vector<std::pair<int, std::string>>{{1, expected}}));
+    }
+    EXPECT_EQ(transport.requests().back().text(),
+              R"({"userID":"u1","cashIn":100,"multiplier":2,"vote":1})");
+}
 
 TEST_F(CelebrityManagerTest, AStationChangeDuringALookupStartsNothingAndOneAfterItLooksAgain) {
     transport.On(HttpMethod::Get, kClosestCelebrity,
@@ -253,6 +349,7 @@ TEST_F(CelebrityManagerTest, AVoteWithoutAProfileAnswersNoneAtOnceAndSendsNothin
     EXPECT_EQ(handed, std::vector<bool>{false});
     engine.StepSeconds(1.0, 0.125);
     EXPECT_TRUE(transport.requests().empty());
+    EXPECT_EQ(profile.profileReads, 0);
 }
 
 TEST(CelebrityManagerSchedule, TheResultsAreFetchedTenSecondsAfterTheEarliestEndInLocalTime) {
