@@ -27,7 +27,8 @@ constexpr double kStart = 1715376600;
 
 class StandinWeatherTest : public StandinTest {
 protected:
-    StandinWeatherTest() : StandinTest(standin::Options{.seed = 7, .startTime = kStart, .minAppVersion = {}}) {}
+    StandinWeatherTest()
+        : StandinTest(standin::Options{.seed = 7, .startTime = kStart, .minAppVersion = {}}) {}
 
     WeatherDataManager& Weather() {
         if (m_weather == nullptr) {
