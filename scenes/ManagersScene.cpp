@@ -84,14 +84,14 @@ void BuildManagersScene() {
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
-    engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
     engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
+    engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
+    engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
+    engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
     engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
     engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
     engine::GameObject::Create("NotificationsManager")
         .AddComponent<skyvane::NotificationsManager>();
-    engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
-    engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
 }
 
 }  // namespace scenes
