@@ -5,9 +5,12 @@
 #include <string>
 
 #include "bets/BetsFixture.h"
+#include "core/requests/TokenStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/CredentialStore.h"
 #include "location/LocationManager.h"
 #include "modes/celebrity/CelebrityManager.h"
+#include "standin/AccountArea.h"
 #include "standin/CelebrityArea.h"
 #include "standin/StandinFixture.h"
 
@@ -27,11 +30,33 @@ standin::Options AtTheGamesStart() {
 
 class StandinCelebrityTest : public StandinTest {
 protected:
-    StandinCelebrityTest() : StandinTest(AtTheGamesStart()) {}
+    StandinCelebrityTest() : StandinTest(AtTheGamesStart()) {
+        engine::CredentialStore::SetCurrent(&credentials);
+    }
+    ~StandinCelebrityTest() override { engine::CredentialStore::SetCurrent(nullptr); }
+
+    // A player of the stand-in, logged in on the game's side with its token.
+    standin::Player LogIn() {
+        standin::Player copy;
+        server.context().Locked([&] {
+            copy = server.context().State<standin::AccountState>().NewPlayer("guest", "tok-1");
+        });
+        skyvane::TokenStore::SetToken(copy.token);
+        profile.profile = skyvane::ProfileSnapshot{copy.id};
+        return copy;
+    }
+    standin::Player Balances(const std::string& id) {
+        standin::Player copy;
+        server.context().Locked(
+            [&] { copy = *server.context().State<standin::AccountState>().FindPlayer(id); });
+        return copy;
+    }
 
     // A player near Warsaw, logged in, with the managers of both areas.
     CelebrityManager& ManagerNearWarsaw() {
-        profile.profile = skyvane::ProfileSnapshot{"player-1"};
+        if (!profile.profile) {
+            profile.profile = skyvane::ProfileSnapshot{"player-1"};
+        }
         DeviceAt(52.2297f, 21.0122f);
         engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
         auto& manager =
@@ -40,6 +65,7 @@ protected:
         return manager;
     }
 
+    engine::MemoryCredentialStore credentials;
     test::FakeProfileAccess profile;
 };
 
@@ -107,7 +133,8 @@ TEST_F(StandinCelebrityTest, TheCelebrityHasOneEndedAndOneRunningBetAndTheRunnin
     EXPECT_EQ(ends[1], bet.timeEnds);
 }
 
-TEST_F(StandinCelebrityTest, AVoteGoesIntoThePotOnceAndASecondVoteIsRefused) {
+TEST_F(StandinCelebrityTest, AVoteIsPaidGoesIntoThePotOnceAndASecondVoteIsRefused) {
+    const standin::Player player = LogIn();
     CelebrityManager& manager = ManagerNearWarsaw();
     bool read = false;
     manager.GetCelebrityMultipliers([&](const auto&) { read = true; });
@@ -119,22 +146,30 @@ TEST_F(StandinCelebrityTest, AVoteGoesIntoThePotOnceAndASecondVoteIsRefused) {
 
     const CelebrityBetObject before = *manager.CelebrityBet;
     std::vector<std::optional<CelebrityBetObject>> answers;
-    for (int i = 0; i < 2; ++i) {
-        manager.SendVoteRequestToServer(skyvane::VoteDataObject("player-1", 50, 4, 1),
-                                        *before.betID,
+    auto vote = [&](const std::string& userID) {
+        std::size_t count = answers.size();
+        manager.SendVoteRequestToServer(skyvane::VoteDataObject(userID, 50, 4, 1), *before.betID,
                                         [&](const auto& bet) { answers.push_back(bet); });
-        ASSERT_TRUE(RunUntil([&] { return answers.size() == static_cast<std::size_t>(i + 1); }));
-    }
+        return RunUntil([&] { return answers.size() == count + 1; });
+    };
+    ASSERT_TRUE(vote(player.id));
+    ASSERT_TRUE(vote(player.id));
+    ASSERT_TRUE(vote("someone-else"));
     ASSERT_TRUE(answers[0] && answers[0]->betID);
     EXPECT_EQ(answers[0]->jackpot.voteSum[1], before.jackpot.voteSum[1] + 200);
     EXPECT_EQ(answers[0]->jackpot.voteSum[0], before.jackpot.voteSum[0]);
     EXPECT_EQ(answers[0]->jackpot.total, before.jackpot.total + 200);
     ASSERT_EQ(answers[0]->participants.size(), 1u);
     EXPECT_EQ(answers[0]->participants[0].voted, 1);
-    EXPECT_EQ(answers[0]->participants[0].userID, "player-1");
-    ASSERT_TRUE(answers[1]);
-    EXPECT_FALSE(answers[1]->betID) << "the second vote is refused";
-    EXPECT_EQ(profile.profileReads, 2);
+    EXPECT_EQ(answers[0]->participants[0].userID, player.id);
+    for (std::size_t i : {1u, 2u}) {
+        ASSERT_TRUE(answers[i]);
+        EXPECT_FALSE(answers[i]->betID) << "vote " << i << " is refused";
+    }
+    EXPECT_EQ(profile.profileReads, 3);
+    const standin::Player after = Balances(player.id);
+    EXPECT_EQ(after.cash, player.cash - 50) << "the stake before the multiplier";
+    EXPECT_EQ(after.coins, player.coins - 12) << "the price of x4";
 
     // The next read of the bets shows the player's participation.
     bool called = false;
