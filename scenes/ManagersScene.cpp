@@ -5,6 +5,7 @@
 #include "account/UserProfileManager.h"
 #include "bets/BetsManager.h"
 #include "bets/OddsManager.h"
+#include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/push/FirebasHandling.h"
@@ -85,13 +86,19 @@ void BuildManagersScene() {
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
     engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
-    engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
-    engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
+    auto& assets = engine::GameObject::Create("AssetManager").AddComponent<skyvane::AssetManager>();
+    assets.announcement1Sprite = engine::Resources::LoadSprite("UI/Announcement");
+    assets.defaultCelebritySprite = engine::Resources::LoadSprite("UI/CelebrityDefault");
+    assets.defaultCelebritySpriteMini = engine::Resources::LoadSprite("UI/CelebrityDefaultMini");
+    assets.defaultCelebritySpriteSplash =
+        engine::Resources::LoadSprite("UI/CelebrityDefaultSplash");
     engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
     engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
     engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
     engine::GameObject::Create("NotificationsManager")
         .AddComponent<skyvane::NotificationsManager>();
+    engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
+    engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
 }
 
 }  // namespace scenes
