@@ -9,8 +9,9 @@ namespace skyvane {
 namespace {
 
 std::string LocalizedQuizText(const std::string& id, const std::string& part) {
-    return AuxiliaryMethods::SanitizeEscapedChars(
-        LocalizationManager::GetLocalizedValue("quiz." + id + "." + part));
+    // The quiz texts ship in the string tables under keys built from the id.
+    const std::string key = "quiz." + id + "." + part;
+    return AuxiliaryMethods::SanitizeEscapedChars(LocalizationManager::GetLocalizedValue(key));
 }
 
 bool IsEmpty(const std::optional<std::string>& text) {
