@@ -4,15 +4,20 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "screens/popup/PopupManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
 #include "core/startup/GameLoaderManager.h"
+#include "engagement/announcements/AnnouncementManager.h"
+#include "engagement/dailybonus/DailyBonusManager.h"
+#include "engagement/leaderboard/LeaderboardManager.h"
+#include "engagement/quiz/QuizManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "modes/quick/QuickModeManager.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/popup/PopupManager.h"
 
 namespace scenes {
 
@@ -75,6 +80,11 @@ void BuildManagersScene() {
         .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
+    engine::GameObject::Create("DailyBonusManager").AddComponent<skyvane::DailyBonusManager>();
+    engine::GameObject::Create("QuickModeManager").AddComponent<skyvane::QuickModeManager>();
+    engine::GameObject::Create("AnnouncementManager").AddComponent<skyvane::AnnouncementManager>();
+    engine::GameObject::Create("QuizManager").AddComponent<skyvane::QuizManager>();
+    engine::GameObject::Create("LeaderboardManager").AddComponent<skyvane::LeaderboardManager>();
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "engagement/announcements/AnnouncementUserData.h"
 
 #include "core/settings/SettingsManager.h"
+#include "engagement/SideModeNeighbours.h"
 #include "engine/device/Application.h"
 
 namespace skyvane {
@@ -25,6 +26,14 @@ std::string AnnouncementUserData::PlatformEnumerationName() {
 
 AnnouncementUserData AnnouncementUserData::Current() {
     AnnouncementUserData data;
+    const SideModeNeighbours& neighbours = SideModeNeighbours::Current();
+    if (auto profile = neighbours.CurrentProfile()) {
+        data.userID = profile->userID.value_or(std::string());
+    }
+    if (auto station = neighbours.WeatherStation()) {
+        data.country = station->country;
+        data.weatherStationID = std::to_string(station->id);
+    }
     data.platform = PlatformEnumerationName();
     data.appVersion = engine::Application::version();
     data.storeName = IsIPhone() ? "AppStore" : "Google Play";

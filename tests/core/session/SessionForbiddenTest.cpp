@@ -2,17 +2,18 @@
 // session manager of the loaded "Managers".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "screens/popup/PopupManager.h"
 #include "core/requests/CustomRequest.h"
 #include "core/session/SessionManager.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/http/FakeTransport.h"
 #include "engine/log/Log.h"
 #include "engine/storage/CredentialStore.h"
+#include "screens/popup/PopupManager.h"
 
 namespace {
 
@@ -109,7 +110,10 @@ TEST_F(SessionForbiddenTest, EveryForbiddenRetryReplacesThePopupAndOneOkSwaps) {
             popupsMade += last != nullptr;
         }
     }
-    EXPECT_EQ(transport.requests().size(), 7u);
+    // Other managers of "Managers" may ask the backend too; only this request's attempts count.
+    EXPECT_EQ(std::count_if(transport.requests().begin(), transport.requests().end(),
+                            [](const engine::RecordedRequest& r) { return r.url == kUrl; }),
+              7);
     EXPECT_EQ(popupsMade, 7);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(code, ERRORCODE::ERRFORBIDDEN);
