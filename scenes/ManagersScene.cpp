@@ -4,6 +4,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "screens/popup/PopupManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "modes/quick/QuickModeManager.h"
 #include "scenes/PopupTemplate.h"
-#include "screens/popup/PopupManager.h"
 
 namespace scenes {
 
