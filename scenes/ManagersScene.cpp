@@ -4,7 +4,6 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "screens/popup/PopupManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
@@ -17,7 +16,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "modes/quick/QuickModeManager.h"
+#include "location/LocationManager.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/popup/PopupManager.h"
 
 namespace scenes {
 
@@ -85,6 +86,7 @@ void BuildManagersScene() {
     engine::GameObject::Create("AnnouncementManager").AddComponent<skyvane::AnnouncementManager>();
     engine::GameObject::Create("QuizManager").AddComponent<skyvane::QuizManager>();
     engine::GameObject::Create("LeaderboardManager").AddComponent<skyvane::LeaderboardManager>();
+    engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
 }
 
 }  // namespace scenes

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "screens/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/AssetManagerStatus.h"
 #include "engine/core/Engine.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
+#include "screens/popup/PopupManager.h"
 
 namespace skyvane {
 
@@ -68,7 +68,8 @@ void GameLoaderManager::UnloadIfLoaded(const std::string& name) {
 }
 
 void GameLoaderManager::LoadPermissionCheckScene() {
-    if (!IsSceneLoaded(permissionSceneName)) {
+    // A failed location check may already be adding it; the player must not get two.
+    if (!SceneManager::GetSceneByName(permissionSceneName).IsValid()) {
         SceneManager::LoadScene(permissionSceneName, LoadSceneMode::Additive);
     }
 }

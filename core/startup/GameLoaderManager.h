@@ -39,7 +39,7 @@ public:
     // The manager of the loaded scenes, cached; null when no loaded scene holds one.
     static GameLoaderManager* Instance();
 
-    // Adds the permission scene unless it is loaded.
+    // Adds the permission scene unless it is loaded or being added.
     void LoadPermissionCheckScene();
     // Replaces the permission scene by the location scene.
     void LoadLocationCheckScene();

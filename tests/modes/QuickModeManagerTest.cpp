@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/LocalizationManager.h"
 #include "engagement/SideModeFixture.h"
 #include "engine/log/Log.h"
 #include "modes/quick/QuickModeManager.h"
@@ -216,8 +217,10 @@ TEST_F(QuickModeManagerTest, AnUnreadableReplyGivesTheRetryText) {
     manager.GetBetsActive(
         [&errors](QuickModeManager::BetList*, std::int32_t, Error e) { errors.push_back(e); });
     engine.StepSeconds(1);
-    // Without string tables the localized retry text is the empty text.
-    EXPECT_EQ(errors, (std::vector<Error>{std::string(), std::string()}));
+    // The retry text of whichever string tables are loaded.
+    const std::string retry =
+        skyvane::LocalizationManager::GetLocalizedValue("info.something.wrong.try.again");
+    EXPECT_EQ(errors, (std::vector<Error>{retry, retry}));
 }
 
 TEST_F(QuickModeManagerTest, TheInstanceFollowsTheManagerOfTheLoadedScene) {

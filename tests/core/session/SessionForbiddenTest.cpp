@@ -2,7 +2,6 @@
 // session manager of the loaded "Managers".
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,10 +109,11 @@ TEST_F(SessionForbiddenTest, EveryForbiddenRetryReplacesThePopupAndOneOkSwaps) {
             popupsMade += last != nullptr;
         }
     }
-    // Other managers of "Managers" may ask the backend too; only this request's attempts count.
-    EXPECT_EQ(std::count_if(transport.requests().begin(), transport.requests().end(),
-                            [](const engine::RecordedRequest& r) { return r.url == kUrl; }),
-              7);
+    int attempts = 0;
+    for (const engine::RecordedRequest& sent : transport.requests()) {
+        attempts += sent.url == kUrl;
+    }
+    EXPECT_EQ(attempts, 7);
     EXPECT_EQ(popupsMade, 7);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(code, ERRORCODE::ERRFORBIDDEN);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own scenes, with stand-ins under the names of the persistent managers that the
-// game does not have yet, on a manual clock and an in-memory store.
+// game does not have yet, on a manual clock and an in-memory store. The device has a position,
+// so the location check passes, and nothing answers on the scripted network.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/device/DeviceLocationService.h"
+#include "engine/http/FakeTransport.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "scenes/ManagersScene.h"
@@ -29,18 +32,24 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::SetStore(&store);
+        engine::HttpTransport::SetCurrent(&transport);
+        engine::DeviceLocationService::SetCurrent(&location);
+        engine.AddFrameHook(engine::FramePhase::Network, [this] { location.Tick(); });
         engine::Audio::UseRecorder();
         engine::Application::Configure({});
         scenes::RegisterScenes();
         engine::SceneManager::Register("Managers", [] {
             scenes::BuildManagersScene();
-            for (const char* name :
-                 {"LocationManager", "UserProfileManager", "WeatherDataManager"}) {
+            for (const char* name : {"UserProfileManager", "WeatherDataManager"}) {
                 engine::GameObject::Create(name).AddComponent<PersistentStandIn>();
             }
         });
     }
-    void TearDown() override { engine::PlayerPrefs::SetStore(nullptr); }
+    void TearDown() override {
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::HttpTransport::SetCurrent(nullptr);
+        engine::DeviceLocationService::SetCurrent(nullptr);
+    }
 
     void SetUnits(int temperature, int wind) {
         store.SetInt("settings_temperature_units", temperature);
@@ -97,6 +106,8 @@ protected:
 
     engine::Engine engine;
     engine::MemoryKeyValueStore store;
+    engine::FakeTransport transport;
+    engine::DeviceLocationService location{engine::GeoPosition{52.2297f, 21.0122f}};
 
 private:
     engine::Ref<RoutineHost> m_host;
