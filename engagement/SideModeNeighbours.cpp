@@ -1,5 +1,7 @@
 #include "engagement/SideModeNeighbours.h"
 
+#include "location/LocationManager.h"
+
 namespace skyvane {
 
 namespace {
@@ -8,8 +10,8 @@ SideModeNeighbours* g_installed = nullptr;
 
 }  // namespace
 
-// FIXME: the profile and location managers are not part of the game yet; until they are, each
-// answers none, as their Instance accessors will while no scene holds them.
+// FIXME: the profile manager is not part of the game yet; until it is, its reads answer none, as
+// its Instance accessor will while no scene holds one.
 
 std::optional<SideModeNeighbours::Profile> SideModeNeighbours::CurrentProfile() const {
     return std::nullopt;
@@ -23,7 +25,12 @@ void SideModeNeighbours::GetUsersBasicData(const std::string& /*usersString*/,
                                            NamesCallback /*cb*/) {}
 
 std::optional<SideModeNeighbours::Station> SideModeNeighbours::WeatherStation() const {
-    return std::nullopt;
+    LocationManager* location = LocationManager::Instance();
+    if (location == nullptr || !location->WeatherStationLocation()) {
+        return std::nullopt;
+    }
+    const WeatherStationData& station = *location->WeatherStationLocation();
+    return Station{station.id, station.country};
 }
 
 SideModeNeighbours& SideModeNeighbours::Current() {
