@@ -1,5 +1,6 @@
 #include "engagement/SideModeNeighbours.h"
 
+#include "engine/core/Engine.h"
 #include "location/LocationManager.h"
 
 namespace skyvane {
@@ -25,6 +26,10 @@ void SideModeNeighbours::GetUsersBasicData(const std::string& /*usersString*/,
                                            NamesCallback /*cb*/) {}
 
 std::optional<SideModeNeighbours::Station> SideModeNeighbours::WeatherStation() const {
+    // Records are also built where no engine runs (tools, tests); then no manager exists.
+    if (engine::Engine::CurrentOrNull() == nullptr) {
+        return std::nullopt;
+    }
     LocationManager* location = LocationManager::Instance();
     if (location == nullptr || !location->WeatherStationLocation()) {
         return std::nullopt;
