@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "account/UserProfileManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/push/FirebasHandling.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
@@ -19,6 +21,7 @@
 #include "location/LocationManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
+#include "weather/WeatherDataManager.h"
 
 namespace scenes {
 
@@ -87,6 +90,9 @@ void BuildManagersScene() {
     engine::GameObject::Create("QuizManager").AddComponent<skyvane::QuizManager>();
     engine::GameObject::Create("LeaderboardManager").AddComponent<skyvane::LeaderboardManager>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
+    engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
+    engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
+    engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
 }
 
 }  // namespace scenes
