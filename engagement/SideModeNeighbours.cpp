@@ -1,5 +1,6 @@
 #include "engagement/SideModeNeighbours.h"
 
+#include "account/UserProfileManager.h"
 #include "engine/core/Engine.h"
 #include "location/LocationManager.h"
 
@@ -9,25 +10,60 @@ namespace {
 
 SideModeNeighbours* g_installed = nullptr;
 
-}  // namespace
-
-// FIXME: the profile manager is not part of the game yet; until it is, its reads answer none, as
-// its Instance accessor will while no scene holds one.
-
-std::optional<SideModeNeighbours::Profile> SideModeNeighbours::CurrentProfile() const {
-    return std::nullopt;
+// Records are also built where no engine runs (tools, tests); then no manager exists.
+bool NoEngine() {
+    return engine::Engine::CurrentOrNull() == nullptr;
 }
 
-void SideModeNeighbours::UpdateUserProfile() {}
+UserProfileManager* Profiles() {
+    return NoEngine() ? nullptr : UserProfileManager::Instance();
+}
 
-void SideModeNeighbours::UpdateUserProfileDelayed(double /*delay*/) {}
+}  // namespace
 
-void SideModeNeighbours::GetUsersBasicData(const std::string& /*usersString*/,
-                                           NamesCallback /*cb*/) {}
+std::optional<SideModeNeighbours::Profile> SideModeNeighbours::CurrentProfile() const {
+    UserProfileManager* profiles = Profiles();
+    if (profiles == nullptr || !profiles->CurrentUserProfile()) {
+        return std::nullopt;
+    }
+    const UserProfileDataObject& profile = *profiles->CurrentUserProfile();
+    return Profile{profile.HasUserID() ? profile.UserID : std::nullopt, profile.DisplayName};
+}
+
+void SideModeNeighbours::UpdateUserProfile() {
+    if (UserProfileManager* profiles = Profiles()) {
+        profiles->UpdateUserProfile();
+    }
+}
+
+void SideModeNeighbours::UpdateUserProfileDelayed(double delay) {
+    if (UserProfileManager* profiles = Profiles()) {
+        profiles->UpdateUserProfileDelayed(static_cast<float>(delay));
+    }
+}
+
+void SideModeNeighbours::GetUsersBasicData(const std::string& usersString, NamesCallback cb) {
+    UserProfileManager* profiles = Profiles();
+    if (profiles == nullptr) {
+        return;
+    }
+    profiles->GetUsersBasicData(usersString, [cb = std::move(cb)](UsersBasicDataPtr users) {
+        if (!users || !users->usersTable) {
+            cb(std::nullopt);
+            return;
+        }
+        std::vector<PublicName> names;
+        for (const UserProfilePtr& user : *users->usersTable) {
+            if (user) {
+                names.push_back(PublicName{user->UserID, user->DisplayName});
+            }
+        }
+        cb(std::move(names));
+    });
+}
 
 std::optional<SideModeNeighbours::Station> SideModeNeighbours::WeatherStation() const {
-    // Records are also built where no engine runs (tools, tests); then no manager exists.
-    if (engine::Engine::CurrentOrNull() == nullptr) {
+    if (NoEngine()) {
         return std::nullopt;
     }
     LocationManager* location = LocationManager::Instance();
