@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/UserProfileManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/requests/TokenStore.h"
 #include "engagement/announcements/AnnouncementManager.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
@@ -49,6 +50,8 @@ protected:
             player = server.context().State<AccountState>().NewPlayer("google", "tok-side");
         });
         skyvane::TokenStore::SetToken(player.token);
+        engine::GameObject::Create("LocalizationManager")
+            .AddComponent<skyvane::LocalizationManager>();
         engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
         profiles = &engine::GameObject::Create("UserProfileManager")
                         .AddComponent<skyvane::UserProfileManager>();
@@ -122,6 +125,9 @@ TEST_F(StandinSideModesTest, EveryManagerFillsItsDataAfterTheLogin) {
 
     ASSERT_TRUE(quiz->NextQuiz()->quizz);
     EXPECT_EQ(quiz->NextQuiz()->quizz->quizz_id, "weather.clouds");
+    // The stand-in's quizzes are the ones the game's string tables know.
+    EXPECT_EQ(quiz->NextQuiz()->quizz->answers,
+              (std::vector<std::string>{"Cirrus", "Cumulonimbus", "Stratus"}));
 
     EXPECT_EQ(boards->GlobalLeaderboardsPlayerData()->size(), 36u);
     EXPECT_EQ(boards->GlobalLeaderboardsPlayerData()->front().place, 1);
