@@ -99,9 +99,13 @@ void Register(Context& context) {
         const Quiz& quiz = kQuizzes[progress.next];
         const double now = context.clock.Now();
         if ((*body)["quizz_id"].get<std::string>() != quiz.id) {
-            SendJson(response, {{"response", {{"error", "QuizNotFound"}}}}, 404);
+            // The game reads the error inside "response"; the outer one marks the status.
+            SendJson(response,
+                     {{"error", "QuizNotFound"}, {"response", {{"error", "QuizNotFound"}}}}, 404);
         } else if (now < progress.availableFrom) {
-            SendJson(response, {{"response", {{"error", "QuizNotAvailable"}}}}, 400);
+            SendJson(response,
+                     {{"error", "QuizNotAvailable"}, {"response", {{"error", "QuizNotAvailable"}}}},
+                     400);
         } else {
             const bool right = (*body)["answerIndex"].get<std::int64_t>() == quiz.correct;
             if (right) {

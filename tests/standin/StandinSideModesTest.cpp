@@ -161,6 +161,15 @@ TEST_F(StandinSideModesTest, ClaimsAndRightAnswersArePaidOnce) {
     EXPECT_TRUE(*right);
     EXPECT_EQ(Cash(), start + 250);
 
+    // The next quiz may be answered only from its moment on.
+    std::optional<std::optional<std::string>> early;
+    quiz->AnswerQuiz("weather.beaufort", 0, [&](const skyvane::CompleteQuizzResponse* answer) {
+        early = answer ? answer->error : std::optional<std::string>("no reply");
+    });
+    ASSERT_TRUE(RunUntil([&] { return early.has_value(); }));
+    EXPECT_EQ(*early, "QuizNotAvailable");
+    EXPECT_EQ(Cash(), start + 250);
+
     // A quick bet resolves after its round and is paid when won.
     std::optional<std::string> placed;
     quick->PlaceBet(*quick->BetsAvailable->front().templateID, true,
