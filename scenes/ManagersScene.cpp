@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "modes/quick/QuickModeManager.h"
 #include "location/LocationManager.h"
+#include "modes/celebrity/CelebrityManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
 #include "weather/WeatherDataManager.h"
@@ -90,6 +91,7 @@ void BuildManagersScene() {
     engine::GameObject::Create("QuizManager").AddComponent<skyvane::QuizManager>();
     engine::GameObject::Create("LeaderboardManager").AddComponent<skyvane::LeaderboardManager>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
+    engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
     engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
     engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
     engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();

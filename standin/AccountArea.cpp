@@ -249,9 +249,9 @@ void RegisterAuthentication(Context& context) {
             "</head><body><h1>Logged in with " +
                 HtmlEscaped(provider) + "</h1><p>Open the game with this link:</p><p><a href=\"" +
                 HtmlEscaped(link) + "\"><code>" + HtmlEscaped(link) +
-                "</code></a></p><p>On the desktop the game takes it through <code>--link</code>: "
-                "start it with <code>--platform android --link '" +
-                HtmlEscaped(link) + "'</code>.</p></body></html>",
+                "</code></a></p><p>On the desktop the game takes it through <code>--link</code> "
+                "(with <code>--platform android</code>), or from a script's <code>link</code> "
+                "line while the login it started waits for it.</p></body></html>",
             "text/html; charset=utf-8");
     });
 

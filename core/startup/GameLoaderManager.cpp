@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/assets/AssetManager.h"
 #include "core/settings/SettingsManager.h"
-#include "core/startup/AssetManagerStatus.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
@@ -151,8 +151,14 @@ void GameLoaderManager::QuitApp() {
 }
 
 engine::Routine GameLoaderManager::MainSceneRoutine() {
-    if (CurrentAssetManagerStatus().exists) {
-        co_await engine::WaitUntil{[] { return CurrentAssetManagerStatus().ready; }};
+    if (AssetManager::Instance() != nullptr) {
+        // A manager that goes away meanwhile (a restart) has nothing left to wait for.
+        co_await engine::WaitUntil{[] {
+            const AssetManager* assets = AssetManager::Instance();
+            return assets == nullptr ||
+                   (assets->AssetsAsyncLoadFinished() && assets->celebritySpriteSplash &&
+                    assets->celebritySpriteMini && assets->celebritySprite);
+        }};
     }
     // On the wall clock, so that the popup's least time holds whatever the time scale is.
     const std::int64_t shownUntil =

@@ -12,6 +12,7 @@
 #include "account/UserProfileDataObject.h"
 #include "account/UserReviewResponseObject.h"
 #include "account/UsersBasicData.h"
+#include "core/push/PushTokenRegisterResponse.h"
 #include "engine/log/Log.h"
 #include "support/Corpus.h"
 
@@ -224,13 +225,15 @@ TEST(AccountRecords, NoFileOfTheParsingCorpusBreaksTheBuilders) {
               json{{"properties", {{{"name", "level"}, {"value", tree}}}}},
               json{{"inventory", tree}}, json{{"inventory", {{"items", tree}}}},
               json{{"users", tree}}, json{{"users", {{{"user_id", tree}, {"properties", tree}}}}},
-              json{{"playerId", tree}, {"error", tree}}, json{{"error", tree}}}) {
+              json{{"playerId", tree}, {"error", tree}}, json{{"error", tree}},
+              json{{"success", tree}, {"error", tree}}}) {
             UserProfileDataObject profile("u", &wrapped);
             UserInventoryDataObject inventory(&wrapped);
             LoginServerResponse login(&wrapped);
             ProvidersObject providers(&wrapped);
             UsersBasicData users(&wrapped);
             skyvane::UserReviewResponseObject review(&wrapped);
+            skyvane::PushTokenRegisterResponse push(wrapped);
             (void)profile.Accuracy();
             (void)inventory.GetItemCountWithId("a");
         }

@@ -338,3 +338,20 @@ TEST_F(ProfileOperationsTest, ABuyReReadsTheProfileEvenWhenItsAnswerIsUnreadable
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileOperationsTest, TheRequestLayerSendsTheHeldTokenWhenNoneIsStored) {
+    Profiles().SetAuthToken("held-token");
+    Hold("p-1");
+    engine.StepSeconds(1, 0.125);
+    std::vector<engine::RecordedRequest> reads = SentTo(kWagerConn + "/upgrade-level/1");
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].Header("Authentication"), "Bearer held-token");
+
+    // An empty token is none.
+    Profiles().SetAuthToken("");
+    EXPECT_EQ(Profiles().AuthToken(), std::nullopt);
+}
+
+}  // namespace
