@@ -7,6 +7,7 @@
 #include "bets/ServiceReply.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/JsonBody.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -198,7 +199,7 @@ engine::Routine BetService::RequestWeatherParameters(std::int32_t locationID, do
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body["locationID"] = locationID;
     body["resolutionTime"] = AuxiliaryMethods::ToInt64Saturated(resolutionTime);
-    CustomRequest request(std::move(url), Method::POST, JsonBody(body));
+    CustomRequest request(std::move(url), Method::POST, JsonRequestBody(body));
     auto handler = RecordHandler<WeatherParametersServer>(
         std::move(cb), "Error while getting weather parameters: ",
         "Error while parsing weather parameters request:\n", false);
@@ -230,7 +231,7 @@ engine::Routine BetService::SendBetPlaceRequestToServer(BetDataObject bet,
         url += "&useSoftCurrencyToExceedSlotLimit=true";
     }
     CustomRequest request(std::move(url), Method::POST,
-                          JsonBody(PlaceBetBody(bet.ToBetServerElement())));
+                          JsonRequestBody(PlaceBetBody(bet.ToBetServerElement())));
     engine::Routine send = Send(std::move(request), PlaceHandler(std::move(cb), false));
     co_await std::move(send);
 }
@@ -242,7 +243,7 @@ engine::Routine BetService::UpdateBetPlaceRequestToServer(std::vector<UpdateItem
         co_await engine::NextFrame{};
     }
     CustomRequest request(servicePath + "/bet/" + engine::PercentEncode(betId) + "/add-item",
-                          Method::POST, JsonBody(AddItemBody(bet)));
+                          Method::POST, JsonRequestBody(AddItemBody(bet)));
     engine::Routine send = Send(std::move(request), PlaceHandler(std::move(cb), true));
     co_await std::move(send);
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
-#include "engagement/ServiceReply.h"
+#include "engagement/SideModeReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 #include "engine/time/DateTime.h"
@@ -53,7 +53,7 @@ engine::Routine AnnouncementServer::RequestGetAnnoucements(std::string tags,
     const std::string before = AuxiliaryMethods::DateTimeToISO8601Format(engine::DateTime::Now());
     const std::string url = servicePath + "/announcements?after=" + PercentEncode(after) +
                             "&before=" + PercentEncode(before) + "&tags=" + PercentEncode(tags);
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(
         CustomRequest(url, CustomRequest::REQUEST_METHOD::GET, std::nullopt), reply);
     co_await std::move(send);

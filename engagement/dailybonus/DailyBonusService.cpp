@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engagement/ServiceReply.h"
+#include "engagement/SideModeReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -21,7 +21,7 @@ CustomRequest Get(const std::string& url) {
 engine::Routine DailyBonusService::RequestDailyBonusesForUser(std::string userid,
                                                               std::string servicePath,
                                                               BonusCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(
         Get(servicePath + "/available-bonus/" + engine::PercentEncode(userid)), reply);
     co_await std::move(send);
@@ -41,7 +41,7 @@ engine::Routine DailyBonusService::RequestDailyBonusesForUser(std::string userid
 
 engine::Routine DailyBonusService::RequestDailyBonusWages(std::string servicePath,
                                                           WagesCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(Get(servicePath + "/daily-bonus"), reply);
     co_await std::move(send);
     std::optional<DailyBonusWages> wages;
@@ -61,7 +61,7 @@ engine::Routine DailyBonusService::RequestClaimDailyBonus(std::string userid,
                                                           std::string servicePath,
                                                           std::string /*bonusName*/,
                                                           ClaimCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send =
         SendWithRetries(Get(servicePath + "/claim-bonus/" + engine::PercentEncode(userid)), reply);
     co_await std::move(send);

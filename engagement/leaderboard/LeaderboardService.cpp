@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engagement/ServiceReply.h"
+#include "engagement/SideModeReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -37,7 +37,7 @@ CustomRequest Get(std::string url) {
 
 engine::Routine LeaderboardService::RequestGlobalLeaderboards(std::string servicePath,
                                                               GlobalCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(Get(servicePath + "/top-players"), reply);
     co_await std::move(send);
     if (reply.failed) {
@@ -66,7 +66,7 @@ engine::Routine LeaderboardService::RequestGlobalLeaderboards(std::string servic
 engine::Routine LeaderboardService::RequestGetCurrentPlayerLeaderboards(std::string userid,
                                                                         std::string servicePath,
                                                                         PlayerCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send =
         SendWithRetries(Get(servicePath + "/v2/player/" + engine::PercentEncode(userid)), reply);
     co_await std::move(send);

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "engagement/ServiceReply.h"
+#include "core/requests/JsonBody.h"
+#include "engagement/SideModeReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -12,7 +13,7 @@ using engine::Log;
 
 engine::Routine QuizService::RequestGetNextQuiz(std::string userid, std::string servicePath,
                                                 NextQuizCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send =
         SendWithRetries(CustomRequest(servicePath + "/next-quizz/" + engine::PercentEncode(userid),
                                       CustomRequest::REQUEST_METHOD::GET, std::nullopt),
@@ -42,10 +43,10 @@ engine::Routine QuizService::RequestAnswerQuizz(std::string quizz_id, std::int32
     body["answerIndex"] = answerIndex;
     Log::Info("Sending quizz answer request with body: " +
               body.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send =
         SendWithRetries(CustomRequest(servicePath + "/complete-quizz",
-                                      CustomRequest::REQUEST_METHOD::POST, JsonBody(body)),
+                                      CustomRequest::REQUEST_METHOD::POST, JsonRequestBody(body)),
                         reply);
     co_await std::move(send);
     std::optional<CompleteQuizzResponse> answer;

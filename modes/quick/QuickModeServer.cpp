@@ -4,8 +4,9 @@
 
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/requests/JsonBody.h"
 #include "engagement/JsonRecord.h"
-#include "engagement/ServiceReply.h"
+#include "engagement/SideModeReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -45,7 +46,7 @@ BetList ReadBets(const nlohmann::json& list) {
 }
 
 engine::Routine RequestRefill(std::string url, QuickModeServer::RefillCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(Get(std::move(url)), reply);
     co_await std::move(send);
     if (reply.failed) {
@@ -66,7 +67,7 @@ engine::Routine RequestRefill(std::string url, QuickModeServer::RefillCallback c
 }  // namespace
 
 engine::Routine QuickModeServer::RequestGetRoundDetails(std::string servicePath, RoundCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(Get(servicePath + "/round"), reply);
     co_await std::move(send);
     if (reply.failed) {
@@ -89,7 +90,7 @@ engine::Routine QuickModeServer::RequestGetBetsAvailable(std::string servicePath
                                                          std::string temperatureUnits,
                                                          std::string windSpeedUnits,
                                                          BetListCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(
         Get(servicePath + "/bets/" + PercentEncode(userID) + "/available?temperatureUnits=" +
             PercentEncode(temperatureUnits) + "&windSpeedUnits=" + PercentEncode(windSpeedUnits)),
@@ -127,7 +128,7 @@ engine::Routine QuickModeServer::RequestGetBetsAvailable(std::string servicePath
 
 engine::Routine QuickModeServer::RequestGetBetsActive(std::string userID, std::string servicePath,
                                                       ActiveBetsCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send =
         SendWithRetries(Get(servicePath + "/bets/" + PercentEncode(userID) + "/active"), reply);
     co_await std::move(send);
@@ -186,10 +187,10 @@ engine::Routine QuickModeServer::RequestPlaceBet(std::string userID, std::string
     nlohmann::ordered_json body;
     body["playerID"] = userID;
     body["playerAgreed"] = playerAgreed;
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send =
         SendWithRetries(CustomRequest(servicePath + "/bets/place-template/" + PercentEncode(betID),
-                                      CustomRequest::REQUEST_METHOD::POST, JsonBody(body)),
+                                      CustomRequest::REQUEST_METHOD::POST, JsonRequestBody(body)),
                         reply);
     co_await std::move(send);
     if (reply.failed) {
@@ -216,7 +217,7 @@ engine::Routine QuickModeServer::RequestPlaceBet(std::string userID, std::string
 engine::Routine QuickModeServer::RequestGetNotifications(std::string userID,
                                                          std::string servicePath,
                                                          BetListCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(
         Get(servicePath + "/notifications/" + PercentEncode(userID) + "?claimed=false"), reply);
     co_await std::move(send);
@@ -253,7 +254,7 @@ engine::Routine QuickModeServer::RequestGetNotifications(std::string userID,
 engine::Routine QuickModeServer::RequestClaimNotifications(std::string userID,
                                                            std::string servicePath,
                                                            ClaimCallback cb) {
-    ServiceReply reply;
+    SideModeReply reply;
     engine::Routine send = SendWithRetries(
         Get(servicePath + "/notifications/" + PercentEncode(userID) + "/claim"), reply);
     co_await std::move(send);

@@ -1,7 +1,7 @@
 #pragma once
 // The one request shape of the side modes' services: a CustomRequest sent with six linear
 // repeats and no first delay (at most seven tries, the first at once), its finished request
-// read into a ServiceReply that outlives the request. A service co_awaits SendWithRetries and
+// read into a SideModeReply that outlives the request. A service co_awaits SendWithRetries and
 // then looks at the reply: `failed` first (the value it gives for a network failure), then
 // whether the body could be read as JSON.
 #include <string>
@@ -14,7 +14,7 @@
 
 namespace skyvane {
 
-struct ServiceReply {
+struct SideModeReply {
     // Nothing to read: no request, a network failure, or a status of 400 or more whose body
     // has no non-empty "error" text.
     bool failed = true;
@@ -33,9 +33,6 @@ struct ServiceReply {
 nlohmann::json ParseOutsideJson(std::string_view text, std::string& message);
 
 // Sends the request with the services' retries and fills the reply when the chain ends.
-engine::Routine SendWithRetries(CustomRequest request, ServiceReply& reply);
-
-// A request body: the JSON dumped compact, invalid UTF-8 replaced.
-RequestBody JsonBody(const nlohmann::ordered_json& json);
+engine::Routine SendWithRetries(CustomRequest request, SideModeReply& reply);
 
 }  // namespace skyvane

@@ -1,4 +1,4 @@
-#include "engagement/ServiceReply.h"
+#include "engagement/SideModeReply.h"
 
 #include <utility>
 
@@ -43,8 +43,8 @@ nlohmann::json ParseOutsideJson(std::string_view text, std::string& message) {
     return parsed;
 }
 
-engine::Routine SendWithRetries(CustomRequest request, ServiceReply& reply) {
-    ServiceReply* target = &reply;
+engine::Routine SendWithRetries(CustomRequest request, SideModeReply& reply) {
+    SideModeReply* target = &reply;
     engine::Routine send = request.SendLinearBackoff(
         [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
             target->failed = IsFailedAnswer(finished);
@@ -59,11 +59,6 @@ engine::Routine SendWithRetries(CustomRequest request, ServiceReply& reply) {
         },
         CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
     co_await std::move(send);
-}
-
-RequestBody JsonBody(const nlohmann::ordered_json& json) {
-    std::string text = json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return RequestBody(text.begin(), text.end());
 }
 
 }  // namespace skyvane
