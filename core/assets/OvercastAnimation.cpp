@@ -153,6 +153,8 @@ engine::Template LoadOvercastAnimationTemplate(std::string_view resourcePath) {
         for (const OvercastAnimationPart& part : *parts) {
             engine::Image& image = engine::AddWidget<engine::Image>(root, part.name);
             image.SetSprite(part.sprite);
+            // A picture, not a control: taps go through to whatever lies beneath.
+            image.SetRaycastTarget(false);
             engine::RectTransform& rect = engine::GetRectTransform(image.gameObject());
             // The grid runs downwards, anchors upwards from the bottom.
             const float grid = OvercastAnimator::kGrid;
