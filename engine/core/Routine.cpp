@@ -213,6 +213,20 @@ void RoutineScheduler::StopAllOf(const std::vector<Component*>& owners) {
     }
 }
 
+bool RoutineScheduler::TestPredicate(RoutineRoot& root, bool expected) {
+    // NOTE: the test may stop its own routine (a handler of an event it fires hides the screen).
+    // While it runs, the routine counts as running, so stopping it only marks it; the test and
+    // the frame it may refer to are torn down after it has returned.
+    std::function<bool()> predicate = std::move(root.wait.predicate);
+    root.running = true;
+    bool holds = predicate() == expected;
+    root.running = false;
+    if (!root.finished && !root.cancelled) {
+        root.wait.predicate = std::move(predicate);
+    }
+    return holds;
+}
+
 bool RoutineScheduler::IsOver(RoutineRoot& root, bool endOfFrame) {
     const detail::Wait& wait = root.wait;
     if (wait.kind == detail::WaitKind::None || wait.kind == detail::WaitKind::RoutineEnd) {
@@ -238,9 +252,9 @@ bool RoutineScheduler::IsOver(RoutineRoot& root, bool endOfFrame) {
         case detail::WaitKind::WallClock:
             return clock.UtcNowTicks() >= wait.wallTicks;
         case detail::WaitKind::Until:
-            return wait.predicate();
+            return TestPredicate(root, true);
         case detail::WaitKind::While:
-            return !wait.predicate();
+            return TestPredicate(root, false);
         case detail::WaitKind::Operation:
             return !wait.operation || wait.operation->isDone();
         default:
@@ -257,7 +271,10 @@ void RoutineScheduler::Step(bool endOfFrame) {
         if (root->finished || root->cancelled || root->running) {
             continue;
         }
-        if (IsOver(*root, endOfFrame)) {
+        bool over = IsOver(*root, endOfFrame);
+        if (root->cancelled) {
+            Finish(root);  // stopped by its own wait's test
+        } else if (over) {
             Resume(root);
         }
     }

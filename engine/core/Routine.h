@@ -182,7 +182,7 @@ struct RoutineRoot : std::enable_shared_from_this<RoutineRoot> {
     detail::Wait wait;
     bool finished = false;
     bool cancelled = false;
-    bool running = false;
+    bool running = false;  // its code or its wait's test is on the stack
     std::vector<std::weak_ptr<RoutineRoot>> awaiters;
 
     ~RoutineRoot();
@@ -209,6 +209,7 @@ private:
     void Resume(const std::shared_ptr<RoutineRoot>& root);
     void Finish(const std::shared_ptr<RoutineRoot>& root);
     bool IsOver(RoutineRoot& root, bool endOfFrame);
+    bool TestPredicate(RoutineRoot& root, bool expected);
     void Compact();
     std::vector<std::shared_ptr<RoutineRoot>> m_roots;
     bool m_inEndOfFrame = false;

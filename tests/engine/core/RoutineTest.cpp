@@ -347,4 +347,48 @@ TEST_F(RoutineTest, TimersEndWithTheirComponent) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(RoutineTest, AWaitTestThatStopsItsOwnRoutineEndsItWithoutResumingIt) {
+    // The tests hide their own object or stop every routine, as a handler of an event they
+    // fire would; each reads its captures after doing so.
+    struct Case {
+        const char* name;
+        std::function<void(Host&)> stop;
+        bool waitWhile;
+    };
+    std::vector<Case> cases = {
+        {"deactivating the owner in a wait until",
+         [](Host& owner) { owner.gameObject().SetActive(false); }, false},
+        {"stopping all routines in a wait until", [](Host& owner) { owner.StopAllRoutines(); },
+         false},
+        {"deactivating the owner in a wait while",
+         [](Host& owner) { owner.gameObject().SetActive(false); }, true},
+    };
+    for (const Case& c : cases) {
+        Host& owner = GameObject::Create(c.name).AddComponent<Host>();
+        bool resumed = false;
+        std::string seen;
+        auto routine = [&](bool waitWhile) -> Routine {
+            std::string label = c.name;
+            auto test = [&owner, &c, &seen, label] {
+                c.stop(owner);
+                seen = label;
+                return true;
+            };
+            if (waitWhile) {
+                engine::WaitWhile wait{[test] { return !test(); }};
+                co_await std::move(wait);
+            } else {
+                engine::WaitUntil wait{test};
+                co_await std::move(wait);
+            }
+            resumed = true;
+        };
+        owner.StartRoutine(routine(c.waitWhile));
+        engine.Step();
+        engine.Step();
+        EXPECT_EQ(seen, c.name) << c.name;
+        EXPECT_FALSE(resumed) << c.name;
+    }
+}
+
 }  // namespace
