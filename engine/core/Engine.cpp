@@ -765,6 +765,13 @@ void Engine::MergeScenes(SceneData* source, SceneData* destination) {
     if (source == nullptr || destination == nullptr || source == destination) {
         return;
     }
+    if (!destination->loaded || destination->state == SceneState::Unloaded) {
+        Log::Error("Scenes can't be merged into '" + destination->name +
+                   "' because it is not loaded");
+        return;
+    }
+    // A source still loading has no objects yet: merging it unloads it, which cancels its load.
+    CancelPendingLoad(source);
     for (auto& root : source->roots) {
         root->m_scene = destination;
         destination->roots.push_back(std::move(root));
@@ -802,16 +809,20 @@ void Engine::UnloadAllButPersistent(SceneData* keep) {
     }
     for (SceneData* scene : gone) {
         // A load still pending for a scene that goes is cancelled with it.
-        for (auto& load : m_asyncLoads) {
-            if (load.scene == scene) {
-                load.scene = nullptr;
-            }
-        }
+        CancelPendingLoad(scene);
         while (!scene->roots.empty()) {
             DestroyNow(scene->roots.back().get());
         }
         ApplyDestruction();
         RemoveScene(scene);
+    }
+}
+
+void Engine::CancelPendingLoad(SceneData* scene) {
+    for (auto& load : m_asyncLoads) {
+        if (load.scene == scene) {
+            load.scene = nullptr;  // cancelled: it never activates
+        }
     }
 }
 
@@ -854,11 +865,7 @@ void Engine::ApplySceneLoads() {
     for (auto& unload : unloads) {
         SceneData* scene = FindScene(unload.handle);
         if (scene != nullptr) {
-            for (auto& load : m_asyncLoads) {
-                if (load.scene == scene) {
-                    load.scene = nullptr;  // cancelled: it never activates
-                }
-            }
+            CancelPendingLoad(scene);
             while (!scene->roots.empty()) {
                 DestroyNow(scene->roots.back().get());
             }

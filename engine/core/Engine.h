@@ -142,6 +142,7 @@ private:
     void BuildScene(SceneData& scene, const std::string& name);
     void UnloadAllButPersistent(SceneData* keep);
     void RemoveScene(SceneData* scene);
+    void CancelPendingLoad(SceneData* scene);
     // The components to visit in a phase, as a copy: a phase may change the tree it walks.
     std::vector<Component*> ComponentSnapshot();
     std::function<void()>* FindBuilder(std::string_view name);

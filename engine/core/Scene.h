@@ -100,7 +100,8 @@ public:
     static Scene GetSceneByName(std::string_view name);
     static Scene GetActiveScene();
     static bool SetActiveScene(Scene scene);
-    // Moves every root object of `source` into `destination` and unloads `source`.
+    // Moves every root object of `source` into `destination` and unloads `source`; a source
+    // still loading has its load cancelled. A destination that is not loaded is an error.
     static void MergeScenes(Scene source, Scene destination);
     static int sceneCount();
     static Scene GetSceneAt(int index);
