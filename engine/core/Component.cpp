@@ -28,7 +28,11 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return Engine::Current().Routines().Start(this, std::move(routine));
+    Engine& engine = Engine::Current();
+    if (engine.TearingDown()) {
+        return {};
+    }
+    return engine.Routines().Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {

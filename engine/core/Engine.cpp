@@ -50,10 +50,12 @@ Engine::Engine(std::unique_ptr<ClockSource> source) : m_clock(std::move(source))
 }
 
 Engine::~Engine() {
+    // NOTE: while tearing down, the engine refuses new scene loads, routines and timers, so the
+    // lists walked here stay as they are and nothing asked for by an OnDestroy runs.
     m_tearingDown = true;
-    for (auto& scene : m_scenes) {
-        while (!scene->roots.empty()) {
-            DestroyNow(scene->roots.back().get());
+    for (std::size_t i = 0; i < m_scenes.size(); ++i) {
+        while (!m_scenes[i]->roots.empty()) {
+            DestroyNow(m_scenes[i]->roots.back().get());
         }
     }
     while (!m_persistent->roots.empty()) {
@@ -581,6 +583,9 @@ void Engine::DestroyNow(Object* object) {
 
 void Engine::AddTimer(Component& owner, const std::string& name, double delay, double period,
                       bool repeating, std::function<void()> action) {
+    if (m_tearingDown) {
+        return;
+    }
     auto timer = std::make_unique<Timer>();
     timer->owner = &owner;
     timer->name = name;
@@ -722,6 +727,9 @@ void Engine::SetActiveScene(SceneData* scene) {
 }
 
 void Engine::RequestLoad(std::string_view name, LoadSceneMode mode) {
+    if (m_tearingDown) {
+        return;
+    }
     if (FindBuilder(name) == nullptr) {
         Log::Error("Scene '" + std::string(name) +
                    "' couldn't be loaded because it has not been registered");
@@ -736,6 +744,10 @@ void Engine::RequestLoad(std::string_view name, LoadSceneMode mode) {
 std::shared_ptr<SceneOperation> Engine::RequestLoadAsync(std::string_view name,
                                                          LoadSceneMode mode) {
     auto operation = std::make_shared<SceneOperation>();
+    if (m_tearingDown) {
+        operation->m_done = true;
+        return operation;
+    }
     if (FindBuilder(name) == nullptr) {
         Log::Error("Scene '" + std::string(name) +
                    "' couldn't be loaded because it has not been registered");

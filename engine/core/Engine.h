@@ -55,6 +55,8 @@ public:
 
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
+    // True while the engine is being destroyed: nothing new is started then.
+    bool TearingDown() const { return m_tearingDown; }
 
     // Scene registry and loaded scenes; the SceneManager facade forwards here.
     void RegisterScene(std::string name, std::function<void()> builder);

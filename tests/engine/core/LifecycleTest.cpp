@@ -201,4 +201,42 @@ TEST_F(LifecycleTest, FixedUpdatesRunInStepsOfTwentyMilliseconds) {
     EXPECT_EQ(fixed.steps, 4);
 }
 
+// Asks for more work from OnDestroy, as a manager that reloads a scene when it goes might.
+struct AsksOnDestroy : engine::Component {
+    static inline int routineRan = 0;
+    static inline int timerRan = 0;
+    void OnDestroy() override {
+        engine::SceneManager::LoadSceneAsync("Late", engine::LoadSceneMode::Additive);
+        engine::SceneManager::LoadScene("Late", engine::LoadSceneMode::Additive);
+        auto routine = []() -> engine::Routine {
+            ++routineRan;
+            co_await engine::NextFrame{};
+            ++routineRan;
+        };
+        StartRoutine(routine());
+        Invoke("Later", 0.0, [] { ++timerRan; });
+    }
+};
+
+TEST(EngineTeardownTest, NothingAskedForDuringTeardownRunsOrIsKept) {
+    int built = 0;
+    {
+        Engine engine;
+        engine::SceneManager::Register("Late", [&built] {
+            ++built;
+            GameObject::Create("Late");
+        });
+        for (int i = 0; i < 3; ++i) {
+            GameObject::Create("Asker " + std::to_string(i)).AddComponent<AsksOnDestroy>();
+        }
+        GameObject::Create("Persistent asker").AddComponent<AsksOnDestroy>();
+        engine::DontDestroyOnLoad(*GameObject::Find("Persistent asker"));
+        engine.Step();
+    }
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(AsksOnDestroy::routineRan, 0);
+    EXPECT_EQ(AsksOnDestroy::timerRan, 0);
+    EXPECT_EQ(Engine::CurrentOrNull(), nullptr);
+}
+
 }  // namespace
