@@ -81,6 +81,7 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
+    bool m_startQueued = false;        // waiting in the engine's Start queue
     bool m_onEnableDelivered = false;  // OnEnable was called and OnDisable not yet
     int m_routineCount = 0;
     int m_timerCount = 0;

@@ -176,15 +176,23 @@ void Engine::RunStarts() {
     m_pendingStart.clear();
     for (auto& ref : pending) {
         Component* component = ref.Get();
-        if (component == nullptr || component->m_started) {
+        if (component == nullptr) {
             continue;
         }
-        if (!component->isActiveAndEnabled()) {
-            m_pendingStart.push_back(ref);  // starts once it is enabled and active
+        component->m_startQueued = false;
+        // One inactive or disabled is queued again when it is enabled and active.
+        if (component->m_started || !component->isActiveAndEnabled()) {
             continue;
         }
         component->m_started = true;
         component->Start();
+    }
+}
+
+void Engine::QueueStart(Component& component) {
+    if (!component.m_started && !component.m_startQueued) {
+        component.m_startQueued = true;
+        m_pendingStart.emplace_back(&component);
     }
 }
 
@@ -324,7 +332,7 @@ void Engine::OnComponentAttached(Component& component) {
         component.m_onEnableDelivered = true;
         component.OnEnable();
     }
-    m_pendingStart.emplace_back(&component);
+    QueueStart(component);
 }
 
 void Engine::EndBuild() {
@@ -375,9 +383,7 @@ void Engine::ActivateTree(GameObject& root) {
                 component.m_onEnableDelivered = true;
                 component.OnEnable();
             }
-            if (!component.m_started) {
-                m_pendingStart.emplace_back(&component);
-            }
+            QueueStart(component);
         }
         for (std::size_t i = 0; i < object.children().size(); ++i) {
             activate(*object.children()[i]);
@@ -416,9 +422,7 @@ void Engine::EnableComponent(Component& component) {
         component.m_onEnableDelivered = true;
         component.OnEnable();
     }
-    if (!component.m_started) {
-        m_pendingStart.emplace_back(&component);
-    }
+    QueueStart(component);
 }
 
 void Engine::DisableComponent(Component& component) {

@@ -100,6 +100,8 @@ public:
     bool HasTimer(const Component& owner, const std::string* name) const;
 
     std::size_t LiveObjectCount() const;
+    // Components waiting for their Start call.
+    std::size_t PendingStartCount() const { return m_pendingStart.size(); }
 
 private:
     struct Hook {
@@ -135,6 +137,7 @@ private:
 
     void RunHooks(FramePhase phase);
     void RunStarts();
+    void QueueStart(Component& component);
     void RunTimers();
     void ApplyDestruction();
     void DestroyNow(Object* object);

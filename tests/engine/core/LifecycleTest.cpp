@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,34 @@ TEST_F(LifecycleTest, FixedUpdatesRunInStepsOfTwentyMilliseconds) {
     EXPECT_EQ(fixed.steps, 2);
     engine.Step(0.03);
     EXPECT_EQ(fixed.steps, 4);
+}
+
+// Shows and hides a child within one Update, as a blinking indicator might.
+struct Blinker : engine::Component {
+    GameObject* child = nullptr;
+    void Update() override {
+        child->SetActive(true);
+        child->SetActive(false);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectShownAndHiddenEveryFrameIsQueuedToStartAtMostOnce) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = parent.AddChild("Child");
+    child.SetActive(false);
+    child.AddComponent<Recorder>("child");
+    parent.AddComponent<Blinker>().child = &child;
+    for (int frames : {10, 100, 1000}) {
+        while (engine.clock().frameCount() < frames) {
+            engine.Step();
+        }
+        EXPECT_LE(engine.PendingStartCount(), 1u) << frames << " frames";
+    }
+    // A queued component whose object is gone leaves the queue at the next Start pass.
+    engine::Destroy(parent);
+    engine.StepFrames(2);
+    EXPECT_EQ(engine.PendingStartCount(), 0u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "child.Start"), 0);
 }
 
 // Asks for more work from OnDestroy, as a manager that reloads a scene when it goes might.
