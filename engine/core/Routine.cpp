@@ -103,6 +103,7 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle handle
     // The target resumes its awaiters when it ends; see RoutineScheduler::Finish.
     if (root != nullptr) {
         target->awaiters.push_back(root->weak_from_this());
+        root->awaited = target;
     }
     return awaiter;
 }
@@ -143,6 +144,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineRoot>& root) {
     root->wait = {};
+    root->awaited.reset();
     root->running = true;
     std::coroutine_handle<> point = std::exchange(root->resumePoint, {});
     point.resume();
@@ -163,6 +165,13 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineRoot>& root) {
     }
     root->wait = {};
     m_needsCompact = true;
+    // A stopped awaiter leaves the list of the routine it waited for, which may live long.
+    if (auto awaited = std::exchange(root->awaited, {}).lock()) {
+        std::erase_if(awaited->awaiters, [&root](const std::weak_ptr<RoutineRoot>& weak) {
+            auto awaiter = weak.lock();
+            return !awaiter || awaiter == root;
+        });
+    }
     // Whoever waited for this routine goes on at once, in the same step.
     std::vector<std::weak_ptr<RoutineRoot>> awaiters = std::move(root->awaiters);
     for (auto& weak : awaiters) {

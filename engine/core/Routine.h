@@ -184,6 +184,8 @@ struct RoutineRoot : std::enable_shared_from_this<RoutineRoot> {
     bool cancelled = false;
     bool running = false;  // its code or its wait's test is on the stack
     std::vector<std::weak_ptr<RoutineRoot>> awaiters;
+    // The routine this one waits for the end of, which lists it among its awaiters.
+    std::weak_ptr<RoutineRoot> awaited;
 
     ~RoutineRoot();
 };

@@ -391,4 +391,29 @@ TEST_F(RoutineTest, AWaitTestThatStopsItsOwnRoutineEndsItWithoutResumingIt) {
     }
 }
 
+TEST_F(RoutineTest, AwaitersThatStopLeaveTheRoutineTheyAwaited) {
+    auto forever = []() -> Routine { co_await engine::WaitUntil{[] { return false; }}; };
+    engine::RoutineHandle longLived = host.StartRoutine(forever());
+    auto awaiting = [](engine::RoutineHandle target) -> Routine { co_await target; };
+    std::vector<GameObject*> awaiters;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject& object = GameObject::Create("Awaiter");
+        object.AddComponent<Host>().StartRoutine(awaiting(longLived));
+        awaiters.push_back(&object);
+    }
+    auto root = longLived.Root().lock();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->awaiters.size(), 1000u);
+    for (std::size_t i = 0; i < awaiters.size(); ++i) {
+        if (i % 2 == 0) {
+            engine::Destroy(awaiters[i]);
+        } else {
+            awaiters[i]->SetActive(false);
+        }
+    }
+    engine.Step();
+    EXPECT_EQ(root->awaiters.size(), 0u);
+    EXPECT_TRUE(longLived.IsRunning());
+}
+
 }  // namespace
