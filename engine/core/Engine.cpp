@@ -529,7 +529,10 @@ void Engine::ReleaseComponent(Component& component) {
 void Engine::DestroyTree(GameObject& root) {
     // Disable the whole tree first, then let each component know it is destroyed.
     std::vector<GameObject*> objects;
-    Preorder(root, [&](GameObject& object) { objects.push_back(&object); });
+    Preorder(root, [&](GameObject& object) {
+        object.m_dying = true;
+        objects.push_back(&object);
+    });
     std::vector<Component*> owners;
     for (GameObject* object : objects) {
         for (std::size_t i = 0; i < object->components().size(); ++i) {

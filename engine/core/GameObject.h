@@ -132,6 +132,7 @@ private:
     }
 
     bool m_activeSelf = true;
+    bool m_dying = false;  // its tree's destruction is being applied
     GameObject* m_parent = nullptr;
     SceneData* m_scene = nullptr;  // set on roots; children ask their root
     std::vector<std::unique_ptr<GameObject>> m_children;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -228,6 +229,31 @@ TEST_F(LifecycleTest, AnObjectShownAndHiddenEveryFrameIsQueuedToStartAtMostOnce)
     engine.StepFrames(2);
     EXPECT_EQ(engine.PendingStartCount(), 0u);
     EXPECT_EQ(std::count(events.begin(), events.end(), "child.Start"), 0);
+}
+
+// Tries to rescue its object's child when the object goes.
+struct Rescuer : engine::Component {
+    GameObject* child = nullptr;
+    void OnDestroy() override { child->SetParent(nullptr); }
+};
+
+TEST_F(LifecycleTest, AChildMovedOutFromItsDyingParentsOnDestroyDiesWithTheTree) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = parent.AddChild("Child");
+    child.AddComponent<Recorder>("child");
+    parent.AddComponent<Rescuer>().child = &child;
+    engine::Ref<GameObject> childRef(child);
+    engine.Step();
+    engine::LogCapture log;
+    engine::Destroy(parent);
+    engine.Step();
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, "'Child'"));
+    EXPECT_EQ(GameObject::Find("Child"), nullptr);
+    EXPECT_EQ(childRef, nullptr);
+    EXPECT_EQ(engine.LiveObjectCount(), 0u);
+    TakeEvents();
+    engine.StepFrames(3);
+    EXPECT_EQ(events, Events{});
 }
 
 // Asks for more work from OnDestroy, as a manager that reloads a scene when it goes might.
