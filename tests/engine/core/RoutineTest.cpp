@@ -416,4 +416,27 @@ TEST_F(RoutineTest, AwaitersThatStopLeaveTheRoutineTheyAwaited) {
     EXPECT_TRUE(longLived.IsRunning());
 }
 
+TEST_F(RoutineTest, SixtyFramesMoveTheWallClockByExactlyOneSecond) {
+    std::int64_t start = engine.clock().UtcNowTicks();
+    std::int64_t gameEnded = 0;
+    std::int64_t wallEnded = 0;
+    auto game = [&]() -> Routine {
+        co_await engine::WaitForSeconds{1.0};
+        gameEnded = Frame();
+    };
+    auto wall = [&]() -> Routine {
+        co_await engine::WaitUntilWallClock{start + engine::kTicksPerSecond};
+        wallEnded = Frame();
+    };
+    host.StartRoutine(game());
+    host.StartRoutine(wall());
+    engine.StepFrames(60);
+    EXPECT_EQ(engine.clock().UtcNowTicks() - start, engine::kTicksPerSecond);
+    EXPECT_EQ(gameEnded, 60);
+    EXPECT_EQ(wallEnded, 60);
+    // Many more frames of a length that is no whole number of ticks still add up exactly.
+    engine.StepFrames(3600 * 3, 1.0 / 30.0);
+    EXPECT_EQ(engine.clock().UtcNowTicks() - start, 361 * engine::kTicksPerSecond);
+}
+
 }  // namespace
