@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -30,6 +31,13 @@ bool Component::isActiveAndEnabled() const {
 RoutineHandle Component::StartRoutine(Routine routine) {
     Engine& engine = Engine::Current();
     if (engine.TearingDown()) {
+        return {};
+    }
+    if (m_gameObject == nullptr || !m_gameObject->activeInHierarchy()) {
+        // As game engines do: deactivation stops routines for good, so none may begin there.
+        Log::Error("A routine couldn't be started because the game object '" +
+                   (m_gameObject != nullptr ? m_gameObject->name : std::string()) +
+                   "' is inactive");
         return {};
     }
     return engine.Routines().Start(this, std::move(routine));

@@ -916,6 +916,7 @@ void Engine::ApplySceneLoads() {
     for (std::size_t i = 0; i < m_asyncLoads.size();) {
         PendingLoad& load = m_asyncLoads[i];
         if (load.scene == nullptr) {
+            load.operation->m_cancelled = true;
             load.operation->m_done = true;
             load.operation->completed.Raise();
             m_asyncLoads.erase(m_asyncLoads.begin() + static_cast<std::ptrdiff_t>(i));

@@ -63,6 +63,8 @@ class SceneOperation : public AsyncOperation {
 public:
     bool isDone() const override { return m_done; }
     float progress() const override { return m_progress; }
+    // Done without loading: the scene was unloaded or merged before its activation.
+    bool isCancelled() const { return m_cancelled; }
     bool allowSceneActivation = true;
     // Raised once when the operation completes.
     Event<> completed;
@@ -71,6 +73,7 @@ private:
     friend class Engine;
     bool m_done = false;
     float m_progress = 0.0f;
+    bool m_cancelled = false;
 };
 
 struct SceneBuildEntry {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -437,6 +438,24 @@ TEST_F(RoutineTest, SixtyFramesMoveTheWallClockByExactlyOneSecond) {
     // Many more frames of a length that is no whole number of ticks still add up exactly.
     engine.StepFrames(3600 * 3, 1.0 / 30.0);
     EXPECT_EQ(engine.clock().UtcNowTicks() - start, 361 * engine::kTicksPerSecond);
+}
+
+TEST_F(RoutineTest, ARoutineStartedOnAnInactiveObjectDoesNotRunAndLogsAnError) {
+    GameObject& parent = GameObject::Create("Hidden parent");
+    Host& inactive = parent.AddChild("Hidden child").AddComponent<Host>();
+    parent.SetActive(false);
+    bool ran = false;
+    auto routine = [&]() -> Routine {
+        ran = true;
+        co_await engine::NextFrame{};
+    };
+    engine::LogCapture log;
+    engine::RoutineHandle handle = inactive.StartRoutine(routine());
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, "'Hidden child'"));
+    engine.StepFrames(2);
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ TEST_F(SceneTest, UnloadingAHeldBackSceneCancelsItsLoad) {
     load->allowSceneActivation = true;
     engine.StepFrames(3);
     EXPECT_EQ(Awakened::awakened, 0);
+    // Game code waits for done; the cancel mark tells a cancelled load from a finished one.
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->isCancelled());
+    EXPECT_FALSE(unload->isCancelled());
 }
 
 TEST_F(SceneTest, AnUnloadingSceneStaysValidUntilItsUnloadIsDone) {
@@ -190,6 +194,7 @@ TEST_F(SceneTest, MergingASceneStillLoadingCancelsItsLoad) {
     EXPECT_FALSE(SceneManager::GetSceneByName("Main").IsValid());
     engine.StepFrames(5);
     EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->isCancelled());
     EXPECT_EQ(Awakened::awakened, 0);
     EXPECT_EQ(GameObject::Find("Home"), nullptr);
     EXPECT_NE(GameObject::Find("Front"), nullptr);
@@ -206,6 +211,7 @@ TEST_F(SceneTest, MergingIntoASceneStillLoadingIsRefusedWithAnError) {
     EXPECT_TRUE(SceneManager::GetSceneByName("WeatherApp").IsValid());
     engine.StepFrames(5);
     EXPECT_TRUE(load->isDone());
+    EXPECT_FALSE(load->isCancelled());
     EXPECT_EQ(GameObject::Find("Front")->scene()->name, "WeatherApp");
     EXPECT_EQ(Awakened::awakened, 1);
 }
