@@ -51,6 +51,8 @@ const char* NetworkErrorText(NetworkError error) {
             return "Failed to receive data";
         case NetworkError::NoData:
             return "Received no data in response";
+        case NetworkError::BodyTooLarge:
+            return "Response body exceeds the size limit";
         case NetworkError::Aborted:
             return "Request aborted";
         case NetworkError::Unknown:
