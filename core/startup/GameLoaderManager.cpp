@@ -3,16 +3,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "screens/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/AssetManagerStatus.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
+#include "screens/popup/PopupManager.h"
 
 namespace skyvane {
 
@@ -193,6 +194,9 @@ engine::Routine GameLoaderManager::LoadingScreenRoutine() {
     PopupManager* popups = PopupManager::Instance();
     if (popups == nullptr || popups->IsPopupActive()) {
         co_return;
+    }
+    if (loadingImage == nullptr && !loadingImagePath.empty()) {
+        loadingImage = engine::Resources::LoadSprite(loadingImagePath);
     }
     PopupScreen* popup = popups->ShowPopupLoadingVerticallFullScreen(false, loadingImage);
     if (popup != nullptr) {

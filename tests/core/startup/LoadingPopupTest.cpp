@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "screens/popup/PopupManager.h"
 #include "core/startup/GameLoaderManager.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/popup/PopupManager.h"
 
 namespace {
 
@@ -53,6 +53,17 @@ protected:
     GameLoaderManager* loader = nullptr;
     PopupManager* popups = nullptr;
 };
+
+TEST_F(LoadingPopupTest, TheLoadingPictureIsDecodedWhenThePopupFirstShowsIt) {
+    EXPECT_EQ(loader->loadingImage, nullptr);
+    loader->ShowLoadingScreen();
+    ASSERT_TRUE(popups->IsPopupActive());
+    engine::SpritePtr shown = popups->popupScreen->backgroundImg->sprite();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, loader->loadingImage);
+    EXPECT_EQ(shown->texture->width, 1080);
+    EXPECT_EQ(shown->texture->height, 1920);
+}
 
 TEST_F(LoadingPopupTest, TheLoadingPopupFillsTheHeightWithTheCelebrityAndNoMainImage) {
     // A background inset on every side, so that only the top and bottom come to 0.
