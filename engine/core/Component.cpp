@@ -52,28 +52,34 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Invoke(const std::string& name, double delay, std::function<void()> action) {
-    Engine::Current().AddTimer(*this, name, delay, 0.0, false, std::move(action));
+    Engine& engine = Engine::Current();
+    if (!engine.TearingDown()) {
+        engine.Timers().Add(*this, name, delay, 0.0, false, std::move(action));
+    }
 }
 
 void Component::InvokeRepeating(const std::string& name, double delay, double period,
                                 std::function<void()> action) {
-    Engine::Current().AddTimer(*this, name, delay, period, true, std::move(action));
+    Engine& engine = Engine::Current();
+    if (!engine.TearingDown()) {
+        engine.Timers().Add(*this, name, delay, period, true, std::move(action));
+    }
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    Engine::Current().CancelTimers(*this, &name);
+    Engine::Current().Timers().Cancel(*this, &name);
 }
 
 void Component::CancelInvoke() {
-    Engine::Current().CancelTimers(*this, nullptr);
+    Engine::Current().Timers().Cancel(*this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-    return Engine::Current().HasTimer(*this, &name);
+    return Engine::Current().Timers().Has(*this, &name);
 }
 
 bool Component::IsInvoking() const {
-    return Engine::Current().HasTimer(*this, nullptr);
+    return Engine::Current().Timers().Has(*this, nullptr);
 }
 
 }  // namespace engine

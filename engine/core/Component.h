@@ -76,6 +76,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
+    friend class TimerScheduler;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;

@@ -114,6 +114,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneLoader;
     friend struct SceneData;
     explicit GameObject(std::string objectName) : name(std::move(objectName)) {}
     void Attach(std::unique_ptr<Component> component);

@@ -70,7 +70,7 @@ public:
     Event<> completed;
 
 private:
-    friend class Engine;
+    friend class SceneLoader;
     bool m_done = false;
     float m_progress = 0.0f;
     bool m_cancelled = false;
