@@ -18,10 +18,6 @@
 //   co_await handle;                      a started routine (RoutineHandle) has ended
 // A routine stops for good when its owner is destroyed or its object deactivated, or through
 // StopRoutine/StopAllRoutines; nothing it awaited resumes it afterwards.
-//
-// NOTE: GCC 12 destroys the captures of a lambda that is a temporary inside a co_await expression
-// twice (`co_await WaitUntil{[owned] {...}}` with a shared_ptr capture). Capture plain pointers or
-// handles, or build the wait as a named local and `co_await std::move(wait)`.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -458,4 +458,25 @@ TEST_F(RoutineTest, ARoutineStartedOnAnInactiveObjectDoesNotRunAndLogsAnError) {
     EXPECT_FALSE(ran);
 }
 
+TEST_F(RoutineTest, ALambdaTemporaryInsideAWaitKeepsItsCapturesAliveExactlyOnce) {
+#if !defined(__clang__)
+    GTEST_SKIP() << "GCC 12 destroys these captures twice; the project builds with Clang";
+#else
+    auto owned = std::make_shared<Counted>();
+    std::weak_ptr<Counted> watch = owned;
+    bool ended = false;
+    auto routine = [&](std::shared_ptr<Counted> held) -> Routine {
+        co_await engine::WaitUntil{[held, copy = Counted()] { return held.use_count() > 0; }};
+        ended = true;
+    };
+    host.StartRoutine(routine(std::move(owned)));
+    EXPECT_FALSE(watch.expired());
+    engine.Step();
+    EXPECT_TRUE(ended);
+    // Each copy destroyed once: a second destruction would count below zero (or crash).
+    EXPECT_EQ(Counted::live, 0);
+    EXPECT_TRUE(watch.expired());
+#endif
+}
+
 }  // namespace
