@@ -2,17 +2,31 @@
 
 #include <utility>
 
+#include "account/UserProfileManager.h"
+#include "bets/BetsManager.h"
+#include "bets/OddsManager.h"
+#include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "screens/popup/PopupManager.h"
+#include "core/push/FirebasHandling.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
 #include "core/startup/GameLoaderManager.h"
+#include "engagement/announcements/AnnouncementManager.h"
+#include "engagement/dailybonus/DailyBonusManager.h"
+#include "engagement/leaderboard/LeaderboardManager.h"
+#include "engagement/quiz/QuizManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "modes/quick/QuickModeManager.h"
+#include "location/LocationManager.h"
+#include "modes/celebrity/CelebrityManager.h"
+#include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/popup/PopupManager.h"
+#include "weather/WeatherDataManager.h"
 
 namespace scenes {
 
@@ -75,6 +89,26 @@ void BuildManagersScene() {
         .loadingImagePath = "UI/LoadingBackground";
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
+    engine::GameObject::Create("DailyBonusManager").AddComponent<skyvane::DailyBonusManager>();
+    engine::GameObject::Create("QuickModeManager").AddComponent<skyvane::QuickModeManager>();
+    engine::GameObject::Create("AnnouncementManager").AddComponent<skyvane::AnnouncementManager>();
+    engine::GameObject::Create("QuizManager").AddComponent<skyvane::QuizManager>();
+    engine::GameObject::Create("LeaderboardManager").AddComponent<skyvane::LeaderboardManager>();
+    engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
+    engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
+    auto& assets = engine::GameObject::Create("AssetManager").AddComponent<skyvane::AssetManager>();
+    assets.announcement1Sprite = engine::Resources::LoadSprite("UI/Announcement");
+    assets.defaultCelebritySprite = engine::Resources::LoadSprite("UI/CelebrityDefault");
+    assets.defaultCelebritySpriteMini = engine::Resources::LoadSprite("UI/CelebrityDefaultMini");
+    assets.defaultCelebritySpriteSplash =
+        engine::Resources::LoadSprite("UI/CelebrityDefaultSplash");
+    engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
+    engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
+    engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
+    engine::GameObject::Create("NotificationsManager")
+        .AddComponent<skyvane::NotificationsManager>();
+    engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
+    engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
 }
 
 }  // namespace scenes

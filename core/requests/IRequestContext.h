@@ -2,9 +2,9 @@
 // What the request layer reads from the managers of other areas for its standard headers and
 // its answer to a 403: the profile's token, the device position, the weather station and the
 // session-expiry signal. The managers themselves know nothing of requests; whoever holds them
-// installs a context that reads them. Until one is installed the empty context answers as a
-// game without those managers: no profile token, no location manager and no station; a
-// forbidden answer still goes to the loaded session manager.
+// installs a context that reads them. Until a test installs one, the game's context reads the
+// managers of the loaded scenes: without them it answers no profile token, no location manager
+// and no station; a forbidden answer goes to the loaded session manager.
 #include <optional>
 #include <string>
 
@@ -29,9 +29,9 @@ public:
     // context does this unless a test replaces it.
     virtual bool RaiseRequestForbidden();
 
-    // The installed context, or the empty one.
+    // The installed context, or the game's.
     static IRequestContext& Current();
-    // Installs a context (not owned); null goes back to the empty one.
+    // Installs a context (not owned); null goes back to the game's.
     static void SetCurrent(IRequestContext* context);
 };
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/assets/AssetManager.h"
 #include "core/settings/SettingsManager.h"
-#include "core/startup/AssetManagerStatus.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
@@ -69,7 +69,8 @@ void GameLoaderManager::UnloadIfLoaded(const std::string& name) {
 }
 
 void GameLoaderManager::LoadPermissionCheckScene() {
-    if (!IsSceneLoaded(permissionSceneName)) {
+    // A failed location check may already be adding it; the player must not get two.
+    if (!SceneManager::GetSceneByName(permissionSceneName).IsValid()) {
         SceneManager::LoadScene(permissionSceneName, LoadSceneMode::Additive);
     }
 }
@@ -151,8 +152,14 @@ void GameLoaderManager::QuitApp() {
 }
 
 engine::Routine GameLoaderManager::MainSceneRoutine() {
-    if (CurrentAssetManagerStatus().exists) {
-        co_await engine::WaitUntil{[] { return CurrentAssetManagerStatus().ready; }};
+    if (AssetManager::Instance() != nullptr) {
+        // A manager that goes away meanwhile (a restart) has nothing left to wait for.
+        co_await engine::WaitUntil{[] {
+            const AssetManager* assets = AssetManager::Instance();
+            return assets == nullptr ||
+                   (assets->AssetsAsyncLoadFinished() && assets->celebritySpriteSplash &&
+                    assets->celebritySpriteMini && assets->celebritySprite);
+        }};
     }
     // On the wall clock, so that the popup's least time holds whatever the time scale is.
     const std::int64_t shownUntil =

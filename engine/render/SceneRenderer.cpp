@@ -4,11 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/ParticleDrawing.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Card.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/Screen.h"
 #include "engine/world/SpriteRenderer.h"
@@ -76,6 +78,8 @@ void SceneRenderer::DrawRenderer(const RenderItem& item, const Camera& camera,
         DrawLine(*line, camera);
     } else if (auto* card = dynamic_cast<const Card*>(item.renderer)) {
         DrawCard(*card, camera, toScreen);
+    } else if (auto* particles = dynamic_cast<const ParticleSystem*>(item.renderer)) {
+        DrawParticles(m_painter, *particles, toScreen);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Draws what the main camera sees onto a render target, once per call:
 //   1. the camera's clear colour (black without a main camera),
-//   2. the world through the camera: sprite renderers, line renderers and cards in their
-//      sorting order, and canvases placed in the world among them as if they lay on the
-//      "Default" sorting layer (over the renderers of their own order); card labels only while
-//      their side faces the camera,
+//   2. the world through the camera: sprite renderers, line renderers, cards and particle
+//      emitters in their sorting order, and canvases placed in the world among them as if they
+//      lay on the "Default" sorting layer (over the renderers of their own order); card labels
+//      only while their side faces the camera,
 //   3. canvases over the screen, in their sort order, over everything else.
 // Screen pixels (Screen::width() x Screen::height()) are stretched over the whole target, so
 // the same frame can be drawn into the window and, at another size, into a screenshot.

@@ -2,28 +2,18 @@
 
 #include <utility>
 
+#include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 
 namespace skyvane {
-
-namespace {
-PopupScreen::CelebritySplashSource& CelebritySplash() {
-    static PopupScreen::CelebritySplashSource source;
-    return source;
-}
-}  // namespace
-
-void PopupScreen::SetCelebritySplashSource(CelebritySplashSource source) {
-    CelebritySplash() = std::move(source);
-}
 
 void PopupScreen::ShowCelebrityImage() {
     if (!celebrityImage) {
         return;
     }
     celebrityImage->SetActive(true);
-    const CelebritySplashSource& source = CelebritySplash();
-    engine::SpritePtr splash = source ? source() : nullptr;
+    const AssetManager* assets = AssetManager::Instance();
+    engine::SpritePtr splash = assets != nullptr ? assets->celebritySpriteSplash : nullptr;
     if (splash == nullptr) {
         return;
     }

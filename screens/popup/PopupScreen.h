@@ -45,11 +45,6 @@ public:
     Action actionYes;
     Action actionNo;
 
-    // Where the celebrity's splash picture comes from while the picture service holds one;
-    // unset (or answering null), the celebrity picture keeps the template's sprite.
-    using CelebritySplashSource = std::function<engine::SpritePtr()>;
-    static void SetCelebritySplashSource(CelebritySplashSource source);
-
     // Shows the celebrity picture, with the current celebrity's splash picture when there is one.
     void ShowCelebrityImage();
 

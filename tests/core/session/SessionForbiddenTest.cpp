@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "screens/popup/PopupManager.h"
 #include "core/requests/CustomRequest.h"
 #include "core/session/SessionManager.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/http/FakeTransport.h"
 #include "engine/log/Log.h"
 #include "engine/storage/CredentialStore.h"
+#include "screens/popup/PopupManager.h"
 
 namespace {
 
@@ -109,7 +109,11 @@ TEST_F(SessionForbiddenTest, EveryForbiddenRetryReplacesThePopupAndOneOkSwaps) {
             popupsMade += last != nullptr;
         }
     }
-    EXPECT_EQ(transport.requests().size(), 7u);
+    int attempts = 0;
+    for (const engine::RecordedRequest& sent : transport.requests()) {
+        attempts += sent.url == kUrl;
+    }
+    EXPECT_EQ(attempts, 7);
     EXPECT_EQ(popupsMade, 7);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(code, ERRORCODE::ERRFORBIDDEN);

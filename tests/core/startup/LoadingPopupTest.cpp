@@ -28,6 +28,7 @@ protected:
         StartupTest::SetUp();
         SetUnits(1, 1);
         Launch();
+        CelebrityPicturesIn();
         loader = GameLoaderManager::Instance();
         popups = PopupManager::Instance();
         ASSERT_NE(popups, nullptr);
@@ -144,6 +145,8 @@ TEST_F(LoadingPopupTest, NoLoadingPopupIsShownOverAPopupThatIsUp) {
 TEST_F(LoadingPopupTest, WithoutAPopupTheMainSceneRoutineShowsTheLoadingPopupForItsWait) {
     ReachTheFrontScene();
     loader->LoadMainScene();
+    // The wait for the pictures, already in, ends on the next frame.
+    engine.Step();
     ASSERT_TRUE(popups->IsPopupActive());
     EXPECT_TRUE(popups->popupScreen->loadingIndicatorVertical->activeSelf());
     engine.StepSeconds(1.4, 0.05);

@@ -103,10 +103,10 @@ TEST_F(RestartTest, TheRestartSkipsManagersThatTheGameDoesNotHave) {
     engine.StepSeconds(1.2);
     EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "AskPermissionsScene"}));
     for (const char* name :
-         {"GameLoaderManager", "LocalizationManager", "DontDestroy", "PushMessagingService"}) {
+         {"GameLoaderManager", "LocalizationManager", "DontDestroy", "PushMessagingService",
+          "LocationManager", "UserProfileManager", "WeatherDataManager"}) {
         EXPECT_EQ(ObjectsNamed(name), 1) << name;
     }
-    EXPECT_EQ(ObjectsNamed("LocationManager"), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // The game's own scenes, with stand-ins under the names of the persistent managers that the
-// game does not have yet, on a manual clock and an in-memory store.
+// game does not have yet, on a manual clock and an in-memory store. The device has a position,
+// so the location check passes, and nothing answers on the scripted network.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/assets/AssetManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/device/DeviceLocationService.h"
+#include "engine/http/FakeTransport.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "scenes/ManagersScene.h"
@@ -29,18 +33,23 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::SetStore(&store);
+        engine::HttpTransport::SetCurrent(&transport);
+        engine::DeviceLocationService::SetCurrent(&location);
+        engine.AddFrameHook(engine::FramePhase::Network, [this] { location.Tick(); });
+        // The profile manager asks for the login providers when it wakes.
+        transport.On(engine::HttpMethod::Get, "http://127.0.0.1:8080/authentication/providers*",
+                     engine::FakeAnswer::Text(
+                         200, R"([{"name":"guest","displayMethod":"none","redirect":""}])"));
         engine::Audio::UseRecorder();
         engine::Application::Configure({});
         scenes::RegisterScenes();
-        engine::SceneManager::Register("Managers", [] {
-            scenes::BuildManagersScene();
-            for (const char* name :
-                 {"LocationManager", "UserProfileManager", "WeatherDataManager"}) {
-                engine::GameObject::Create(name).AddComponent<PersistentStandIn>();
-            }
-        });
+        engine::SceneManager::Register("Managers", [] { scenes::BuildManagersScene(); });
     }
-    void TearDown() override { engine::PlayerPrefs::SetStore(nullptr); }
+    void TearDown() override {
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::HttpTransport::SetCurrent(nullptr);
+        engine::DeviceLocationService::SetCurrent(nullptr);
+    }
 
     void SetUnits(int temperature, int wind) {
         store.SetInt("settings_temperature_units", temperature);
@@ -51,6 +60,21 @@ protected:
     void Launch() {
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
         engine.StepFrames(3);
+    }
+
+    // The built-in pictures loaded and the three celebrity pictures set, as the picture
+    // manager's celebrity run sets them once the celebrity of the station is known (nothing
+    // answers here, so it never is).
+    void CelebrityPicturesIn() {
+        skyvane::AssetManager* assets = skyvane::AssetManager::Instance();
+        ASSERT_NE(assets, nullptr);
+        for (int frame = 0; frame < 100 && !assets->AssetsAsyncLoadFinished(); ++frame) {
+            engine.Step();
+        }
+        ASSERT_TRUE(assets->AssetsAsyncLoadFinished());
+        assets->UseDefaultCelebritySprite();
+        assets->UseDefaultCelebritySpriteMini();
+        assets->UseDefaultCelebritySpriteSplash();
     }
 
     // The names of the loaded scenes, in load order.
@@ -97,6 +121,8 @@ protected:
 
     engine::Engine engine;
     engine::MemoryKeyValueStore store;
+    engine::FakeTransport transport;
+    engine::DeviceLocationService location{engine::GeoPosition{52.2297f, 21.0122f}};
 
 private:
     engine::Ref<RoutineHost> m_host;

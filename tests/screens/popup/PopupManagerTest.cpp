@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/popup/PopupScreen.h"
+#include "core/assets/AssetManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -25,6 +25,7 @@
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
 #include "scenes/SceneRegistry.h"
+#include "screens/popup/PopupScreen.h"
 
 namespace {
 
@@ -491,19 +492,20 @@ TEST_F(PopupManagerTest, TheImageOperationsFillThePopupJustShown) {
 TEST_F(PopupManagerTest, TheCelebrityImageTakesTheSplashPictureWhenThereIsOne) {
     PopupScreen* screen = popups->ShowPopupLoadingVerticallFullScreen(false, nullptr);
     engine::SpritePtr silhouette = screen->celebrityImage->GetComponent<engine::Image>()->sprite();
-    PopupScreen::SetCelebritySplashSource(nullptr);
+    skyvane::AssetManager* assets = skyvane::AssetManager::Instance();
+    ASSERT_NE(assets, nullptr);
+    assets->celebritySpriteSplash = nullptr;
     screen->ShowCelebrityImage();
     EXPECT_TRUE(Shown(screen->celebrityImage));
     EXPECT_EQ(screen->celebrityImage->GetComponent<engine::Image>()->sprite(), silhouette);
 
     engine::SpritePtr splash = Picture("Splash");
-    PopupScreen::SetCelebritySplashSource([splash] { return splash; });
+    assets->celebritySpriteSplash = splash;
     screen = popups->ShowPopupLoadingVerticallFullScreen(false, nullptr);
     EXPECT_FALSE(Shown(screen->celebrityImage));
     screen->ShowCelebrityImage();
     EXPECT_TRUE(Shown(screen->celebrityImage));
     EXPECT_EQ(screen->celebrityImage->GetComponent<engine::Image>()->sprite(), splash);
-    PopupScreen::SetCelebritySplashSource(nullptr);
 }
 
 TEST_F(PopupManagerTest, ATemplateWithoutAPopupScreenShowsNothing) {

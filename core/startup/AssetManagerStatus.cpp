@@ -1,9 +1,0 @@
-#include "core/startup/AssetManagerStatus.h"
-
-namespace skyvane {
-
-AssetManagerStatus CurrentAssetManagerStatus() {
-    return {};
-}
-
-}  // namespace skyvane
