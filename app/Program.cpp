@@ -1,7 +1,10 @@
 #include "app/Program.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -18,6 +21,7 @@
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Screenshot.h"
+#include "engine/resources/Resources.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -29,6 +33,11 @@ constexpr int kBadArgumentStatus = 2;
 constexpr int kScreenshotFailedStatus = 1;
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
+    // A folder opens as a stream that reads as empty; it is no script.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
@@ -69,7 +78,19 @@ int RunProgram(const engine::AppConfig& config) {
     }
 
     if (!config.dataDir.empty()) {
+        // A folder the player named must be usable; only the default one falls back to memory.
         engine::DataFolder::SetRoot(config.dataDir);
+        std::filesystem::path root = engine::DataFolder::Root();
+        std::error_code error;
+        if (!std::filesystem::is_directory(root, error) ||
+            ::access(root.c_str(), R_OK | W_OK | X_OK) != 0) {
+            std::fprintf(stderr, "skyvane: cannot use the data folder '%s'\n",
+                         config.dataDir.c_str());
+            return kBadArgumentStatus;
+        }
+    }
+    if (!config.resourcesDir.empty()) {
+        engine::Resources::SetRoot(config.resourcesDir);
     }
     DataStores stores;
     engine::Engine engine(std::make_unique<engine::SystemClockSource>());

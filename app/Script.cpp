@@ -57,7 +57,23 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 std::string LineLabel(int number, std::string_view text) {
-    return "script line " + std::to_string(number) + " '" + std::string(text) + "'";
+    // Control characters are shown escaped: a NUL would otherwise end the logged message there
+    // and lose the reason that follows.
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte == 0) {
+            shown += "\\0";
+        } else if ((byte < 0x20 && c != '\t') || byte == 0x7f) {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return "script line " + std::to_string(number) + " '" + shown + "'";
 }
 
 // Reads one line into the command; returns what is wrong with it, or "".

@@ -86,7 +86,7 @@ void BuildManagersScene() {
     // destroys them by name.
     engine::GameObject::Create("GameLoaderManager")
         .AddComponent<skyvane::GameLoaderManager>()
-        .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
+        .loadingImagePath = "UI/LoadingBackground";
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("DailyBonusManager").AddComponent<skyvane::DailyBonusManager>();

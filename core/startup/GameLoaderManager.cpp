@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -200,6 +201,9 @@ engine::Routine GameLoaderManager::LoadingScreenRoutine() {
     PopupManager* popups = PopupManager::Instance();
     if (popups == nullptr || popups->IsPopupActive()) {
         co_return;
+    }
+    if (loadingImage == nullptr && !loadingImagePath.empty()) {
+        loadingImage = engine::Resources::LoadSprite(loadingImagePath);
     }
     PopupScreen* popup = popups->ShowPopupLoadingVerticallFullScreen(false, loadingImage);
     if (popup != nullptr) {

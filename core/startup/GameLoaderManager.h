@@ -32,8 +32,10 @@ public:
     // NOTE: the reloads of the managers name "Managers" by literal; this field is informative.
     std::string managersSceneName = "Managers";
     std::string restartSceneName = "RestartScene";
-    // The background picture of the loading popup.
+    // The background picture of the loading popup, or the resource it is loaded from when the
+    // popup first shows (a full-screen picture is not worth decoding before it is needed).
     engine::SpritePtr loadingImage;
+    std::string loadingImagePath;
 
     // The pending load of "Main" of the last preload; none before the first. Never cleared.
     const std::shared_ptr<engine::SceneOperation>& mainSceneLoadAsync() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -28,7 +29,18 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return Engine::Current().Routines().Start(this, std::move(routine));
+    Engine& engine = Engine::Current();
+    if (engine.TearingDown()) {
+        return {};
+    }
+    if (m_gameObject == nullptr || !m_gameObject->activeInHierarchy()) {
+        // As game engines do: deactivation stops routines for good, so none may begin there.
+        Log::Error("A routine couldn't be started because the game object '" +
+                   (m_gameObject != nullptr ? m_gameObject->name : std::string()) +
+                   "' is inactive");
+        return {};
+    }
+    return engine.Routines().Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
@@ -40,28 +52,34 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Invoke(const std::string& name, double delay, std::function<void()> action) {
-    Engine::Current().AddTimer(*this, name, delay, 0.0, false, std::move(action));
+    Engine& engine = Engine::Current();
+    if (!engine.TearingDown()) {
+        engine.Timers().Add(*this, name, delay, 0.0, false, std::move(action));
+    }
 }
 
 void Component::InvokeRepeating(const std::string& name, double delay, double period,
                                 std::function<void()> action) {
-    Engine::Current().AddTimer(*this, name, delay, period, true, std::move(action));
+    Engine& engine = Engine::Current();
+    if (!engine.TearingDown()) {
+        engine.Timers().Add(*this, name, delay, period, true, std::move(action));
+    }
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    Engine::Current().CancelTimers(*this, &name);
+    Engine::Current().Timers().Cancel(*this, &name);
 }
 
 void Component::CancelInvoke() {
-    Engine::Current().CancelTimers(*this, nullptr);
+    Engine::Current().Timers().Cancel(*this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-    return Engine::Current().HasTimer(*this, &name);
+    return Engine::Current().Timers().Has(*this, &name);
 }
 
 bool Component::IsInvoking() const {
-    return Engine::Current().HasTimer(*this, nullptr);
+    return Engine::Current().Timers().Has(*this, nullptr);
 }
 
 }  // namespace engine

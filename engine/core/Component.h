@@ -76,11 +76,13 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
+    friend class TimerScheduler;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
+    bool m_startQueued = false;        // waiting in the engine's Start queue
     bool m_onEnableDelivered = false;  // OnEnable was called and OnDisable not yet
     int m_routineCount = 0;
     int m_timerCount = 0;

@@ -12,17 +12,6 @@ namespace engine {
 namespace {
 Engine* g_engine = nullptr;
 
-std::string_view SceneName(std::string_view name) {
-    if (name.starts_with("Scenes/")) {
-        name.remove_prefix(7);
-    }
-    return name;
-}
-
-const char* ModeText(LoadSceneMode mode) {
-    return mode == LoadSceneMode::Single ? "single" : "additive";
-}
-
 template <typename Visit>
 void Preorder(GameObject& object, const Visit& visit) {
     visit(object);
@@ -33,34 +22,18 @@ void Preorder(GameObject& object, const Visit& visit) {
 }
 }  // namespace
 
-Engine::Engine(std::unique_ptr<ClockSource> source) : m_clock(std::move(source)) {
+Engine::Engine(std::unique_ptr<ClockSource> source)
+    : m_clock(std::move(source)), m_timers(m_clock), m_sceneLoader(*this) {
     g_engine = this;
     Clock::SetCurrent(&m_clock);
-    m_persistent = std::make_unique<SceneData>();
-    m_persistent->name = "DontDestroyOnLoad";
-    m_persistent->handle = -1;
-    m_persistent->state = SceneState::Loaded;
-    m_persistent->loaded = true;
-    // The empty world the engine starts in, until a scene is loaded alone.
-    auto untitled = NewScene("Untitled");
-    untitled->state = SceneState::Loaded;
-    untitled->loaded = true;
-    m_activeHandle = untitled->handle;
-    m_scenes.push_back(std::move(untitled));
 }
 
 Engine::~Engine() {
+    // NOTE: while tearing down, the engine refuses new scene loads, routines and timers, so the
+    // lists walked here stay as they are and nothing asked for by an OnDestroy runs.
     m_tearingDown = true;
-    for (auto& scene : m_scenes) {
-        while (!scene->roots.empty()) {
-            DestroyNow(scene->roots.back().get());
-        }
-    }
-    while (!m_persistent->roots.empty()) {
-        DestroyNow(m_persistent->roots.back().get());
-    }
-    m_timers.clear();
-    m_scenes.clear();
+    m_sceneLoader.DestroyAllObjects();
+    m_timers.Clear();
     if (g_engine == this) {
         g_engine = nullptr;
         Clock::SetCurrent(nullptr);
@@ -72,19 +45,6 @@ Engine& Engine::Current() {
 }
 Engine* Engine::CurrentOrNull() {
     return g_engine;
-}
-
-std::unique_ptr<SceneData> Engine::NewScene(std::string name) {
-    auto scene = std::make_unique<SceneData>();
-    scene->path = "Scenes/" + name;
-    scene->name = std::move(name);
-    scene->handle = m_nextHandle++;
-    for (const auto& entry : m_buildList) {
-        if (entry.name == scene->name) {
-            scene->buildIndex = entry.buildIndex;
-        }
-    }
-    return scene;
 }
 
 // ---- The frame ----
@@ -113,7 +73,7 @@ void Engine::RunFrame() {
         }
     }
     m_routines.Step(false);
-    RunTimers();
+    m_timers.Run();
     RunHooks(FramePhase::Tweens);
     for (Component* component : ComponentSnapshot()) {
         if (component->m_started && component->isActiveAndEnabled()) {
@@ -124,7 +84,7 @@ void Engine::RunFrame() {
     RunHooks(FramePhase::Render);
     m_routines.Step(true);
     ApplyDestruction();
-    ApplySceneLoads();
+    m_sceneLoader.ApplySceneLoads();
 }
 
 void Engine::Step(double seconds) {
@@ -174,15 +134,23 @@ void Engine::RunStarts() {
     m_pendingStart.clear();
     for (auto& ref : pending) {
         Component* component = ref.Get();
-        if (component == nullptr || component->m_started) {
+        if (component == nullptr) {
             continue;
         }
-        if (!component->isActiveAndEnabled()) {
-            m_pendingStart.push_back(ref);  // starts once it is enabled and active
+        component->m_startQueued = false;
+        // One inactive or disabled is queued again when it is enabled and active.
+        if (component->m_started || !component->isActiveAndEnabled()) {
             continue;
         }
         component->m_started = true;
         component->Start();
+    }
+}
+
+void Engine::QueueStart(Component& component) {
+    if (!component.m_started && !component.m_startQueued) {
+        component.m_startQueued = true;
+        m_pendingStart.emplace_back(&component);
     }
 }
 
@@ -211,26 +179,14 @@ void Engine::ForEachComponent(bool includeInactive, const std::function<bool(Com
             walk(*object.children()[i]);
         }
     };
-    for (std::size_t i = 0; goOn && i < m_persistent->roots.size(); ++i) {
-        walk(*m_persistent->roots[i]);
+    for (std::size_t i = 0; goOn && i < m_sceneLoader.PersistentScene().roots.size(); ++i) {
+        walk(*m_sceneLoader.PersistentScene().roots[i]);
     }
-    for (SceneData* scene : ScenesInLoadOrder()) {
+    for (SceneData* scene : m_sceneLoader.ScenesInLoadOrder()) {
         for (std::size_t i = 0; goOn && i < scene->roots.size(); ++i) {
             walk(*scene->roots[i]);
         }
     }
-}
-
-std::vector<SceneData*> Engine::ScenesInLoadOrder() const {
-    std::vector<SceneData*> scenes;
-    scenes.reserve(m_scenes.size());
-    for (const auto& scene : m_scenes) {
-        scenes.push_back(scene.get());
-    }
-    std::stable_sort(scenes.begin(), scenes.end(), [](const SceneData* a, const SceneData* b) {
-        return a->loadSequence < b->loadSequence;
-    });
-    return scenes;
 }
 
 GameObject* Engine::FindObject(std::string_view name) const {
@@ -284,8 +240,8 @@ GameObject* Engine::FindObject(std::string_view name) const {
             }
         }
     };
-    fromRoots(m_persistent->roots);
-    for (SceneData* scene : ScenesInLoadOrder()) {
+    fromRoots(m_sceneLoader.PersistentScene().roots);
+    for (SceneData* scene : m_sceneLoader.ScenesInLoadOrder()) {
         if (found == nullptr) {
             fromRoots(scene->roots);
         }
@@ -296,11 +252,7 @@ GameObject* Engine::FindObject(std::string_view name) const {
 // ---- Objects and components ----
 
 SceneData* Engine::TargetSceneForNewObject() {
-    if (m_buildingScene != nullptr) {
-        return m_buildingScene;
-    }
-    SceneData* active = ActiveScene();
-    return active != nullptr ? active : m_persistent.get();
+    return m_sceneLoader.TargetForNewObject();
 }
 
 void Engine::OnObjectCreated(GameObject& object) {
@@ -322,7 +274,7 @@ void Engine::OnComponentAttached(Component& component) {
         component.m_onEnableDelivered = true;
         component.OnEnable();
     }
-    m_pendingStart.emplace_back(&component);
+    QueueStart(component);
 }
 
 void Engine::EndBuild() {
@@ -373,9 +325,7 @@ void Engine::ActivateTree(GameObject& root) {
                 component.m_onEnableDelivered = true;
                 component.OnEnable();
             }
-            if (!component.m_started) {
-                m_pendingStart.emplace_back(&component);
-            }
+            QueueStart(component);
         }
         for (std::size_t i = 0; i < object.children().size(); ++i) {
             activate(*object.children()[i]);
@@ -387,7 +337,7 @@ void Engine::ActivateTree(GameObject& root) {
 
 void Engine::DeactivateTree(GameObject& root) {
     std::vector<Component*> owners;
-    Preorder(root, [this, &owners](GameObject& object) {
+    Preorder(root, [&owners](GameObject& object) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& component = *object.components()[i];
             if (component.m_onEnableDelivered) {
@@ -414,9 +364,7 @@ void Engine::EnableComponent(Component& component) {
         component.m_onEnableDelivered = true;
         component.OnEnable();
     }
-    if (!component.m_started) {
-        m_pendingStart.emplace_back(&component);
-    }
+    QueueStart(component);
 }
 
 void Engine::DisableComponent(Component& component) {
@@ -432,15 +380,16 @@ void Engine::MarkPersistent(GameObject& object) {
         root = root->parent();
     }
     SceneData* scene = root->m_scene;
-    if (scene == nullptr || scene == m_persistent.get()) {
+    SceneData* persistent = &m_sceneLoader.PersistentScene();
+    if (scene == nullptr || scene == persistent) {
         return;
     }
     for (auto it = scene->roots.begin(); it != scene->roots.end(); ++it) {
         if (it->get() == root) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             scene->roots.erase(it);
-            owned->m_scene = m_persistent.get();
-            m_persistent->roots.push_back(std::move(owned));
+            owned->m_scene = persistent;
+            persistent->roots.push_back(std::move(owned));
             break;
         }
     }
@@ -455,10 +404,10 @@ std::size_t Engine::LiveObjectCount() const {
             walk(*child);
         }
     };
-    for (const auto& root : m_persistent->roots) {
+    for (const auto& root : m_sceneLoader.PersistentScene().roots) {
         walk(*root);
     }
-    for (const auto& scene : m_scenes) {
+    for (const auto& scene : m_sceneLoader.Scenes()) {
         for (const auto& root : scene->roots) {
             walk(*root);
         }
@@ -511,19 +460,22 @@ void Engine::ReleaseComponent(Component& component) {
         component.OnDisable();
     }
     m_routines.StopAllOf(&component);
-    CancelTimers(component, nullptr);
+    m_timers.Cancel(component, nullptr);
     if (component.m_awoken) {
         component.OnDestroy();
     }
     m_routines.StopAllOf(&component);  // OnDestroy may have started one
-    CancelTimers(component, nullptr);
+    m_timers.Cancel(component, nullptr);
     component.DetachHandles();
 }
 
 void Engine::DestroyTree(GameObject& root) {
     // Disable the whole tree first, then let each component know it is destroyed.
     std::vector<GameObject*> objects;
-    Preorder(root, [&](GameObject& object) { objects.push_back(&object); });
+    Preorder(root, [&](GameObject& object) {
+        object.m_dying = true;
+        objects.push_back(&object);
+    });
     std::vector<Component*> owners;
     for (GameObject* object : objects) {
         for (std::size_t i = 0; i < object->components().size(); ++i) {
@@ -577,76 +529,6 @@ void Engine::DestroyNow(Object* object) {
     }
 }
 
-// ---- Timers ----
-
-void Engine::AddTimer(Component& owner, const std::string& name, double delay, double period,
-                      bool repeating, std::function<void()> action) {
-    auto timer = std::make_unique<Timer>();
-    timer->owner = &owner;
-    timer->name = name;
-    timer->due = m_clock.time() + std::max(0.0, delay);
-    timer->period = period;
-    timer->repeating = repeating;
-    timer->frame = m_clock.frameCount();
-    timer->action = std::move(action);
-    m_timers.push_back(std::move(timer));
-    ++owner.m_timerCount;
-}
-
-void Engine::CancelTimers(Component& owner, const std::string* name) {
-    if (owner.m_timerCount == 0) {
-        return;
-    }
-    for (auto& timer : m_timers) {
-        if (!timer->cancelled && timer->owner == &owner &&
-            (name == nullptr || timer->name == *name)) {
-            timer->cancelled = true;
-            --owner.m_timerCount;
-            m_timersNeedCompact = true;
-        }
-    }
-}
-
-bool Engine::HasTimer(const Component& owner, const std::string* name) const {
-    if (owner.m_timerCount == 0) {
-        return false;
-    }
-    for (const auto& timer : m_timers) {
-        if (!timer->cancelled && timer->owner == &owner &&
-            (name == nullptr || timer->name == *name)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void Engine::RunTimers() {
-    std::size_t count = m_timers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Timer* timer = m_timers[i].get();
-        if (timer->cancelled || timer->frame >= m_clock.frameCount() ||
-            m_clock.time() < timer->due - 1e-9) {
-            continue;
-        }
-        if (timer->repeating) {
-            timer->due = timer->period > 0 ? timer->due + timer->period : m_clock.time();
-            timer->frame = m_clock.frameCount();
-        } else {
-            timer->cancelled = true;
-            --timer->owner->m_timerCount;
-            m_timersNeedCompact = true;
-        }
-        // The action may add or cancel timers; the timer itself stays put until compaction.
-        auto action = timer->action;
-        action();
-    }
-    if (m_timersNeedCompact) {
-        m_timersNeedCompact = false;
-        std::erase_if(m_timers,
-                      [](const std::unique_ptr<Timer>& timer) { return timer->cancelled; });
-    }
-}
-
 // ---- Focus and pause ----
 
 void Engine::SendApplicationFocus(bool hasFocus) {
@@ -662,264 +544,6 @@ void Engine::SendApplicationPause(bool paused) {
         if (component->isActiveAndEnabled() && component->m_awoken) {
             component->OnApplicationPause(paused);
         }
-    }
-}
-
-// ---- Scenes ----
-
-void Engine::RegisterScene(std::string name, std::function<void()> builder) {
-    name = std::string(SceneName(name));
-    for (auto& entry : m_builders) {
-        if (entry.first == name) {
-            entry.second = std::move(builder);
-            return;
-        }
-    }
-    m_buildList.push_back({name, "Scenes/" + name, static_cast<int>(m_buildList.size())});
-    m_builders.emplace_back(std::move(name), std::move(builder));
-}
-
-std::function<void()>* Engine::FindBuilder(std::string_view name) {
-    name = SceneName(name);
-    for (auto& entry : m_builders) {
-        if (entry.first == name) {
-            return &entry.second;
-        }
-    }
-    return nullptr;
-}
-
-SceneData* Engine::FindScene(int handle) const {
-    if (handle == 0) {
-        return nullptr;
-    }
-    for (const auto& scene : m_scenes) {
-        if (scene->handle == handle) {
-            return scene.get();
-        }
-    }
-    return nullptr;
-}
-
-SceneData* Engine::FindSceneByName(std::string_view name) const {
-    name = SceneName(name);
-    for (const auto& scene : m_scenes) {
-        if (scene->name == name && scene->state != SceneState::Unloaded) {
-            return scene.get();
-        }
-    }
-    return nullptr;
-}
-
-SceneData* Engine::ActiveScene() const {
-    return FindScene(m_activeHandle);
-}
-
-void Engine::SetActiveScene(SceneData* scene) {
-    if (scene != nullptr) {
-        m_activeHandle = scene->handle;
-    }
-}
-
-void Engine::RequestLoad(std::string_view name, LoadSceneMode mode) {
-    if (FindBuilder(name) == nullptr) {
-        Log::Error("Scene '" + std::string(name) +
-                   "' couldn't be loaded because it has not been registered");
-        return;
-    }
-    PendingLoad load;
-    load.name = std::string(SceneName(name));
-    load.mode = mode;
-    m_syncLoads.push_back(std::move(load));
-}
-
-std::shared_ptr<SceneOperation> Engine::RequestLoadAsync(std::string_view name,
-                                                         LoadSceneMode mode) {
-    auto operation = std::make_shared<SceneOperation>();
-    if (FindBuilder(name) == nullptr) {
-        Log::Error("Scene '" + std::string(name) +
-                   "' couldn't be loaded because it has not been registered");
-        operation->m_done = true;
-        return operation;
-    }
-    auto scene = NewScene(std::string(SceneName(name)));
-    PendingLoad load{scene->name, mode, scene.get(), operation, 3};
-    m_scenes.push_back(std::move(scene));
-    m_asyncLoads.push_back(std::move(load));
-    return operation;
-}
-
-std::shared_ptr<SceneOperation> Engine::RequestUnload(SceneData* scene) {
-    auto operation = std::make_shared<SceneOperation>();
-    if (scene == nullptr || scene->state == SceneState::Unloaded ||
-        scene->state == SceneState::Unloading) {
-        operation->m_done = true;
-        return operation;
-    }
-    scene->state = SceneState::Unloading;
-    m_unloads.push_back({scene->handle, operation});
-    return operation;
-}
-
-void Engine::MergeScenes(SceneData* source, SceneData* destination) {
-    if (source == nullptr || destination == nullptr || source == destination) {
-        return;
-    }
-    for (auto& root : source->roots) {
-        root->m_scene = destination;
-        destination->roots.push_back(std::move(root));
-    }
-    source->roots.clear();
-    if (m_activeHandle == source->handle) {
-        m_activeHandle = destination->handle;
-    }
-    RemoveScene(source);
-    TreeChanged();
-}
-
-void Engine::BuildScene(SceneData& scene, const std::string& name) {
-    std::function<void()>* builder = FindBuilder(name);
-    SceneData* previous = m_buildingScene;
-    m_buildingScene = &scene;
-    scene.loadSequence = ++m_loadSequence;
-    BeginBuild();
-    if (builder != nullptr) {
-        (*builder)();
-    }
-    m_buildingScene = previous;
-    scene.state = SceneState::Loaded;
-    scene.loaded = true;
-    EndBuild();
-    TreeChanged();
-}
-
-void Engine::UnloadAllButPersistent(SceneData* keep) {
-    std::vector<SceneData*> gone;
-    for (auto& scene : m_scenes) {
-        if (scene.get() != keep && scene->state != SceneState::Unloaded) {
-            gone.push_back(scene.get());
-        }
-    }
-    for (SceneData* scene : gone) {
-        // A load still pending for a scene that goes is cancelled with it.
-        for (auto& load : m_asyncLoads) {
-            if (load.scene == scene) {
-                load.scene = nullptr;
-            }
-        }
-        while (!scene->roots.empty()) {
-            DestroyNow(scene->roots.back().get());
-        }
-        ApplyDestruction();
-        RemoveScene(scene);
-    }
-}
-
-void Engine::RemoveScene(SceneData* scene) {
-    bool wasLoaded = scene->loaded;
-    scene->state = SceneState::Unloaded;
-    std::string name = scene->name;
-    int handle = scene->handle;
-    std::unique_ptr<SceneData> owned;
-    for (auto it = m_scenes.begin(); it != m_scenes.end(); ++it) {
-        if (it->get() == scene) {
-            owned = std::move(*it);
-            m_scenes.erase(it);
-            break;
-        }
-    }
-    if (m_activeHandle == handle) {
-        m_activeHandle = 0;
-        for (const auto& candidate : m_scenes) {
-            if (candidate->state == SceneState::Loaded) {
-                m_activeHandle = candidate->handle;
-                break;
-            }
-        }
-    }
-    if (wasLoaded) {
-        Log::Trace("scene unloaded " + name);
-        m_sceneUnloaded.Raise(Scene(handle));
-    }
-    TreeChanged();
-}
-
-void Engine::ApplySceneLoads() {
-    if (m_tearingDown) {
-        return;
-    }
-    // Unloads asked for in this frame.
-    auto unloads = std::move(m_unloads);
-    m_unloads.clear();
-    for (auto& unload : unloads) {
-        SceneData* scene = FindScene(unload.handle);
-        if (scene != nullptr) {
-            for (auto& load : m_asyncLoads) {
-                if (load.scene == scene) {
-                    load.scene = nullptr;  // cancelled: it never activates
-                }
-            }
-            while (!scene->roots.empty()) {
-                DestroyNow(scene->roots.back().get());
-            }
-            ApplyDestruction();
-            RemoveScene(scene);
-        }
-        unload.operation->m_progress = 1.0f;
-        unload.operation->m_done = true;
-        unload.operation->completed.Raise();
-    }
-    // Loads without the asynchronous form, in the order asked.
-    auto loads = std::move(m_syncLoads);
-    m_syncLoads.clear();
-    for (auto& load : loads) {
-        auto scene = NewScene(load.name);
-        SceneData* raw = scene.get();
-        if (load.mode == LoadSceneMode::Single) {
-            UnloadAllButPersistent(nullptr);
-        }
-        m_scenes.push_back(std::move(scene));
-        if (load.mode == LoadSceneMode::Single || ActiveScene() == nullptr) {
-            m_activeHandle = raw->handle;
-        }
-        BuildScene(*raw, load.name);
-        Log::Trace("scene loaded " + load.name + " (" + ModeText(load.mode) + ")");
-        m_sceneLoaded.Raise(Scene(raw->handle), load.mode);
-    }
-    // Asynchronous loads move on by a step each frame and activate once allowed.
-    for (std::size_t i = 0; i < m_asyncLoads.size();) {
-        PendingLoad& load = m_asyncLoads[i];
-        if (load.scene == nullptr) {
-            load.operation->m_done = true;
-            load.operation->completed.Raise();
-            m_asyncLoads.erase(m_asyncLoads.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (load.framesLeft > 0) {
-            --load.framesLeft;
-            load.operation->m_progress = 0.9f * static_cast<float>(3 - load.framesLeft) / 3.0f;
-        }
-        if (load.framesLeft > 0 || !load.operation->allowSceneActivation) {
-            if (load.framesLeft == 0) {
-                load.scene->state = SceneState::HeldBack;
-            }
-            ++i;
-            continue;
-        }
-        PendingLoad ready = std::move(load);
-        m_asyncLoads.erase(m_asyncLoads.begin() + static_cast<std::ptrdiff_t>(i));
-        if (ready.mode == LoadSceneMode::Single) {
-            UnloadAllButPersistent(ready.scene);
-            m_activeHandle = ready.scene->handle;
-        } else if (ActiveScene() == nullptr) {
-            m_activeHandle = ready.scene->handle;
-        }
-        BuildScene(*ready.scene, ready.name);
-        Log::Trace("scene loaded " + ready.name + " (" + ModeText(ready.mode) + ")");
-        ready.operation->m_progress = 1.0f;
-        ready.operation->m_done = true;
-        m_sceneLoaded.Raise(Scene(ready.scene->handle), ready.mode);
-        ready.operation->completed.Raise();
     }
 }
 

@@ -18,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/TimerScheduler.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -55,24 +57,21 @@ public:
 
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
+    // True while the engine is being destroyed: nothing new is started then.
+    bool TearingDown() const { return m_tearingDown; }
 
-    // Scene registry and loaded scenes; the SceneManager facade forwards here.
-    void RegisterScene(std::string name, std::function<void()> builder);
-    const std::vector<SceneBuildEntry>& BuildList() const { return m_buildList; }
-    SceneData* FindScene(int handle) const;
-    SceneData* FindSceneByName(std::string_view name) const;
-    const std::vector<std::unique_ptr<SceneData>>& Scenes() const { return m_scenes; }
-    SceneData* ActiveScene() const;
-    void SetActiveScene(SceneData* scene);
-    SceneData& PersistentScene() { return *m_persistent; }
-    void RequestLoad(std::string_view name, LoadSceneMode mode);
-    std::shared_ptr<SceneOperation> RequestLoadAsync(std::string_view name, LoadSceneMode mode);
-    std::shared_ptr<SceneOperation> RequestUnload(SceneData* scene);
-    void MergeScenes(SceneData* source, SceneData* destination);
-    Event<Scene, LoadSceneMode>& SceneLoadedEvent() { return m_sceneLoaded; }
-    Event<Scene>& SceneUnloadedEvent() { return m_sceneUnloaded; }
+    // The scene registry and the loaded scenes (SceneManager forwards there), and the timers.
+    SceneLoader& SceneLoading() { return m_sceneLoader; }
+    TimerScheduler& Timers() { return m_timers; }
+    // Shortcuts to the scene loader.
+    void RegisterScene(std::string name, std::function<void()> builder) {
+        m_sceneLoader.RegisterScene(std::move(name), std::move(builder));
+    }
+    const std::vector<std::unique_ptr<SceneData>>& Scenes() const { return m_sceneLoader.Scenes(); }
+    SceneData& PersistentScene() { return m_sceneLoader.PersistentScene(); }
 
-    // Object model internals, used by GameObject, Component and templates.
+    // ---- Object-model internals: for GameObject, Component, templates and the scene loader.
+    // Game code never calls these; it uses GameObject, Component, Destroy and SceneManager.
     SceneData* TargetSceneForNewObject();
     void OnObjectCreated(GameObject& object);
     void OnComponentAttached(Component& component);
@@ -91,40 +90,15 @@ public:
     void ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit);
     GameObject* FindObject(std::string_view name) const;
 
-    // Timers by name on components.
-    void AddTimer(Component& owner, const std::string& name, double delay, double period,
-                  bool repeating, std::function<void()> action);
-    void CancelTimers(Component& owner, const std::string* name);
-    bool HasTimer(const Component& owner, const std::string* name) const;
-
     std::size_t LiveObjectCount() const;
+    // Components waiting for their Start call.
+    std::size_t PendingStartCount() const { return m_pendingStart.size(); }
 
 private:
     struct Hook {
         int id;
         FramePhase phase;
         std::function<void()> run;
-    };
-    struct Timer {
-        Component* owner;
-        std::string name;
-        double due;
-        double period;
-        bool repeating;
-        bool cancelled = false;
-        std::int64_t frame;
-        std::function<void()> action;
-    };
-    struct PendingLoad {
-        std::string name;
-        LoadSceneMode mode = LoadSceneMode::Single;
-        SceneData* scene = nullptr;  // async loads: the record, valid from the call
-        std::shared_ptr<SceneOperation> operation;
-        int framesLeft = 0;
-    };
-    struct PendingUnload {
-        int handle;
-        std::shared_ptr<SceneOperation> operation;
     };
     struct DelayedDestroy {
         std::shared_ptr<detail::ObjectHandle> handle;
@@ -133,49 +107,29 @@ private:
 
     void RunHooks(FramePhase phase);
     void RunStarts();
-    void RunTimers();
+    void QueueStart(Component& component);
     void ApplyDestruction();
     void DestroyNow(Object* object);
     void DestroyTree(GameObject& object);
     void ReleaseComponent(Component& component);
-    void ApplySceneLoads();
-    void BuildScene(SceneData& scene, const std::string& name);
-    void UnloadAllButPersistent(SceneData* keep);
-    void RemoveScene(SceneData* scene);
     // The components to visit in a phase, as a copy: a phase may change the tree it walks.
     std::vector<Component*> ComponentSnapshot();
-    std::function<void()>* FindBuilder(std::string_view name);
-    std::unique_ptr<SceneData> NewScene(std::string name);
-    // The scenes in the order they were loaded (an asynchronous add counts from its activation).
-    std::vector<SceneData*> ScenesInLoadOrder() const;
+
+    friend class SceneLoader;
 
     Clock m_clock;
     RoutineScheduler m_routines;
+    TimerScheduler m_timers;
+    SceneLoader m_sceneLoader;
     std::vector<Hook> m_hooks;
     int m_nextHookId = 1;
     bool m_quitRequested = false;
-
-    std::vector<std::pair<std::string, std::function<void()>>> m_builders;
-    std::vector<SceneBuildEntry> m_buildList;
-    std::unique_ptr<SceneData> m_persistent;
-    std::vector<std::unique_ptr<SceneData>> m_scenes;
-    int m_activeHandle = 0;
-    int m_nextHandle = 1;
-    SceneData* m_buildingScene = nullptr;
-    std::uint64_t m_loadSequence = 0;
-    std::vector<PendingLoad> m_syncLoads;
-    std::vector<PendingLoad> m_asyncLoads;
-    std::vector<PendingUnload> m_unloads;
-    Event<Scene, LoadSceneMode> m_sceneLoaded;
-    Event<Scene> m_sceneUnloaded;
 
     int m_buildDepth = 0;
     std::vector<Ref<GameObject>> m_builtObjects;
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<std::shared_ptr<detail::ObjectHandle>> m_destroyQueue;
     std::vector<DelayedDestroy> m_delayedDestroy;
-    std::vector<std::unique_ptr<Timer>> m_timers;
-    bool m_timersNeedCompact = false;
 
     std::uint64_t m_treeVersion = 1;
     std::uint64_t m_snapshotVersion = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -85,6 +86,12 @@ void GameObject::SetParent(GameObject* newParent, WorldPosition worldPosition) {
         if (p == this) {
             return;  // an object cannot become its own descendant
         }
+    }
+    // NOTE: the tree as it stood when its destruction began dies whole; an object cannot leave
+    // it (or join it) from an OnDestroy, where its components are already told they are gone.
+    if (m_dying || (newParent != nullptr && newParent->m_dying)) {
+        Log::Error("The parent of '" + name + "' can't change while its tree is destroyed");
+        return;
     }
     Engine& engine = Engine::Current();
     bool wasActive = activeInHierarchy();

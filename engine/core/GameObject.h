@@ -114,6 +114,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneLoader;
     friend struct SceneData;
     explicit GameObject(std::string objectName) : name(std::move(objectName)) {}
     void Attach(std::unique_ptr<Component> component);
@@ -132,6 +133,7 @@ private:
     }
 
     bool m_activeSelf = true;
+    bool m_dying = false;  // its tree's destruction is being applied
     GameObject* m_parent = nullptr;
     SceneData* m_scene = nullptr;  // set on roots; children ask their root
     std::vector<std::unique_ptr<GameObject>> m_children;

@@ -103,6 +103,7 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle handle
     // The target resumes its awaiters when it ends; see RoutineScheduler::Finish.
     if (root != nullptr) {
         target->awaiters.push_back(root->weak_from_this());
+        root->awaited = target;
     }
     return awaiter;
 }
@@ -143,6 +144,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineRoot>& root) {
     root->wait = {};
+    root->awaited.reset();
     root->running = true;
     std::coroutine_handle<> point = std::exchange(root->resumePoint, {});
     point.resume();
@@ -163,6 +165,13 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineRoot>& root) {
     }
     root->wait = {};
     m_needsCompact = true;
+    // A stopped awaiter leaves the list of the routine it waited for, which may live long.
+    if (auto awaited = std::exchange(root->awaited, {}).lock()) {
+        std::erase_if(awaited->awaiters, [&root](const std::weak_ptr<RoutineRoot>& weak) {
+            auto awaiter = weak.lock();
+            return !awaiter || awaiter == root;
+        });
+    }
     // Whoever waited for this routine goes on at once, in the same step.
     std::vector<std::weak_ptr<RoutineRoot>> awaiters = std::move(root->awaiters);
     for (auto& weak : awaiters) {
@@ -213,6 +222,20 @@ void RoutineScheduler::StopAllOf(const std::vector<Component*>& owners) {
     }
 }
 
+bool RoutineScheduler::TestPredicate(RoutineRoot& root, bool expected) {
+    // NOTE: the test may stop its own routine (a handler of an event it fires hides the screen).
+    // While it runs, the routine counts as running, so stopping it only marks it; the test and
+    // the frame it may refer to are torn down after it has returned.
+    std::function<bool()> predicate = std::move(root.wait.predicate);
+    root.running = true;
+    bool holds = predicate() == expected;
+    root.running = false;
+    if (!root.finished && !root.cancelled) {
+        root.wait.predicate = std::move(predicate);
+    }
+    return holds;
+}
+
 bool RoutineScheduler::IsOver(RoutineRoot& root, bool endOfFrame) {
     const detail::Wait& wait = root.wait;
     if (wait.kind == detail::WaitKind::None || wait.kind == detail::WaitKind::RoutineEnd) {
@@ -238,9 +261,9 @@ bool RoutineScheduler::IsOver(RoutineRoot& root, bool endOfFrame) {
         case detail::WaitKind::WallClock:
             return clock.UtcNowTicks() >= wait.wallTicks;
         case detail::WaitKind::Until:
-            return wait.predicate();
+            return TestPredicate(root, true);
         case detail::WaitKind::While:
-            return !wait.predicate();
+            return TestPredicate(root, false);
         case detail::WaitKind::Operation:
             return !wait.operation || wait.operation->isDone();
         default:
@@ -257,7 +280,10 @@ void RoutineScheduler::Step(bool endOfFrame) {
         if (root->finished || root->cancelled || root->running) {
             continue;
         }
-        if (IsOver(*root, endOfFrame)) {
+        bool over = IsOver(*root, endOfFrame);
+        if (root->cancelled) {
+            Finish(root);  // stopped by its own wait's test
+        } else if (over) {
             Resume(root);
         }
     }

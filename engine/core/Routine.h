@@ -18,10 +18,6 @@
 //   co_await handle;                      a started routine (RoutineHandle) has ended
 // A routine stops for good when its owner is destroyed or its object deactivated, or through
 // StopRoutine/StopAllRoutines; nothing it awaited resumes it afterwards.
-//
-// NOTE: GCC 12 destroys the captures of a lambda that is a temporary inside a co_await expression
-// twice (`co_await WaitUntil{[owned] {...}}` with a shared_ptr capture). Capture plain pointers or
-// handles, or build the wait as a named local and `co_await std::move(wait)`.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -182,8 +178,10 @@ struct RoutineRoot : std::enable_shared_from_this<RoutineRoot> {
     detail::Wait wait;
     bool finished = false;
     bool cancelled = false;
-    bool running = false;
+    bool running = false;  // its code or its wait's test is on the stack
     std::vector<std::weak_ptr<RoutineRoot>> awaiters;
+    // The routine this one waits for the end of, which lists it among its awaiters.
+    std::weak_ptr<RoutineRoot> awaited;
 
     ~RoutineRoot();
 };
@@ -209,6 +207,7 @@ private:
     void Resume(const std::shared_ptr<RoutineRoot>& root);
     void Finish(const std::shared_ptr<RoutineRoot>& root);
     bool IsOver(RoutineRoot& root, bool endOfFrame);
+    bool TestPredicate(RoutineRoot& root, bool expected);
     void Compact();
     std::vector<std::shared_ptr<RoutineRoot>> m_roots;
     bool m_inEndOfFrame = false;

@@ -8,7 +8,11 @@ namespace engine {
 namespace {
 SceneData* Data(int handle) {
     Engine* engine = Engine::CurrentOrNull();
-    return engine != nullptr ? engine->FindScene(handle) : nullptr;
+    return engine != nullptr ? engine->SceneLoading().FindScene(handle) : nullptr;
+}
+
+SceneLoader& Loader() {
+    return Engine::Current().SceneLoading();
 }
 }  // namespace
 
@@ -52,14 +56,14 @@ std::string Scene::ToString() const {
 }
 
 void SceneManager::Register(std::string name, Builder builder) {
-    Engine::Current().RegisterScene(std::move(name), std::move(builder));
+    Loader().RegisterScene(std::move(name), std::move(builder));
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
     if (name.starts_with("Scenes/")) {
         name.remove_prefix(7);
     }
-    for (const auto& entry : Engine::Current().BuildList()) {
+    for (const auto& entry : Loader().BuildList()) {
         if (entry.name == name) {
             return true;
         }
@@ -68,15 +72,15 @@ bool SceneManager::IsRegistered(std::string_view name) {
 }
 
 std::vector<SceneBuildEntry> SceneManager::BuildList() {
-    return Engine::Current().BuildList();
+    return Loader().BuildList();
 }
 
 int SceneManager::sceneCountInBuildSettings() {
-    return static_cast<int>(Engine::Current().BuildList().size());
+    return static_cast<int>(Loader().BuildList().size());
 }
 
 Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
-    for (const auto& scene : Engine::Current().Scenes()) {
+    for (const auto& scene : Loader().Scenes()) {
         if (scene->buildIndex == buildIndex && scene->state != SceneState::Unloaded) {
             return Scene(scene->handle);
         }
@@ -85,50 +89,51 @@ Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-    Engine::Current().RequestLoad(name, mode);
+    Loader().RequestLoad(name, mode);
 }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name,
                                                              LoadSceneMode mode) {
-    return Engine::Current().RequestLoadAsync(name, mode);
+    return Loader().RequestLoadAsync(name, mode);
 }
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
-    Engine& engine = Engine::Current();
-    return engine.RequestUnload(engine.FindSceneByName(name));
+    SceneLoader& loader = Loader();
+    return loader.RequestUnload(loader.FindSceneByName(name));
 }
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene scene) {
-    return Engine::Current().RequestUnload(Engine::Current().FindScene(scene.handle()));
+    SceneLoader& loader = Loader();
+    return loader.RequestUnload(loader.FindScene(scene.handle()));
 }
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
-    SceneData* data = Engine::Current().FindSceneByName(name);
+    SceneData* data = Loader().FindSceneByName(name);
     return data != nullptr ? Scene(data->handle) : Scene();
 }
 
 Scene SceneManager::GetActiveScene() {
-    SceneData* data = Engine::Current().ActiveScene();
+    SceneData* data = Loader().ActiveScene();
     return data != nullptr ? Scene(data->handle) : Scene();
 }
 
 bool SceneManager::SetActiveScene(Scene scene) {
-    SceneData* data = Engine::Current().FindScene(scene.handle());
+    SceneData* data = Loader().FindScene(scene.handle());
     if (data == nullptr || !scene.isLoaded()) {
         return false;
     }
-    Engine::Current().SetActiveScene(data);
+    Loader().SetActiveScene(data);
     return true;
 }
 
 void SceneManager::MergeScenes(Scene source, Scene destination) {
-    Engine& engine = Engine::Current();
-    engine.MergeScenes(engine.FindScene(source.handle()), engine.FindScene(destination.handle()));
+    SceneLoader& loader = Loader();
+    loader.MergeScenes(loader.FindScene(source.handle()), loader.FindScene(destination.handle()));
 }
 
 int SceneManager::sceneCount() {
     int count = 0;
-    for (const auto& scene : Engine::Current().Scenes()) {
+    for (const auto& scene : Loader().Scenes()) {
         count += scene->state != SceneState::Unloaded ? 1 : 0;
     }
     return count;
@@ -136,7 +141,7 @@ int SceneManager::sceneCount() {
 
 Scene SceneManager::GetSceneAt(int index) {
     int i = 0;
-    for (const auto& scene : Engine::Current().Scenes()) {
+    for (const auto& scene : Loader().Scenes()) {
         if (scene->state == SceneState::Unloaded) {
             continue;
         }
@@ -148,11 +153,11 @@ Scene SceneManager::GetSceneAt(int index) {
 }
 
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
-    return Engine::Current().SceneLoadedEvent();
+    return Loader().SceneLoadedEvent();
 }
 
 Event<Scene>& SceneManager::sceneUnloaded() {
-    return Engine::Current().SceneUnloadedEvent();
+    return Loader().SceneUnloadedEvent();
 }
 
 }  // namespace engine

@@ -63,14 +63,17 @@ class SceneOperation : public AsyncOperation {
 public:
     bool isDone() const override { return m_done; }
     float progress() const override { return m_progress; }
+    // Done without loading: the scene was unloaded or merged before its activation.
+    bool isCancelled() const { return m_cancelled; }
     bool allowSceneActivation = true;
     // Raised once when the operation completes.
     Event<> completed;
 
 private:
-    friend class Engine;
+    friend class SceneLoader;
     bool m_done = false;
     float m_progress = 0.0f;
+    bool m_cancelled = false;
 };
 
 struct SceneBuildEntry {
@@ -100,7 +103,8 @@ public:
     static Scene GetSceneByName(std::string_view name);
     static Scene GetActiveScene();
     static bool SetActiveScene(Scene scene);
-    // Moves every root object of `source` into `destination` and unloads `source`.
+    // Moves every root object of `source` into `destination` and unloads `source`; a source
+    // still loading has its load cancelled. A destination that is not loaded is an error.
     static void MergeScenes(Scene source, Scene destination);
     static int sceneCount();
     static Scene GetSceneAt(int index);

@@ -72,6 +72,64 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::filesyst
     return bytes;
 }
 
+std::optional<std::vector<std::uint8_t>> Files::ReadRegularFile(const std::filesystem::path& path,
+                                                                std::size_t maxBytes,
+                                                                std::string* refused) {
+    auto refuse = [&](const char* why) -> std::optional<std::vector<std::uint8_t>> {
+        if (refused != nullptr) {
+            *refused = why;
+        }
+        return std::nullopt;
+    };
+    // O_NONBLOCK keeps a pipe put in the file's place from holding the open for ever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        return refuse(errno == ELOOP ? "it is a symbolic link" : "it cannot be opened");
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse("it is not a regular file");
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return refuse("it is larger than allowed");
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[4096];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            ::close(fd);
+            return refuse("it cannot be read");
+        }
+        if (got == 0) {
+            break;
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            ::close(fd);
+            return refuse("it is larger than allowed");  // it grew while being read
+        }
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool Files::IsRegularOrMissing(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(info.st_mode);
+}
+
 bool Files::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::string name = path.string() + ".tmp-XXXXXX";
     // mkostemp creates the file with mode 0600 whatever the umask.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,14 @@ public:
     static bool Exists(const std::filesystem::path& path);
     // The whole content of a file; nothing when it is missing or cannot be read.
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+    // The content of a small file that must be a regular file reached without a symbolic link
+    // (secrets, settings): nothing when it is missing; when something else is there (a link, a
+    // folder, a device, a pipe) or it holds more than `maxBytes`, nothing and `refused` says why.
+    // It never blocks on a pipe.
+    static std::optional<std::vector<std::uint8_t>> ReadRegularFile(
+        const std::filesystem::path& path, std::size_t maxBytes, std::string* refused);
+    // Whether nothing is at the path or a regular file is (a symbolic link is neither).
+    static bool IsRegularOrMissing(const std::filesystem::path& path);
     // Replaces the file's content atomically; true once the new content is on disk.
     static bool WriteAllBytes(const std::filesystem::path& path,
                               std::span<const std::uint8_t> bytes);

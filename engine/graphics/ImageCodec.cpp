@@ -103,21 +103,25 @@ TexturePtr ImageCodec::Decode(std::span<const std::uint8_t> bytes) {
     if (loaded == nullptr) {
         return nullptr;
     }
-    // RGBA32 is R, G, B, A in byte order on every platform, which is the Texture layout.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
+    // The decoded surface is converted straight into the texture's pixels (RGBA32 is R, G, B,
+    // A in byte order on every platform, which is the Texture layout), so a full-screen picture
+    // costs the decoder's buffer and the texture, not a third copy between them.
+    auto texture = std::make_shared<Texture>(loaded->w, loaded->h);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormatFrom(texture->pixels.data(), texture->width, texture->height,
+                                           32, texture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (target == nullptr) {
+        SDL_FreeSurface(loaded);
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels);
-    size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(texture->PixelAt(0, y), row + static_cast<size_t>(y) * rgba->pitch, rowBytes);
+    // A plain copy: alpha is taken as it is, not blended over the empty texture.
+    SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
+    bool copied = SDL_BlitSurface(loaded, nullptr, target, nullptr) == 0;
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(loaded);
+    if (!copied) {
+        return nullptr;
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return texture;
 }
 

@@ -112,11 +112,29 @@ struct CurlTransport::Transfer {
     int redirectsLeft = 0;
     bool leftOrigin = false;
 
+    // Why the transfer was ended from inside libcurl, reported in place of its write error.
+    NetworkError stoppedBy = NetworkError::None;
+
+    // NOTE: a hostile host can send an endless or a tiny packed answer that unpacks to
+    // gigabytes; the body ends at the request's limit, or when the request's time is up even
+    // while data keeps coming, so one Poll never grows without bound.
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto* transfer = static_cast<Transfer*>(self);
+        size_t length = size * count;
+        std::vector<std::uint8_t>& body = transfer->response.body;
+        if (length > transfer->request->bodyLimit() ||
+            body.size() > transfer->request->bodyLimit() - length) {
+            transfer->stoppedBy = NetworkError::BodyTooLarge;
+            return 0;
+        }
+        double timeout = transfer->request->timeout();
+        if (timeout > 0 && Now() - transfer->startedAt >= timeout - kDeadlineTolerance) {
+            transfer->stoppedBy = NetworkError::Timeout;
+            return 0;
+        }
         auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-        transfer->response.body.insert(transfer->response.body.end(), bytes, bytes + size * count);
-        return size * count;
+        body.insert(body.end(), bytes, bytes + length);
+        return length;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -291,6 +309,10 @@ void CurlTransport::Finish(Transfer& transfer, CURLcode result) {
     WebResponse response = std::move(transfer.response);
     response.responseCode = code;
     response.networkError = ErrorOf(result);
+    if (transfer.stoppedBy != NetworkError::None) {
+        response.networkError = transfer.stoppedBy;
+        response.body.clear();
+    }
     if (response.networkError == NetworkError::None && transfer.request->redirectLimit() == 0 &&
         IsRedirect(response)) {
         response.networkError = NetworkError::RedirectLimitExceeded;

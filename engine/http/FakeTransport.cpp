@@ -192,7 +192,10 @@ bool FakeTransport::Advance(Pending& pending, double now) {
         if (!answer.silent && arrives <= now + kDeadlineTolerance && beforeTimeout) {
             WebResponse response;
             response.networkError = answer.failure;
-            if (answer.failure == NetworkError::None) {
+            if (answer.failure == NetworkError::None &&
+                answer.body.size() > pending.request->bodyLimit()) {
+                response.networkError = NetworkError::BodyTooLarge;  // as the real transport
+            } else if (answer.failure == NetworkError::None) {
                 response.responseCode = answer.status;
                 response.headers = answer.headers;
                 response.body = answer.body;

@@ -25,7 +25,9 @@ HttpTransport& HttpTransport::Current() {
     return *g_current;
 }
 
-HttpTransport* HttpTransport::Installed() { return g_current; }
+HttpTransport* HttpTransport::Installed() {
+    return g_current;
+}
 
 void HttpTransport::SetCurrent(HttpTransport* transport) {
     g_current = transport;

@@ -11,7 +11,9 @@ namespace engine {
 
 class PictureRequest {
 public:
-    explicit PictureRequest(std::string url) : m_request(std::move(url), HttpMethod::Get) {}
+    explicit PictureRequest(std::string url) : m_request(std::move(url), HttpMethod::Get) {
+        m_request.SetBodyLimit(WebRequest::kPictureBodyLimit);
+    }
 
     // The underlying request, for a time-out or headers before sending and details after.
     WebRequest& webRequest() { return m_request; }

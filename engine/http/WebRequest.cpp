@@ -51,6 +51,8 @@ const char* NetworkErrorText(NetworkError error) {
             return "Failed to receive data";
         case NetworkError::NoData:
             return "Received no data in response";
+        case NetworkError::BodyTooLarge:
+            return "Response body exceeds the size limit";
         case NetworkError::Aborted:
             return "Request aborted";
         case NetworkError::Unknown:
@@ -137,7 +139,12 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
         return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
     };
     if (name.empty() || breaksLine(name) || breaksLine(value)) {
-        Log::Warning("Refused a request header holding a line break");
+        // The value is never logged: it may be a credential.
+        std::string shown = name;
+        std::replace_if(
+            shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; },
+            '?');
+        Log::Warning("Refused the request header '" + shown + "': it holds a line break");
         return;
     }
     for (HttpHeader& header : m_requestHeaders) {

@@ -12,6 +12,7 @@
 // for a body and Accept-Encoding (compressed answers are accepted and unpacked).
 //
 // Destroying an unfinished request aborts its transfer; nothing refers to it afterwards.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,7 @@ enum class NetworkError {
     SendFailure,
     ReceiveFailure,
     NoData,
+    BodyTooLarge,
     Aborted,
     Unknown,
 };
@@ -85,6 +87,11 @@ class WebRequest {
 public:
     // Redirects followed when the limit is left at -1.
     static constexpr int kDefaultRedirectLimit = 32;
+    // The largest answer body taken, counted after unpacking: JSON answers are far smaller, so
+    // a bigger one is broken or hostile and ends the transfer as a network failure.
+    static constexpr std::size_t kDefaultBodyLimit = 4 * 1024 * 1024;
+    // Pictures may be larger: a full-screen PNG takes a few megabytes.
+    static constexpr std::size_t kPictureBodyLimit = 16 * 1024 * 1024;
 
     // A body is sent with POST and PATCH only.
     explicit WebRequest(std::string url, HttpMethod method = HttpMethod::Get,
@@ -117,6 +124,9 @@ public:
     // a redirect answer as a network failure whose code and headers stay readable.
     int redirectLimit() const { return m_redirectLimit; }
     void SetRedirectLimit(int limit) { m_redirectLimit = limit; }
+    // Bytes of answer body taken before the transfer ends as BodyTooLarge.
+    std::size_t bodyLimit() const { return m_bodyLimit; }
+    void SetBodyLimit(std::size_t bytes) { m_bodyLimit = bytes; }
 
     // Sends through the current transport, or the given one. A request is sent once; sending
     // it again only gives its operation back.
@@ -151,6 +161,7 @@ private:
     std::vector<std::string> m_originBoundHeaders;
     double m_timeout = 0.0;
     int m_redirectLimit = -1;
+    std::size_t m_bodyLimit = kDefaultBodyLimit;
 
     WebRequestOperation m_operation{*this};
     // The transport that holds the unfinished transfer; null before sending and once done.

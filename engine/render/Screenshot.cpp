@@ -1,8 +1,8 @@
 #include "engine/render/Screenshot.h"
 
-#include <fstream>
-#include <system_error>
+#include <span>
 
+#include "engine/files/Files.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderTarget.h"
@@ -31,24 +31,13 @@ bool SaveScreenshot(const std::filesystem::path& file, int width, int height) {
         Log::Error("Cannot encode the screenshot " + file.string());
         return false;
     }
-    std::filesystem::path temporary = file;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()),
-                  static_cast<std::streamsize>(png.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            Log::Error("Cannot write the screenshot " + file.string());
-            return false;
-        }
+    // Written beside the target under a fresh name and renamed over it, and only over a
+    // regular file: a device or a link named as the target is never written through.
+    if (!Files::IsRegularOrMissing(file)) {
+        Log::Error("Cannot write the screenshot " + file.string() + ": it is not a regular file");
+        return false;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    if (!Files::WriteAllBytes(file, std::span<const std::uint8_t>(png))) {
         Log::Error("Cannot write the screenshot " + file.string());
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -85,15 +86,42 @@ void ApplySpriteSettings(Sprite& sprite, const std::filesystem::path& picture) {
     }
 }
 
-SpritePtr LoadSpriteFile(const std::filesystem::path& file) {
+// The decoded pictures that some sprite still holds, by file: screens that load one picture by
+// the same path share its pixels rather than each decoding a copy. A picture nobody holds any
+// more is decoded again when it is next loaded.
+std::map<std::filesystem::path, std::weak_ptr<const Texture>>& LiveTextures() {
+    static std::map<std::filesystem::path, std::weak_ptr<const Texture>> textures;
+    return textures;
+}
+
+std::shared_ptr<const Texture> LoadTexture(const std::filesystem::path& file) {
+    auto& live = LiveTextures();
+    if (auto found = live.find(file); found != live.end()) {
+        if (std::shared_ptr<const Texture> texture = found->second.lock()) {
+            return texture;
+        }
+        live.erase(found);
+    }
     auto bytes = Resources::ReadFile(file);
     TexturePtr texture = bytes ? ImageCodec::Decode(*bytes) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    texture->name = file.stem().string();
+    std::erase_if(live, [](const auto& entry) { return entry.second.expired(); });
+    live[file] = texture;
+    return texture;
+}
+
+SpritePtr LoadSpriteFile(const std::filesystem::path& file) {
+    std::shared_ptr<const Texture> texture = LoadTexture(file);
     if (!texture) {
         Log::Warning("Picture does not decode: " + file.string());
         return nullptr;
     }
     std::string name = file.stem().string();
-    texture->name = name;
+    // Each load gets a sprite of its own (its settings are the caller's to change); only the
+    // pixels are shared.
     SpritePtr sprite = Sprite::Create(std::move(texture), 0.5f, 0.5f, 100.0f, name);
     ApplySpriteSettings(*sprite, file);
     return sprite;

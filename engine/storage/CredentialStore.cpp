@@ -1,6 +1,8 @@
 #include "engine/storage/CredentialStore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -90,11 +92,23 @@ std::optional<std::string> FileCredentialStore::Get(std::string_view name) const
     if (!IsValidName(name)) {
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> bytes = Files::ReadAllBytes(m_folder / name);
+    std::string refused;
+    std::optional<std::vector<std::uint8_t>> bytes =
+        Files::ReadRegularFile(m_folder / name, kMaximumSecretBytes, &refused);
     if (!bytes) {
+        if (!refused.empty()) {
+            Log::Error("The credential " + std::string(name) + " was not read: " + refused);
+        }
         return std::nullopt;
     }
-    return std::string(bytes->begin(), bytes->end());
+    std::string secret(bytes->begin(), bytes->end());
+    // A file written by hand or by a shell usually ends in a line break that is no part of it.
+    if (secret.ends_with("\r\n")) {
+        secret.resize(secret.size() - 2);
+    } else if (secret.ends_with('\n')) {
+        secret.pop_back();
+    }
+    return secret;
 }
 
 bool FileCredentialStore::PrepareFolder() const {
@@ -104,8 +118,18 @@ bool FileCredentialStore::PrepareFolder() const {
     if (::mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST) {
         return false;
     }
+    // Opened without following a link, so that a link put in the folder's place is refused
+    // rather than having its target's mode changed.
+    int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
     // Also tightens a folder that somebody loosened, and one made under a narrow umask.
-    return ::chmod(m_folder.c_str(), 0700) == 0;
+    bool tightened = ::fchmod(fd, 0700) == 0;
+    int cause = errno;
+    ::close(fd);
+    errno = cause;
+    return tightened;
 }
 
 // Temporary files of writes cut off by a crash may still hold a secret; they go with the next

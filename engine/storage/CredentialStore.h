@@ -51,6 +51,8 @@ private:
 class FileCredentialStore final : public CredentialStore {
 public:
     static constexpr std::string_view kFolderName = "credentials";
+    // A secret file larger than this is refused: session tokens take a few hundred bytes.
+    static constexpr std::size_t kMaximumSecretBytes = 64 * 1024;
 
     // Keeps the secrets in the folder, created on the first Set.
     explicit FileCredentialStore(std::filesystem::path folder);

@@ -108,6 +108,24 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::OpenInDataFolder() {
 
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
+void SqliteKeyValueStore::SetBusyTimeoutMilliseconds(int milliseconds) {
+    if (m_db) {
+        sqlite3_busy_timeout(m_db.get(), milliseconds);
+    }
+}
+
+int SqliteKeyValueStore::busyTimeoutMilliseconds() const {
+    if (!m_db) {
+        return 0;
+    }
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(m_db.get(), "PRAGMA busy_timeout", -1, &raw, nullptr) != SQLITE_OK) {
+        return 0;
+    }
+    Statement statement(raw);
+    return sqlite3_step(raw) == SQLITE_ROW ? sqlite3_column_int(raw, 0) : 0;
+}
+
 SqliteKeyValueStore::Statement SqliteKeyValueStore::Prepare(std::string_view sql, int* code) {
     sqlite3_stmt* statement = nullptr;
     *code = sqlite3_prepare_v2(m_db.get(), sql.data(), static_cast<int>(sql.size()), &statement,
@@ -147,18 +165,27 @@ void SqliteKeyValueStore::Disconnect() {
 }
 
 SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::Connect() {
+    // A pipe in the store's place would hang start-up before the first frame, a link would
+    // write through to whatever it names.
+    if (!Files::IsRegularOrMissing(m_path)) {
+        return {OpenFailure::Unavailable, "it is not a regular file"};
+    }
     if (IsForeignFile(m_path)) {
         return {OpenFailure::NotAStore, "file is not a database"};
     }
     sqlite3* db = nullptr;
-    int code =
-        sqlite3_open_v2(m_path.c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int code = sqlite3_open_v2(
+        m_path.c_str(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+        nullptr);
     m_db.reset(db);
     if (code != SQLITE_OK) {
         return Failure(code);
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another process (a player's sqlite3 shell, a backup) may hold a lock for a moment; waiting
+    // for it beats dropping the whole session to memory.
+    sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
     Run("PRAGMA synchronous = FULL");
 
     // The first statement reads the file's header and schema, so this is where a file that is

@@ -30,6 +30,8 @@ namespace engine {
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
+    // How long an open or a save waits for a lock another process holds before giving up.
+    static constexpr int kBusyTimeoutMilliseconds = 5000;
 
     // Opens the store in the file, creating it (and its folder) when missing. Never fails: see
     // above for what happens to a file that is not a store.
@@ -41,6 +43,9 @@ public:
     // Whether saves reach the file; false when it could not be opened.
     bool IsOpen() const { return m_db != nullptr; }
     const std::filesystem::path& path() const { return m_path; }
+    // The connection's wait for another process's lock, in milliseconds; 0 when not open.
+    int busyTimeoutMilliseconds() const;
+    void SetBusyTimeoutMilliseconds(int milliseconds);
 
 protected:
     bool Persist(const PendingChanges& changes) override;

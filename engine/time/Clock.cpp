@@ -30,16 +30,21 @@ ManualClockSource::ManualClockSource() {
 
 void ManualClockSource::Advance(double seconds) {
     m_monotonic += seconds;
-    // Keep sub-tick remainders so that many small frames add up exactly.
-    double ticks = seconds * static_cast<double>(kTicksPerSecond) + m_tickRemainder;
-    double whole = std::floor(ticks);
-    m_tickRemainder = ticks - whole;
-    m_utcTicks += static_cast<std::int64_t>(whole);
+    // The wall clock is the nearest tick to the seconds advanced since it was last set, so that
+    // many frames add up to exactly what game and real time read (sixty of 1/60 s are 1 s).
+    m_advancedSinceSet += seconds;
+    m_utcTicks = m_utcSetTicks + static_cast<std::int64_t>(std::llround(
+                                     m_advancedSinceSet * static_cast<double>(kTicksPerSecond)));
+}
+
+void ManualClockSource::SetUtcNowTicks(std::int64_t ticks) {
+    m_utcSetTicks = ticks;
+    m_utcTicks = ticks;
+    m_advancedSinceSet = 0.0;
 }
 
 void ManualClockSource::SetUtcNowUnixSeconds(double unixSeconds) {
-    m_utcTicks = kUnixEpochTicks + static_cast<std::int64_t>(std::llround(unixSeconds * 1e7));
-    m_tickRemainder = 0.0;
+    SetUtcNowTicks(kUnixEpochTicks + static_cast<std::int64_t>(std::llround(unixSeconds * 1e7)));
 }
 
 namespace {

@@ -44,16 +44,17 @@ public:
     std::int32_t UtcOffsetSecondsAt(std::int64_t) override { return m_offsetSeconds; }
 
     void Advance(double seconds);
-    void SetUtcNowTicks(std::int64_t ticks) { m_utcTicks = ticks; }
+    void SetUtcNowTicks(std::int64_t ticks);
     void SetUtcNowUnixSeconds(double unixSeconds);
     // A fixed zone, such as +3600 for UTC+01:00 or -18000 for UTC-05:00.
     void SetUtcOffsetSeconds(std::int32_t seconds) { m_offsetSeconds = seconds; }
 
 private:
     double m_monotonic = 0.0;
-    std::int64_t m_utcTicks;
+    std::int64_t m_utcTicks = 0;
+    std::int64_t m_utcSetTicks = 0;  // the wall clock when it was last set
+    double m_advancedSinceSet = 0.0;
     std::int32_t m_offsetSeconds = 0;
-    double m_tickRemainder = 0.0;
 };
 
 class Clock {

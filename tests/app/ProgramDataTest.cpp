@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
@@ -110,6 +112,38 @@ TEST_F(ProgramDataTest, AnUnreadablePrefsFileIsMovedAsideWithAnErrorAndTheRunGoe
     }
     EXPECT_EQ(moved, 1);
     EXPECT_TRUE(SqliteKeyValueStore::Open(m_prefs)->IsOpen());
+}
+
+TEST_F(ProgramDataTest, ANamedDataFolderThatCannotBeUsedIsABadArgument) {
+    std::filesystem::create_directories(m_scratch / "read-only");
+    ::chmod((m_scratch / "read-only").c_str(), 0500);
+    ASSERT_TRUE(Files::WriteAllBytes(m_scratch / "a-file", std::string_view("x")));
+    std::vector<std::filesystem::path> unusable = {m_scratch / "a-file",
+                                                   m_scratch / "a-file" / "below"};
+    // Root may write anywhere, so the read-only folder counts only for other users.
+    if (::geteuid() != 0) {
+        unusable.push_back(m_scratch / "read-only");
+    }
+    for (const auto& folder : unusable) {
+        ProgramRun run = RunBriefly(folder);
+        EXPECT_EQ(run.status, 2) << folder << run.output;
+        EXPECT_NE(run.output.find("skyvane: cannot use the data folder '" + folder.string() + "'"),
+                  std::string::npos)
+            << run.output;
+    }
+    ::chmod((m_scratch / "read-only").c_str(), 0700);
+}
+
+TEST_F(ProgramDataTest, TheConfigFilesResourcesFolderIsTheOneRead) {
+    std::filesystem::create_directories(m_scratch / "empty-resources");
+    std::filesystem::path config = m_scratch / "config.json";
+    ASSERT_TRUE(Files::WriteAllBytes(
+        config, "{\"resources\": \"" + (m_scratch / "empty-resources").string() + "\"}"));
+    ProgramRun withConfig = RunBriefly(m_dataDir, "--config '" + config.string() + "'");
+    EXPECT_EQ(withConfig.status, 0) << withConfig.output;
+    EXPECT_NE(withConfig.output.find("language xml file"), std::string::npos) << withConfig.output;
+    ProgramRun without = RunBriefly(m_dataDir);
+    EXPECT_EQ(without.output.find("language xml file"), std::string::npos) << without.output;
 }
 
 }  // namespace

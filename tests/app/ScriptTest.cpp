@@ -63,7 +63,7 @@ TEST(ScriptParsing, ReadsEveryCommand) {
 
 TEST(ScriptParsing, ABadLineIsNamedWithWhatIsWrong) {
     struct Case {
-        const char* script;
+        std::string_view script;
         const char* error;
     };
     const Case cases[] = {
@@ -80,6 +80,8 @@ TEST(ScriptParsing, ABadLineIsNamedWithWhatIsWrong) {
         {"back now", "script line 1 'back now': back takes nothing after it"},
         {"quit 0", "script line 1 'quit 0': quit takes nothing after it"},
         {"link", "script line 1 'link': link needs a URL"},
+        {std::string_view("tap\0Play", 8), "script line 1 'tap\\0Play': unknown command"},
+        {"wait \x1b[2J", "script line 1 'wait \\x1b[2J': wait needs a number of seconds"},
         {"Tap Play", "script line 1 'Tap Play': unknown command"},
     };
     for (const Case& c : cases) {
@@ -292,6 +294,16 @@ TEST_F(ProgramScriptTest, AScreenshotThatCannotBeWrittenEndsTheRunWithStatusThre
         RunProgram(Arguments(Script("screenshot " + (folder / "no/such/folder.png").string())));
     EXPECT_EQ(run.status, 3) << run.output;
     EXPECT_NE(run.output.find("': cannot write the screenshot"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramScriptTest, AFolderNamedAsTheScriptIsABadArgument) {
+    std::filesystem::create_directory(folder / "scripts");
+    ProgramRun run = RunProgram(Arguments((folder / "scripts").string()));
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(
+        run.output.find("skyvane: cannot read script file '" + (folder / "scripts").string() + "'"),
+        std::string::npos)
+        << run.output;
 }
 
 }  // namespace

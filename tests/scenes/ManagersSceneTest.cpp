@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -77,9 +78,13 @@ TEST(ManagersSceneTest, TheStartUpObjectsBearTheirNamesAndTheLoaderHasItsLoading
     auto* loader = skyvane::GameLoaderManager::Instance();
     ASSERT_NE(loader, nullptr);
     EXPECT_EQ(loader->gameObject().name, "GameLoaderManager");
-    ASSERT_NE(loader->loadingImage, nullptr);
-    EXPECT_EQ(loader->loadingImage->texture->width, 1080);
-    EXPECT_EQ(loader->loadingImage->texture->height, 1920);
+    // The full-screen picture is decoded only when the loading popup first shows it.
+    EXPECT_EQ(loader->loadingImage, nullptr);
+    EXPECT_EQ(loader->loadingImagePath, "UI/LoadingBackground");
+    engine::SpritePtr picture = engine::Resources::LoadSprite(loader->loadingImagePath);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->texture->width, 1080);
+    EXPECT_EQ(picture->texture->height, 1920);
     ASSERT_NE(skyvane::SessionManager::Instance(), nullptr);
     EXPECT_EQ(skyvane::SessionManager::Instance()->gameObject().name, "SessionManager");
     engine::GameObject* keep = engine::GameObject::Find("DontDestroy");

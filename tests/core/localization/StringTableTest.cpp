@@ -29,6 +29,29 @@ void ExpectEntries(const StringTable& table, const Entries& expected) {
     EXPECT_EQ(table.size(), expected.size());
 }
 
+TEST(StringTable, AStringOfDeeplyNestedElementsKeepsItsTextAndTheRestOfTheTable) {
+    constexpr int kDepth = 200000;
+    std::string xml = "<resources><string name=\"deep\">a";
+    for (int i = 0; i < kDepth; ++i) {
+        xml += "<b>";
+    }
+    xml += "core";
+    for (int i = 0; i < kDepth; ++i) {
+        xml += "</b>";
+    }
+    xml += "z</string><string name=\"after\">After</string></resources>";
+    StringTable table = ReadStringTable(xml, "deep");
+    ExpectEntries(table, {{"deep", "acorez"}, {"after", "After"}});
+}
+
+TEST(StringTable, NestedElementsGiveTheirTextsInDocumentOrder) {
+    StringTable table = ReadStringTable(
+        "<resources><string name=\"mixed\">1<i>2<b>3</b>4</i><u/>5<![CDATA[6]]></string>"
+        "</resources>",
+        "mixed");
+    ExpectEntries(table, {{"mixed", "123456"}});
+}
+
 TEST(StringTable, TheFirstOfTwoEntriesWithOneKeyWins) {
     LogCapture log;
     StringTable table = ReadStringTable(ReadFixture("duplicates.xml"), "duplicates");

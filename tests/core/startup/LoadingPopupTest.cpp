@@ -55,6 +55,17 @@ protected:
     PopupManager* popups = nullptr;
 };
 
+TEST_F(LoadingPopupTest, TheLoadingPictureIsDecodedWhenThePopupFirstShowsIt) {
+    EXPECT_EQ(loader->loadingImage, nullptr);
+    loader->ShowLoadingScreen();
+    ASSERT_TRUE(popups->IsPopupActive());
+    engine::SpritePtr shown = popups->popupScreen->backgroundImg->sprite();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, loader->loadingImage);
+    EXPECT_EQ(shown->texture->width, 1080);
+    EXPECT_EQ(shown->texture->height, 1920);
+}
+
 TEST_F(LoadingPopupTest, TheLoadingPopupFillsTheHeightWithTheCelebrityAndNoMainImage) {
     // A background inset on every side, so that only the top and bottom come to 0.
     popups->popupTemplate = engine::Template("Popup", []() -> engine::GameObject& {

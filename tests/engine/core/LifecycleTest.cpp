@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -199,6 +201,97 @@ TEST_F(LifecycleTest, FixedUpdatesRunInStepsOfTwentyMilliseconds) {
     EXPECT_EQ(fixed.steps, 2);
     engine.Step(0.03);
     EXPECT_EQ(fixed.steps, 4);
+}
+
+// Shows and hides a child within one Update, as a blinking indicator might.
+struct Blinker : engine::Component {
+    GameObject* child = nullptr;
+    void Update() override {
+        child->SetActive(true);
+        child->SetActive(false);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectShownAndHiddenEveryFrameIsQueuedToStartAtMostOnce) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = parent.AddChild("Child");
+    child.SetActive(false);
+    child.AddComponent<Recorder>("child");
+    parent.AddComponent<Blinker>().child = &child;
+    for (int frames : {10, 100, 1000}) {
+        while (engine.clock().frameCount() < frames) {
+            engine.Step();
+        }
+        EXPECT_LE(engine.PendingStartCount(), 1u) << frames << " frames";
+    }
+    // A queued component whose object is gone leaves the queue at the next Start pass.
+    engine::Destroy(parent);
+    engine.StepFrames(2);
+    EXPECT_EQ(engine.PendingStartCount(), 0u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "child.Start"), 0);
+}
+
+// Tries to rescue its object's child when the object goes.
+struct Rescuer : engine::Component {
+    GameObject* child = nullptr;
+    void OnDestroy() override { child->SetParent(nullptr); }
+};
+
+TEST_F(LifecycleTest, AChildMovedOutFromItsDyingParentsOnDestroyDiesWithTheTree) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = parent.AddChild("Child");
+    child.AddComponent<Recorder>("child");
+    parent.AddComponent<Rescuer>().child = &child;
+    engine::Ref<GameObject> childRef(child);
+    engine.Step();
+    engine::LogCapture log;
+    engine::Destroy(parent);
+    engine.Step();
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, "'Child'"));
+    EXPECT_EQ(GameObject::Find("Child"), nullptr);
+    EXPECT_EQ(childRef, nullptr);
+    EXPECT_EQ(engine.LiveObjectCount(), 0u);
+    TakeEvents();
+    engine.StepFrames(3);
+    EXPECT_EQ(events, Events{});
+}
+
+// Asks for more work from OnDestroy, as a manager that reloads a scene when it goes might.
+struct AsksOnDestroy : engine::Component {
+    static inline int routineRan = 0;
+    static inline int timerRan = 0;
+    void OnDestroy() override {
+        engine::SceneManager::LoadSceneAsync("Late", engine::LoadSceneMode::Additive);
+        engine::SceneManager::LoadScene("Late", engine::LoadSceneMode::Additive);
+        auto routine = []() -> engine::Routine {
+            ++routineRan;
+            co_await engine::NextFrame{};
+            ++routineRan;
+        };
+        StartRoutine(routine());
+        Invoke("Later", 0.0, [] { ++timerRan; });
+    }
+};
+
+TEST(EngineTeardownTest, NothingAskedForDuringTeardownRunsOrIsKept) {
+    int built = 0;
+    {
+        Engine engine;
+        engine::SceneManager::Register("Late", [&built] {
+            ++built;
+            GameObject::Create("Late");
+        });
+        for (int i = 0; i < 3; ++i) {
+            GameObject::Create("Asker " + std::to_string(i)).AddComponent<AsksOnDestroy>();
+        }
+        GameObject::Create("Persistent asker").AddComponent<AsksOnDestroy>();
+        engine::DontDestroyOnLoad(*GameObject::Find("Persistent asker"));
+        engine.Step();
+    }
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(AsksOnDestroy::routineRan, 0);
+    EXPECT_EQ(AsksOnDestroy::timerRan, 0);
+    EXPECT_EQ(Engine::CurrentOrNull(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -345,6 +346,137 @@ TEST_F(RoutineTest, TimersEndWithTheirComponent) {
     engine::Destroy(object);
     engine.StepSeconds(1.0, 0.1);
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(RoutineTest, AWaitTestThatStopsItsOwnRoutineEndsItWithoutResumingIt) {
+    // The tests hide their own object or stop every routine, as a handler of an event they
+    // fire would; each reads its captures after doing so.
+    struct Case {
+        const char* name;
+        std::function<void(Host&)> stop;
+        bool waitWhile;
+    };
+    std::vector<Case> cases = {
+        {"deactivating the owner in a wait until",
+         [](Host& owner) { owner.gameObject().SetActive(false); }, false},
+        {"stopping all routines in a wait until", [](Host& owner) { owner.StopAllRoutines(); },
+         false},
+        {"deactivating the owner in a wait while",
+         [](Host& owner) { owner.gameObject().SetActive(false); }, true},
+    };
+    for (const Case& c : cases) {
+        Host& owner = GameObject::Create(c.name).AddComponent<Host>();
+        bool resumed = false;
+        std::string seen;
+        auto routine = [&](bool waitWhile) -> Routine {
+            std::string label = c.name;
+            auto test = [&owner, &c, &seen, label] {
+                c.stop(owner);
+                seen = label;
+                return true;
+            };
+            if (waitWhile) {
+                engine::WaitWhile wait{[test] { return !test(); }};
+                co_await std::move(wait);
+            } else {
+                engine::WaitUntil wait{test};
+                co_await std::move(wait);
+            }
+            resumed = true;
+        };
+        owner.StartRoutine(routine(c.waitWhile));
+        engine.Step();
+        engine.Step();
+        EXPECT_EQ(seen, c.name) << c.name;
+        EXPECT_FALSE(resumed) << c.name;
+    }
+}
+
+TEST_F(RoutineTest, AwaitersThatStopLeaveTheRoutineTheyAwaited) {
+    auto forever = []() -> Routine { co_await engine::WaitUntil{[] { return false; }}; };
+    engine::RoutineHandle longLived = host.StartRoutine(forever());
+    auto awaiting = [](engine::RoutineHandle target) -> Routine { co_await target; };
+    std::vector<GameObject*> awaiters;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject& object = GameObject::Create("Awaiter");
+        object.AddComponent<Host>().StartRoutine(awaiting(longLived));
+        awaiters.push_back(&object);
+    }
+    auto root = longLived.Root().lock();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->awaiters.size(), 1000u);
+    for (std::size_t i = 0; i < awaiters.size(); ++i) {
+        if (i % 2 == 0) {
+            engine::Destroy(awaiters[i]);
+        } else {
+            awaiters[i]->SetActive(false);
+        }
+    }
+    engine.Step();
+    EXPECT_EQ(root->awaiters.size(), 0u);
+    EXPECT_TRUE(longLived.IsRunning());
+}
+
+TEST_F(RoutineTest, SixtyFramesMoveTheWallClockByExactlyOneSecond) {
+    std::int64_t start = engine.clock().UtcNowTicks();
+    std::int64_t gameEnded = 0;
+    std::int64_t wallEnded = 0;
+    auto game = [&]() -> Routine {
+        co_await engine::WaitForSeconds{1.0};
+        gameEnded = Frame();
+    };
+    auto wall = [&]() -> Routine {
+        co_await engine::WaitUntilWallClock{start + engine::kTicksPerSecond};
+        wallEnded = Frame();
+    };
+    host.StartRoutine(game());
+    host.StartRoutine(wall());
+    engine.StepFrames(60);
+    EXPECT_EQ(engine.clock().UtcNowTicks() - start, engine::kTicksPerSecond);
+    EXPECT_EQ(gameEnded, 60);
+    EXPECT_EQ(wallEnded, 60);
+    // Many more frames of a length that is no whole number of ticks still add up exactly.
+    engine.StepFrames(3600 * 3, 1.0 / 30.0);
+    EXPECT_EQ(engine.clock().UtcNowTicks() - start, 361 * engine::kTicksPerSecond);
+}
+
+TEST_F(RoutineTest, ARoutineStartedOnAnInactiveObjectDoesNotRunAndLogsAnError) {
+    GameObject& parent = GameObject::Create("Hidden parent");
+    Host& inactive = parent.AddChild("Hidden child").AddComponent<Host>();
+    parent.SetActive(false);
+    bool ran = false;
+    auto routine = [&]() -> Routine {
+        ran = true;
+        co_await engine::NextFrame{};
+    };
+    engine::LogCapture log;
+    engine::RoutineHandle handle = inactive.StartRoutine(routine());
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, "'Hidden child'"));
+    engine.StepFrames(2);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(RoutineTest, ALambdaTemporaryInsideAWaitKeepsItsCapturesAliveExactlyOnce) {
+#if !defined(__clang__)
+    GTEST_SKIP() << "GCC 12 destroys these captures twice; the project builds with Clang";
+#else
+    auto owned = std::make_shared<Counted>();
+    std::weak_ptr<Counted> watch = owned;
+    bool ended = false;
+    auto routine = [&](std::shared_ptr<Counted> held) -> Routine {
+        co_await engine::WaitUntil{[held, copy = Counted()] { return held.use_count() > 0; }};
+        ended = true;
+    };
+    host.StartRoutine(routine(std::move(owned)));
+    EXPECT_FALSE(watch.expired());
+    engine.Step();
+    EXPECT_TRUE(ended);
+    // Each copy destroyed once: a second destruction would count below zero (or crash).
+    EXPECT_EQ(Counted::live, 0);
+    EXPECT_TRUE(watch.expired());
+#endif
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ TEST_F(SceneTest, UnloadingAHeldBackSceneCancelsItsLoad) {
     load->allowSceneActivation = true;
     engine.StepFrames(3);
     EXPECT_EQ(Awakened::awakened, 0);
+    // Game code waits for done; the cancel mark tells a cancelled load from a finished one.
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->isCancelled());
+    EXPECT_FALSE(unload->isCancelled());
 }
 
 TEST_F(SceneTest, AnUnloadingSceneStaysValidUntilItsUnloadIsDone) {
@@ -179,6 +183,37 @@ TEST_F(SceneTest, MergingMovesTheObjectsAndRemovesTheSource) {
                               SceneManager::GetSceneByName("Main"));
     EXPECT_FALSE(SceneManager::GetSceneByName("WeatherApp").IsValid());
     EXPECT_EQ(GameObject::Find("Front")->scene()->name, "Main");
+}
+
+TEST_F(SceneTest, MergingASceneStillLoadingCancelsItsLoad) {
+    SceneManager::LoadScene("WeatherApp", LoadSceneMode::Additive);
+    engine.Step();
+    auto load = SceneManager::LoadSceneAsync("Main", LoadSceneMode::Additive);
+    SceneManager::MergeScenes(SceneManager::GetSceneByName("Main"),
+                              SceneManager::GetSceneByName("WeatherApp"));
+    EXPECT_FALSE(SceneManager::GetSceneByName("Main").IsValid());
+    engine.StepFrames(5);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->isCancelled());
+    EXPECT_EQ(Awakened::awakened, 0);
+    EXPECT_EQ(GameObject::Find("Home"), nullptr);
+    EXPECT_NE(GameObject::Find("Front"), nullptr);
+}
+
+TEST_F(SceneTest, MergingIntoASceneStillLoadingIsRefusedWithAnError) {
+    SceneManager::LoadScene("WeatherApp", LoadSceneMode::Additive);
+    engine.Step();
+    auto load = SceneManager::LoadSceneAsync("Main", LoadSceneMode::Additive);
+    engine::LogCapture log;
+    SceneManager::MergeScenes(SceneManager::GetSceneByName("WeatherApp"),
+                              SceneManager::GetSceneByName("Main"));
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, "'Main'"));
+    EXPECT_TRUE(SceneManager::GetSceneByName("WeatherApp").IsValid());
+    engine.StepFrames(5);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FALSE(load->isCancelled());
+    EXPECT_EQ(GameObject::Find("Front")->scene()->name, "WeatherApp");
+    EXPECT_EQ(Awakened::awakened, 1);
 }
 
 TEST_F(SceneTest, AnUnregisteredSceneIsAnErrorNamingIt) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/http/PictureRequest.h"
 #include "engine/time/Clock.h"
 #include "support/TestHttpServer.h"
 
@@ -149,6 +150,40 @@ TEST_F(CurlTransportTest, ACompressedAnswerIsUnpacked) {
     ASSERT_TRUE(encoding.has_value());
     EXPECT_TRUE(*encoding == "gzip" || *encoding == "br") << *encoding;
     EXPECT_LT(std::stoul(request.GetResponseHeader("Content-Length").value_or("0")), text.size());
+}
+
+TEST_F(CurlTransportTest, AnAnswerLargerThanTheLimitOnceUnpackedIsANetworkFailure) {
+    // Eight megabytes of one repeated text travel packed in a few kilobytes.
+    std::string huge(8 * 1024 * 1024, 'x');
+    server.On("GET", "/huge", ServerAnswer::Text(200, huge));
+    server.On("GET", "/small", ServerAnswer::Text(200, std::string(1000, 'y')));
+    struct Case {
+        const char* path;
+        std::size_t limit;
+        NetworkError expected;
+    };
+    for (const Case& c : {Case{"/huge", WebRequest::kDefaultBodyLimit, NetworkError::BodyTooLarge},
+                          Case{"/huge", 1024 * 1024, NetworkError::BodyTooLarge},
+                          Case{"/huge", 16 * 1024 * 1024, NetworkError::None},
+                          Case{"/small", 1000, NetworkError::None},
+                          Case{"/small", 999, NetworkError::BodyTooLarge}}) {
+        WebRequest request(server.Url(c.path));
+        request.SetBodyLimit(c.limit);
+        request.Send(transport);
+        ASSERT_TRUE(Finish(request)) << c.path << " " << c.limit;
+        EXPECT_EQ(request.networkError(), c.expected) << c.path << " " << c.limit;
+        if (c.expected == NetworkError::BodyTooLarge) {
+            EXPECT_TRUE(request.data().empty());
+            EXPECT_EQ(request.error(), "Response body exceeds the size limit");
+        }
+    }
+}
+
+TEST(PictureRequestLimitTest, PicturesMayBeLargerThanJsonAnswers) {
+    engine::PictureRequest picture("http://127.0.0.1/picture.png");
+    EXPECT_EQ(picture.webRequest().bodyLimit(), WebRequest::kPictureBodyLimit);
+    EXPECT_GT(WebRequest::kPictureBodyLimit, WebRequest::kDefaultBodyLimit);
+    EXPECT_EQ(WebRequest("http://127.0.0.1/").bodyLimit(), WebRequest::kDefaultBodyLimit);
 }
 
 TEST_F(CurlTransportTest, ErrorStatusesArriveAsAnswersWithTheirBodies) {

@@ -30,6 +30,11 @@ TEST(WebRequest, AHeaderHoldingALineBreakIsRefused) {
     request.SetRequestHeader("X-Bad\nName", "v");
     EXPECT_TRUE(request.requestHeaders().empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    // The warning names the header, so a token file ending in a line break shows its cause,
+    // and never repeats the value, which may be a credential.
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Warning, "'Authentication'"));
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Warning, "'X-Bad?Name'"));
+    EXPECT_FALSE(log.HasContaining(engine::LogLevel::Warning, "Bearer"));
 }
 
 TEST(WebRequest, ErrorTextsFollowTheOutcome) {

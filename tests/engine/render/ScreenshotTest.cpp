@@ -1,11 +1,13 @@
 #include "engine/render/Screenshot.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/files/Files.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color32.h"
@@ -17,6 +19,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/Transform.h"
 #include "support/Pictures.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -164,6 +167,32 @@ TEST_F(ScreenshotTest, AScreenshotIntoAMissingFolderFailsAndLeavesNothing) {
     auto file = std::filesystem::path("/nonexistent-folder/shot.png");
     EXPECT_FALSE(engine::SaveScreenshot(file));
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Cannot write the screenshot " + file.string()));
+}
+
+TEST_F(ScreenshotTest, AScreenshotReplacesOnlyARegularFileAndNeverWritesThroughALink) {
+    testing_support::ScratchFolder scratch;
+    std::filesystem::path victim = scratch / "victim.txt";
+    ASSERT_TRUE(engine::Files::WriteAllBytes(victim, std::string_view("keep me")));
+    // The old fixed temporary name, planted as a link: the screenshot must not go through it.
+    std::filesystem::path shot = scratch / "shot.png";
+    std::filesystem::create_symlink(victim, scratch / "shot.png.part");
+    ASSERT_TRUE(engine::SaveScreenshot(shot));
+    EXPECT_TRUE(engine::ImageCodec::Decode(*engine::Resources::ReadFile(shot)));
+    EXPECT_EQ(engine::Resources::ReadFile(victim),
+              (std::vector<std::uint8_t>{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    // Targets that are no regular file are refused and stay what they were.
+    std::filesystem::path link = scratch / "link.png";
+    std::filesystem::create_symlink(victim, link);
+    std::filesystem::path pipe = scratch / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& target : {link, pipe}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::SaveScreenshot(target)) << target;
+        EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, "it is not a regular file"));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(engine::Resources::ReadFile(victim)->size(), 7u);
 }
 
 }  // namespace

@@ -97,6 +97,24 @@ TEST_F(ResourcesTest, ASpriteWithoutSettingsHasNoBordersAndAHundredPixelsPerUnit
     EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 100);
 }
 
+TEST_F(ResourcesTest, SpritesLoadedByOnePathShareOneDecodedPictureWhileAnyIsHeld) {
+    WritePicture("UI/Background.png", 8, 4, 7);
+    engine::SpritePtr first = Resources::LoadSprite("UI/Background");
+    engine::SpritePtr second = Resources::LoadSprite("UI/Background");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);  // each caller may change its own sprite's settings
+    EXPECT_EQ(first->texture, second->texture);
+    EXPECT_EQ(first->texture->PixelAt(0, 0)[0], 7);
+    // Once nobody holds it, the picture is read again, so a changed file shows.
+    std::weak_ptr<const engine::Texture> released = first->texture;
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(released.expired());
+    WritePicture("UI/Background.png", 8, 4, 9);
+    EXPECT_EQ(Resources::LoadSprite("UI/Background")->texture->PixelAt(0, 0)[0], 9);
+}
+
 TEST_F(ResourcesTest, UnreadableSpriteSettingsAreReportedAndTheSpriteKeepsItsDefaults) {
     WritePicture("UI/Button.png", 4, 4, 1);
     Write("UI/Button.sprite.json", "{ \"border\": ");

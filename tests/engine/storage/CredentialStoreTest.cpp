@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,64 @@ TEST_F(FileCredentialStoreTest, NoLogLineEverHoldsTheSecret) {
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find("secret-session-token"), std::string::npos) << line.text;
     }
+}
+
+TEST_F(FileCredentialStoreTest, ASecretIsReadOnlyFromASmallRegularFileReachedWithoutALink) {
+    ASSERT_TRUE(m_store.Set("jwt", kToken));
+    std::filesystem::path outside = m_scratch / "outside";
+    ASSERT_TRUE(Files::WriteAllBytes(outside, std::string_view("not a token")));
+    std::filesystem::path big = m_scratch / "big";
+    ASSERT_TRUE(
+        Files::WriteAllBytes(big, std::string(FileCredentialStore::kMaximumSecretBytes + 1, 'x')));
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> place;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"a link to another file",
+         [&](const auto& at) { std::filesystem::create_symlink(outside, at); }, "symbolic link"},
+        {"a link to an endless device",
+         [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); }, "symbolic link"},
+        {"a pipe", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a folder", [](const auto& at) { std::filesystem::create_directory(at); },
+         "not a regular file"},
+        {"a file too large for a secret", [&](const auto& at) { std::filesystem::rename(big, at); },
+         "larger than allowed"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path file = m_folder / "jwt";
+        std::filesystem::remove_all(file);
+        c.place(file);
+        LogCapture log;
+        EXPECT_FALSE(m_store.Get("jwt").has_value()) << c.name;
+        EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, c.reason)) << c.name;
+    }
+}
+
+TEST_F(FileCredentialStoreTest, OneTrailingLineBreakOfAHandWrittenSecretIsNotPartOfIt) {
+    ASSERT_TRUE(m_store.Set("jwt", "unused"));
+    for (const auto& [written, read] : std::vector<std::pair<std::string, std::string>>{
+             {std::string(kToken) + "\n", kToken},
+             {std::string(kToken) + "\r\n", kToken},
+             {std::string(kToken) + "\n\n", std::string(kToken) + "\n"},
+             {kToken, kToken}}) {
+        ASSERT_TRUE(Files::WriteAllBytes(m_folder / "jwt", written));
+        EXPECT_EQ(m_store.Get("jwt"), read);
+    }
+}
+
+TEST_F(FileCredentialStoreTest, ALinkInTheFolderPlaceIsRefusedAndItsTargetKeepsItsMode) {
+    std::filesystem::path target = m_scratch / "shared";
+    std::filesystem::create_directories(target);
+    ::chmod(target.c_str(), 0755);
+    std::filesystem::create_directories(m_folder.parent_path());
+    std::filesystem::create_symlink(target, m_folder);
+    LogCapture log;
+    EXPECT_FALSE(m_store.Set("jwt", kToken));
+    EXPECT_EQ(Mode(target), 0755u);
+    EXPECT_FALSE(Files::Exists(target / "jwt"));
 }
 
 TEST(MemoryCredentialStore, KeepsSecretsByNameAndRefusesBadNames) {

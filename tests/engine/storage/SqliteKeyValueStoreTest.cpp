@@ -1,6 +1,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <regex>
@@ -404,6 +405,7 @@ TEST_F(SqliteKeyValueStoreTest, APathThatCannotBeOpenedIsLeftAloneAndSavesFail) 
 
 TEST_F(SqliteKeyValueStoreTest, ASaveBlockedByAnotherWriterFailsAndSucceedsLater) {
     auto store = Open();
+    store->SetBusyTimeoutMilliseconds(0);  // gives up at once rather than after a few seconds
     store->SetInt("a", 1);
     {
         SqliteTestDatabase other(m_file);
@@ -415,6 +417,32 @@ TEST_F(SqliteKeyValueStoreTest, ASaveBlockedByAnotherWriterFailsAndSucceedsLater
     }
     EXPECT_TRUE(store->Save());
     EXPECT_EQ(Open()->GetInt("a"), 1);
+}
+
+TEST_F(SqliteKeyValueStoreTest, TheStoreWaitsAFewSecondsForAnotherProcesssLock) {
+    auto store = Open();
+    ASSERT_TRUE(store->IsOpen());
+    EXPECT_EQ(store->busyTimeoutMilliseconds(), SqliteKeyValueStore::kBusyTimeoutMilliseconds);
+    EXPECT_GE(SqliteKeyValueStore::kBusyTimeoutMilliseconds, 2000);
+}
+
+TEST_F(SqliteKeyValueStoreTest, APipeOrALinkInTheStoresPlaceIsRefusedWithoutWaiting) {
+    std::filesystem::path elsewhere = m_scratch / "elsewhere.sqlite";
+    SqliteKeyValueStore::Open(elsewhere)->Save();
+    std::filesystem::path link = m_scratch / "linked.sqlite";
+    std::filesystem::create_symlink(elsewhere, link);
+    std::filesystem::path pipe = m_scratch / "pipe.sqlite";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& path : {pipe, link}) {
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(path);
+        EXPECT_FALSE(store->IsOpen()) << path;
+        EXPECT_TRUE(log.HasContaining(LogLevel::Error, "it is not a regular file")) << path;
+        store->SetInt("a", 1);
+        EXPECT_FALSE(store->Save());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(SqliteKeyValueStore::Open(elsewhere)->GetInt("a"), 0);
 }
 
 }  // namespace
