@@ -7,9 +7,12 @@
 #include <limits>
 #include <utility>
 
+#include "core/settings/SettingsManager.h"
 #include "engine/log/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/text/LetterCase.h"
 #include "engine/time/Clock.h"
+#include "weather/CurrentWeatherServer.h"
 
 namespace {
 
@@ -34,6 +37,11 @@ AuxiliaryMethods::UnitSource& TemperatureUnits() {
 
 AuxiliaryMethods::UnitSource& WindSpeedUnits() {
     static AuxiliaryMethods::UnitSource source;
+    return source;
+}
+
+AuxiliaryMethods::CurrentWeatherSource& CurrentWeather() {
+    static AuxiliaryMethods::CurrentWeatherSource source;
     return source;
 }
 
@@ -146,6 +154,10 @@ void AuxiliaryMethods::SetTemperatureUnitsSource(UnitSource source) {
 
 void AuxiliaryMethods::SetWindSpeedUnitsSource(UnitSource source) {
     WindSpeedUnits() = std::move(source);
+}
+
+void AuxiliaryMethods::SetCurrentWeatherSource(CurrentWeatherSource source) {
+    CurrentWeather() = std::move(source);
 }
 
 // --- Culture -------------------------------------------------------------------------------------
@@ -277,6 +289,27 @@ double AuxiliaryMethods::CreateTimestampForTodayUTCTime(int hour, int minutes) {
     return DateTimeToUnixTimestamp(TodayAt(hour, minutes, DateTimeKind::Utc));
 }
 
+bool AuxiliaryMethods::IsThisTimeNight(const DateTime& timeOfDayLocal, bool isUTC) {
+    const AuxiliaryMethods::CurrentWeatherSource& source = CurrentWeather();
+    const skyvane::CurrentWeatherServer* weather = source ? source() : nullptr;
+    double sunrise = weather != nullptr && weather->sunrise > 0
+                         ? static_cast<double>(weather->sunrise)
+                         : CreateTimestampForTodayLocalTime(6, 0);
+    double sunset = weather != nullptr && weather->sunset > 0
+                        ? static_cast<double>(weather->sunset)
+                        : CreateTimestampForTodayLocalTime(20, 0);
+    // Yesterday's sun times stand for today's: only their time of day counts.
+    auto onTheSameDate = [&](double stamp) {
+        DateTime value =
+            isUTC ? UnixTimeStampToUTCDateTime(stamp) : UnixTimeStampToLocalDateTime(stamp);
+        return value.Day() != timeOfDayLocal.Day() ? MergeDateKeepTime(timeOfDayLocal, value)
+                                                   : value;
+    };
+    DateTime sunriseTime = onTheSameDate(sunrise);
+    DateTime sunsetTime = onTheSameDate(sunset);
+    return timeOfDayLocal < sunriseTime || timeOfDayLocal > sunsetTime;
+}
+
 DateTime AuxiliaryMethods::MergeDateKeepTime(const DateTime& takeDateFromMe,
                                              const DateTime& takeTimeFromMe) {
     return DateTime(takeDateFromMe.Year(), takeDateFromMe.Month(), takeDateFromMe.Day(),
@@ -355,6 +388,13 @@ const std::array<AuxiliaryMethods::WindSpeedRange, 13> AuxiliaryMethods::windSpe
     {103, 117},
     {118, 1000},
 }};
+
+float AuxiliaryMethods::GetSetUnitsTemperature(const skyvane::CurrentWeatherServer& celsius) {
+    bool fahrenheit =
+        ReadUnits(TemperatureUnits()).has_value() &&
+        engine::PlayerPrefs::GetInt(skyvane::SettingsManager::temperaturePrefsName) == kFahrenheit;
+    return static_cast<float>(fahrenheit ? celsius.temp_f : celsius.temp_c);
+}
 
 float AuxiliaryMethods::GetTemperatureToSetUnits(float celsius) {
     if (ReadUnits(TemperatureUnits()) == kFahrenheit)

@@ -27,6 +27,10 @@
 #include "engine/math/Color.h"
 #include "engine/time/DateTime.h"
 
+namespace skyvane {
+struct CurrentWeatherServer;
+}
+
 class AuxiliaryMethods {
 public:
     // --- Sources -------------------------------------------------------------------------------
@@ -46,6 +50,11 @@ public:
     using UnitSource = std::function<std::optional<int>()>;
     static void SetTemperatureUnitsSource(UnitSource source);
     static void SetWindSpeedUnitsSource(UnitSource source);
+
+    // The weather manager's current weather (WeatherDataManager.CurrentWeather), for the sunrise
+    // and sunset of the night test; null while there is none or no manager.
+    using CurrentWeatherSource = std::function<const skyvane::CurrentWeatherServer*()>;
+    static void SetCurrentWeatherSource(CurrentWeatherSource source);
 
     // --- Culture -------------------------------------------------------------------------------
 
@@ -92,11 +101,18 @@ public:
     static std::string DateNormalizedString(const engine::DateTime& dateTime);
     // "1d, 02:03:04", the day part only when there are whole days.
     static std::string TimeStampDeltaToReadableDate(engine::TimeSpan timeLeft);
+    // Whether the reading lies before sunrise or after sunset, both moved to its date. They are
+    // the current weather's when it has them (above 0), else 06:00 and 20:00 of today's local
+    // date, read in UTC when isUTC and locally otherwise. Exactly at either it is day.
+    static bool IsThisTimeNight(const engine::DateTime& timeOfDayLocal, bool isUTC);
 
     // --- Units ---------------------------------------------------------------------------------
 
     // Celsius in the chosen temperature unit: Fahrenheit when it is chosen, else unchanged.
     static float GetTemperatureToSetUnits(float celsius);
+    // The record's temp_f when a settings manager exists and the stored temperature unit is
+    // Fahrenheit, else its temp_c. The unit is read from the store, not from the manager.
+    static float GetSetUnitsTemperature(const skyvane::CurrentWeatherServer& celsius);
     // celsius x 1.8 + 32 in double precision, rounded half to even to two decimals.
     static float CelsiusToFahrenheit(float celsius);
     // km/h in the stored wind unit: mph to whole numbers, m/s to one decimal, Beaufort numbers.

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "bets/BetsManager.h"
+#include "bets/OddsManager.h"
+#include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/session/SessionManager.h"
@@ -13,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "location/LocationManager.h"
 #include "modes/celebrity/CelebrityManager.h"
+#include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/popup/PopupManager.h"
+#include "weather/WeatherDataManager.h"
 
 namespace scenes {
 
@@ -79,6 +84,17 @@ void BuildManagersScene() {
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
     engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
+    auto& assets = engine::GameObject::Create("AssetManager").AddComponent<skyvane::AssetManager>();
+    assets.announcement1Sprite = engine::Resources::LoadSprite("UI/Announcement");
+    assets.defaultCelebritySprite = engine::Resources::LoadSprite("UI/CelebrityDefault");
+    assets.defaultCelebritySpriteMini = engine::Resources::LoadSprite("UI/CelebrityDefaultMini");
+    assets.defaultCelebritySpriteSplash =
+        engine::Resources::LoadSprite("UI/CelebrityDefaultSplash");
+    engine::GameObject::Create("WeatherDataManager").AddComponent<skyvane::WeatherDataManager>();
+    engine::GameObject::Create("BetsManager").AddComponent<skyvane::BetsManager>();
+    engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
+    engine::GameObject::Create("NotificationsManager")
+        .AddComponent<skyvane::NotificationsManager>();
 }
 
 }  // namespace scenes

@@ -6,12 +6,16 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/assets/OvercastAnimation.h"
 #include "core/localization/LocalizationManager.h"
+#include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/ImageCodec.h"
+#include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "location/LocationManager.h"
+#include "modes/celebrity/CelebrityManager.h"
 #include "weather/WeatherOvercastObject.h"
 
 namespace skyvane {
@@ -34,12 +38,8 @@ std::string Joined(std::string_view folder, std::string_view name) {
     return path;
 }
 
-// FIXME: the helpers have no night test yet; until they do, this is its rule without a current
-// weather: night before 06:00 and after 20:00 of the day asked about, both moments being day.
 bool IsNight(const engine::DateTime& timeOfDayLocal) {
-    const engine::TimeSpan timeOfDay = timeOfDayLocal.TimeOfDay();
-    return timeOfDay < engine::TimeSpan::FromHours(6) ||
-           timeOfDay > engine::TimeSpan::FromHours(20);
+    return AuxiliaryMethods::IsThisTimeNight(timeOfDayLocal, false);
 }
 
 SpritePtr FindByName(const std::vector<SpritePtr>& sprites, std::optional<std::string_view> name) {
@@ -86,6 +86,8 @@ AssetManager* AssetManager::Instance() {
 
 void AssetManager::Start() {
     Preload();
+    StartRoutine(WaitForCelebrityAndDownloadAssets());
+    StartRoutine(Setup());
 }
 
 void AssetManager::Count(engine::Routine load) {
@@ -393,6 +395,81 @@ void AssetManager::UseDefaultCelebritySpriteMini() {
 void AssetManager::UseDefaultCelebritySpriteSplash() {
     celebritySpriteSplash =
         defaultCelebritySpriteSplash ? defaultCelebritySpriteSplash : defaultCelebritySprite;
+}
+
+// --- The celebrity routines ------------------------------------------------------------------
+
+std::string AssetManager::CelebrityPictureUrl(std::string_view celebrityID,
+                                              std::string_view suffix) {
+    std::string url = engine::AppConfig::Current().assetsUrl;
+    url += "/skyvane/celebrity/";
+    url += engine::PercentEncode(celebrityID);
+    url += suffix;
+    return url;
+}
+
+engine::Routine AssetManager::WaitForCelebrityAndDownloadAssets() {
+    if (IsCelebritySpriteDownloadInProgress) {
+        co_return;
+    }
+    IsCelebritySpriteDownloadInProgress = true;
+    // An absent celebrity manager is waited for, never read through.
+    co_await engine::WaitUntil{[] {
+        const CelebrityManager* celebrities = CelebrityManager::Instance();
+        return celebrities != nullptr &&
+               (celebrities->celebrityInitializationState ==
+                    CelebrityManager::CelebrityInitializationState::Initialized ||
+                celebrities->CurrentCelebrity().has_value());
+    }};
+    std::optional<std::string> celebrityID;
+    if (const CelebrityManager* celebrities = CelebrityManager::Instance()) {
+        if (const std::optional<CelebrityObject>& celebrity = celebrities->CurrentCelebrity()) {
+            celebrityID = celebrity->celebrityID;
+        }
+    }
+    if (!celebrityID || celebrityID->empty()) {
+        UseDefaultCelebritySprite();
+        UseDefaultCelebritySpriteMini();
+        UseDefaultCelebritySpriteSplash();
+        IsCelebritySpriteDownloadInProgress = false;
+        co_return;
+    }
+    const std::string id = *celebrityID;
+    const std::string folder(celebritySpritesPath);
+    engine::Routine main = ReadFromDeviceOrDownloadAndSaveImage(
+        CelebrityPictureUrl(id, ""), folder, id, CustomRequest::IMAGE_TYPE::png,
+        [this](SpritePtr sprite) { celebritySprite = sprite ? sprite : defaultCelebritySprite; });
+    co_await std::move(main);
+    engine::Routine mini = ReadFromDeviceOrDownloadAndSaveImage(
+        CelebrityPictureUrl(id, "_mini"), folder, id + "_mini", CustomRequest::IMAGE_TYPE::png,
+        [this](SpritePtr sprite) {
+            celebritySpriteMini = sprite ? sprite : defaultCelebritySpriteMini;
+        });
+    co_await std::move(mini);
+    engine::Routine splash = ReadFromDeviceOrDownloadAndSaveImage(
+        CelebrityPictureUrl(id, "_splash"), folder, id + "_splash", CustomRequest::IMAGE_TYPE::png,
+        [this](SpritePtr sprite) {
+            if (sprite) {
+                celebritySpriteSplash = std::move(sprite);
+            } else {
+                UseDefaultCelebritySpriteSplash();
+            }
+        });
+    co_await std::move(splash);
+    IsCelebritySpriteDownloadInProgress = false;
+}
+
+engine::Routine AssetManager::Setup() {
+    co_await engine::WaitUntil{[] {
+        const LocationManager* location = LocationManager::Instance();
+        return location != nullptr && location->WeatherStationLocation().has_value();
+    }};
+    LocationManager* location = LocationManager::Instance();
+    if (location == nullptr) {
+        co_return;
+    }
+    m_weatherStationChange = location->OnWeatherStationChange.Subscribe(
+        [this](const WeatherStationData&) { StartRoutine(WaitForCelebrityAndDownloadAssets()); });
 }
 
 }  // namespace skyvane

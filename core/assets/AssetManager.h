@@ -27,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "engine/events/Event.h"
 #include "engine/graphics/Texture.h"
 #include "engine/time/DateTime.h"
 #include "weather/WeatherOvercast.h"
@@ -135,6 +136,15 @@ public:
     void UseDefaultCelebritySpriteMini();
     void UseDefaultCelebritySpriteSplash();
 
+    // The asset host's address of a celebrity picture, without the extension: the id is
+    // percent-encoded, the suffix ("", "_mini" or "_splash") follows it.
+    static std::string CelebrityPictureUrl(std::string_view celebrityID, std::string_view suffix);
+    // Sets the three celebrity pictures of the celebrity that the celebrity manager holds, one
+    // after another; a run while one is under way ends at once.
+    engine::Routine WaitForCelebrityAndDownloadAssets();
+    // Once a station is known, reruns the celebrity pictures on every station publication.
+    engine::Routine Setup();
+
 protected:
     void Start() override;
 
@@ -147,6 +157,7 @@ private:
     void Preload();
 
     static engine::Ref<AssetManager> m_instance;
+    engine::Subscription m_weatherStationChange;
 };
 
 }  // namespace skyvane

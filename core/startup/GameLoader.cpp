@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/localization/LocalizationManager.h"
-#include "core/settings/SettingsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -37,8 +36,8 @@ void GameLoader::Start() {
     if (tooltipText) {
         tooltipText->SetText("The bigger the risk, the greater the reward!");
     }
-    bool settingsSet = engine::PlayerPrefs::HasKey(SettingsManager::temperaturePrefsName) &&
-                       engine::PlayerPrefs::HasKey(SettingsManager::windspeedPrefsName) &&
+    bool settingsSet = engine::PlayerPrefs::HasKey(temperaturePrefsName) &&
+                       engine::PlayerPrefs::HasKey(windspeedPrefsName) &&
                        LocalizationManager::IsLanguageChoosen();
     if (!settingsSet) {
         SceneManager::LoadScene("Scenes/InitialSettings", engine::LoadSceneMode::Single);

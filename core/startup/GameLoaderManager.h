@@ -19,6 +19,10 @@ namespace skyvane {
 
 class GameLoaderManager : public engine::Component {
 public:
+    // The store keys of the settings, the same as SettingsManager's.
+    static constexpr const char* temperaturePrefsName = "settings_temperature_units";
+    static constexpr const char* windspeedPrefsName = "settings_windspeed_units";
+    static constexpr const char* soundenabledPrefsName = "settings_sound_enabled";
     // Set in the scene.
     std::string mainSceneName = "Main";
     std::string weatherAppSceneName = "WeatherApp";

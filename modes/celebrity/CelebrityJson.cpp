@@ -1,6 +1,7 @@
 #include "modes/celebrity/CelebrityJson.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonBody.h"
 
 namespace skyvane::celebrity_json {
 
@@ -14,38 +15,6 @@ json Wrapped(const json& element) {
     wrapper["v"] = element;
     return wrapper;
 }
-
-// Builds the tree through the library's own builder and keeps the message of a syntax error,
-// which the parse without exceptions would drop.
-class MessageKeepingSax {
-public:
-    explicit MessageKeepingSax(json& root) : m_builder(root, false) {}
-
-    bool null() { return m_builder.null(); }
-    bool boolean(bool value) { return m_builder.boolean(value); }
-    bool number_integer(json::number_integer_t value) { return m_builder.number_integer(value); }
-    bool number_unsigned(json::number_unsigned_t value) { return m_builder.number_unsigned(value); }
-    bool number_float(json::number_float_t value, const json::string_t& text) {
-        return m_builder.number_float(value, text);
-    }
-    bool string(json::string_t& value) { return m_builder.string(value); }
-    bool binary(json::binary_t& value) { return m_builder.binary(value); }
-    bool start_object(std::size_t count) { return m_builder.start_object(count); }
-    bool key(json::string_t& value) { return m_builder.key(value); }
-    bool end_object() { return m_builder.end_object(); }
-    bool start_array(std::size_t count) { return m_builder.start_array(count); }
-    bool end_array() { return m_builder.end_array(); }
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
-                     const nlohmann::detail::exception& error) {
-        message = error.what();
-        return false;
-    }
-
-    std::optional<std::string> message;
-
-private:
-    nlohmann::detail::json_sax_dom_parser<json> m_builder;
-};
 
 }  // namespace
 
@@ -98,12 +67,12 @@ std::string PrettyText(const json& json) {
 }
 
 ReadBody ParseBody(std::string_view text) {
+    JsonBody body = ParseJsonBody(text);
     ReadBody read;
-    MessageKeepingSax sax(read.json);
-    bool parsed = json::sax_parse(text, &sax, json::input_format_t::json, true);
-    if (!parsed) {
-        read.json = json();
-        read.failure = sax.message.value_or("the body is no JSON");
+    if (body.parsed) {
+        read.json = std::move(body.json);
+    } else {
+        read.failure = body.error;
     }
     return read;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "bets/BetTimeSlots.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -61,6 +62,8 @@ public:
     }
 
     CurrentBetsUpdate OnCurrentBetsUpdate;
+    // Held for the mode; nothing sets or reads it yet.
+    std::optional<BetTimeSlots> BetSlots;
 
     // Initialized once a closest-celebrity lookup has answered, whatever the answer.
     CelebrityInitializationState celebrityInitializationState =

@@ -1,6 +1,7 @@
 #pragma once
-// What the celebrity mode reads of other managers, each found through its Instance accessor on
-// every call, so that a manager that is gone (or not yet made) is never reached: it answers
+// What the celebrity mode reads of other managers, each found on every call (the location and
+// notifications managers through their Instance accessors, the profile through the installed
+// profile access), so that a manager that is gone or not yet made is never reached: it answers
 // none, and the actions on it do nothing.
 #include <cstdint>
 #include <functional>

@@ -4,9 +4,9 @@
 
 #include "core/requests/CustomRequest.h"
 #include "core/requests/FailedAnswer.h"
+#include "core/requests/JsonBody.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
 #include "modes/celebrity/CelebrityNeighbours.h"
 
 namespace skyvane {
@@ -31,10 +31,10 @@ engine::Routine Exchange(CustomRequest request, Reply& reply) {
             reply.failure = web != nullptr ? web->error() : std::string();
             return;
         }
-        celebrity_json::ReadBody body = celebrity_json::ParseBody(web->text());
-        if (body.failure) {
+        JsonBody body = ParseJsonBody(web->text());
+        if (!body.parsed) {
             reply.outcome = CelebrityService::ReplyOutcome::Unreadable;
-            reply.failure = *body.failure;
+            reply.failure = body.error;
             return;
         }
         reply.outcome = CelebrityService::ReplyOutcome::Read;

@@ -104,6 +104,22 @@ TEST(AuxiliaryJson, TheTextReadGivesTheWrittenForm) {
     EXPECT_EQ(plain, "");
 }
 
+TEST(AuxiliaryJson, ATextReadAndThenSanitizedIsDecodedOnlyOnce) {
+    // The quiz texts go through both: letters escaped as \u decode once, an escaped quote shows
+    // as a quote, and an escaped backslash stays written as two, so nothing is decoded twice.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"q":"Zaw\u00f3d \u0142\u0105ki"})", "Zawód łąki"},
+        {R"({"q":"say \"hi\""})", R"(say "hi")"},
+        {R"({"q":"path \\\" end"})", R"(path \\" end)"},
+    };
+    for (const auto& [body, shown] : cases) {
+        SCOPED_TRACE(body);
+        std::optional<std::string> text;
+        AuxiliaryMethods::JSONObjectGetField(json::parse(body), "q", text);
+        EXPECT_EQ(AuxiliaryMethods::SanitizeEscapedChars(text), shown);
+    }
+}
+
 TEST(AuxiliaryJson, TheWrittenFormReplacesInvalidUtf8) {
     json record = {{"name", std::string("ab\xff"
                                         "c")}};

@@ -16,6 +16,7 @@
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
 #include "scenes/SceneRegistry.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -52,13 +53,13 @@ protected:
         engine::Screen::Reset();
     }
 
-    // Rendered after the popup's entry animation; also written beside the tests for a look.
+    // Rendered after the popup's entry animation; also written into the build folder for a look.
     std::optional<Texture> Render(const char* fileName) {
         engine.StepSeconds(1.0);
         std::optional<Texture> picture = engine::RenderOffscreen();
         if (picture) {
             auto png = engine::ImageCodec::EncodePng(*picture);
-            std::ofstream(fileName, std::ios::binary)
+            std::ofstream(testing_support::TestOutputPath(fileName), std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.data()),
                        static_cast<std::streamsize>(png.size()));
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/AssetManager.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/StartupFixture.h"
@@ -102,6 +103,7 @@ TEST_F(StartupTest, ThePreloadHoldsMainBackAtNinetyPercentAndEndsAfterOneFrame) 
 TEST_F(StartupTest, WithoutAPopupTheMainSceneComesAfterOneAndAHalfSecondsOfWallClock) {
     SetUnits(1, 1);
     Launch();
+    CelebrityPicturesIn();
     GameLoaderManager& loader = *GameLoaderManager::Instance();
     loader.LoadLocationCheckScene();
     engine.Step();
@@ -119,6 +121,31 @@ TEST_F(StartupTest, WithoutAPopupTheMainSceneComesAfterOneAndAHalfSecondsOfWallC
     engine.StepFrames(2);
     EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "Main"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+}
+
+TEST_F(StartupTest, TheMainSceneWaitsUntilTheThreeCelebrityPicturesAreIn) {
+    SetUnits(1, 1);
+    Launch();
+    GameLoaderManager& loader = *GameLoaderManager::Instance();
+    loader.LoadLocationCheckScene();
+    engine.Step();
+    loader.LoadWeatherApp();
+    Host().StartRoutine(loader.PreloadMainSceneAsync());
+    engine.StepFrames(5);
+
+    loader.LoadMainScene();
+    engine.StepSeconds(3.0, 0.05);
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "WeatherApp"}));
+    skyvane::AssetManager& assets = *skyvane::AssetManager::Instance();
+    ASSERT_TRUE(assets.AssetsAsyncLoadFinished());
+    assets.UseDefaultCelebritySprite();
+    assets.UseDefaultCelebritySpriteMini();
+    engine.StepSeconds(3.0, 0.05);
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "WeatherApp"}));
+
+    assets.UseDefaultCelebritySpriteSplash();
+    engine.StepSeconds(1.6, 0.05);
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "Main"}));
 }
 
 TEST_F(StartupTest, ReturningFromTheGameUnloadsMainAndTheFrontSceneAndAddsThePermissionSceneOnce) {
@@ -173,6 +200,7 @@ TEST_F(StartupTest, ReturningLeavesAMainSceneStillHeldBackForTheNextPreloadToCan
 TEST_F(StartupTest, ASecondPreloadCancelsTheMainSceneLeftHeldBackAndTheNewOneIsShown) {
     SetUnits(1, 1);
     Launch();
+    CelebrityPicturesIn();
     GameLoaderManager& loader = *GameLoaderManager::Instance();
     // A failed location check on the front scene leaves the first "Main" held back.
     loader.LoadLocationCheckScene();

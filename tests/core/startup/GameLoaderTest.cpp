@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/settings/SettingsManager.h"
+#include "core/startup/GameLoaderManager.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -153,6 +156,24 @@ TEST_F(GameLoaderTest, UpdateLoadingTextWritesTheLabel) {
     GameLoader& loader = OpenWithSettings();
     loader.UpdateLoadingText("Almost there");
     EXPECT_EQ(Loading(), "Almost there");
+}
+
+TEST(GameLoaderKeys, BothLoadersNameTheSettingsByTheSettingsManagersKeys) {
+    using skyvane::GameLoaderManager;
+    using skyvane::SettingsManager;
+    for (auto [loader, manager, settings] :
+         {std::tuple{GameLoader::temperaturePrefsName, GameLoaderManager::temperaturePrefsName,
+                     SettingsManager::temperaturePrefsName},
+          std::tuple{GameLoader::windspeedPrefsName, GameLoaderManager::windspeedPrefsName,
+                     SettingsManager::windspeedPrefsName},
+          std::tuple{GameLoader::soundenabledPrefsName, GameLoaderManager::soundenabledPrefsName,
+                     SettingsManager::soundenabledPrefsName}}) {
+        EXPECT_STREQ(loader, settings);
+        EXPECT_STREQ(manager, settings);
+    }
+    EXPECT_STREQ(GameLoader::temperaturePrefsName, "settings_temperature_units");
+    EXPECT_STREQ(GameLoader::windspeedPrefsName, "settings_windspeed_units");
+    EXPECT_STREQ(GameLoader::soundenabledPrefsName, "settings_sound_enabled");
 }
 
 }  // namespace

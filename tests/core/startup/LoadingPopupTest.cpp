@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "screens/popup/PopupManager.h"
 #include "core/startup/GameLoaderManager.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/popup/PopupManager.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ protected:
         StartupTest::SetUp();
         SetUnits(1, 1);
         Launch();
+        CelebrityPicturesIn();
         loader = GameLoaderManager::Instance();
         popups = PopupManager::Instance();
         ASSERT_NE(popups, nullptr);
@@ -133,6 +134,8 @@ TEST_F(LoadingPopupTest, NoLoadingPopupIsShownOverAPopupThatIsUp) {
 TEST_F(LoadingPopupTest, WithoutAPopupTheMainSceneRoutineShowsTheLoadingPopupForItsWait) {
     ReachTheFrontScene();
     loader->LoadMainScene();
+    // The wait for the pictures, already in, ends on the next frame.
+    engine.Step();
     ASSERT_TRUE(popups->IsPopupActive());
     EXPECT_TRUE(popups->popupScreen->loadingIndicatorVertical->activeSelf());
     engine.StepSeconds(1.4, 0.05);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/assets/AssetManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
@@ -40,7 +41,7 @@ protected:
         scenes::RegisterScenes();
         engine::SceneManager::Register("Managers", [] {
             scenes::BuildManagersScene();
-            for (const char* name : {"UserProfileManager", "WeatherDataManager"}) {
+            for (const char* name : {"UserProfileManager"}) {
                 engine::GameObject::Create(name).AddComponent<PersistentStandIn>();
             }
         });
@@ -60,6 +61,21 @@ protected:
     void Launch() {
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
         engine.StepFrames(3);
+    }
+
+    // The built-in pictures loaded and the three celebrity pictures set, as the picture
+    // manager's celebrity run sets them once the celebrity of the station is known (nothing
+    // answers here, so it never is).
+    void CelebrityPicturesIn() {
+        skyvane::AssetManager* assets = skyvane::AssetManager::Instance();
+        ASSERT_NE(assets, nullptr);
+        for (int frame = 0; frame < 100 && !assets->AssetsAsyncLoadFinished(); ++frame) {
+            engine.Step();
+        }
+        ASSERT_TRUE(assets->AssetsAsyncLoadFinished());
+        assets->UseDefaultCelebritySprite();
+        assets->UseDefaultCelebritySpriteMini();
+        assets->UseDefaultCelebritySpriteSplash();
     }
 
     // The names of the loaded scenes, in load order.

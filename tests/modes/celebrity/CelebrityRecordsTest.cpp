@@ -304,15 +304,6 @@ TEST(CelebrityRecords, AResolvedCelebrityBetReadsItsRewardWeatherAndParticipatio
     EXPECT_EQ(ResolvedCelebrityBetNotificationServer(partial).rewardCash, 0);
 }
 
-TEST(CelebrityRecords, ABodyThatIsNoJsonGivesTheReadersMessage) {
-    auto read = celebrity_json::ParseBody("{\"bets\": [");
-    ASSERT_TRUE(read.failure);
-    EXPECT_NE(read.failure->find("parse error"), std::string::npos) << *read.failure;
-    auto good = celebrity_json::ParseBody(R"({"bets": []})");
-    EXPECT_FALSE(good.failure);
-    EXPECT_TRUE(good.json["bets"].is_array());
-}
-
 // Every record, and every record nested in the places the records look for it, is built from
 // each file of the public JSON parsing suite without a crash.
 TEST(CelebrityRecords, EveryRecordSurvivesTheParsingCorpus) {
@@ -322,14 +313,14 @@ TEST(CelebrityRecords, EveryRecordSurvivesTheParsingCorpus) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        auto read = celebrity_json::ParseBody(body);
-        std::vector<json> shapes = {read.json};
+        json parsed = json::parse(body, nullptr, false);
+        std::vector<json> shapes = {parsed};
         for (const char* key : {"celebrities", "bets", "multipliers", "participants", "participant",
                                 "jackpot", "actualWeather", "reward", "history"}) {
-            shapes.push_back(json{{key, read.json}});
+            shapes.push_back(json{{key, parsed}});
         }
-        if (read.json.is_array() && !read.json.empty()) {
-            shapes.push_back(read.json.front());
+        if (parsed.is_array() && !parsed.empty()) {
+            shapes.push_back(parsed.front());
         }
         for (const json& shape : shapes) {
             CelebritiesServerObject celebrities(shape);

@@ -492,14 +492,15 @@ TEST_F(PopupManagerTest, TheImageOperationsFillThePopupJustShown) {
 TEST_F(PopupManagerTest, TheCelebrityImageTakesTheSplashPictureWhenThereIsOne) {
     PopupScreen* screen = popups->ShowPopupLoadingVerticallFullScreen(false, nullptr);
     engine::SpritePtr silhouette = screen->celebrityImage->GetComponent<engine::Image>()->sprite();
-    auto& assets = GameObject::Create("AssetManager").AddComponent<skyvane::AssetManager>();
-    assets.celebritySpriteSplash = nullptr;
+    skyvane::AssetManager* assets = skyvane::AssetManager::Instance();
+    ASSERT_NE(assets, nullptr);
+    assets->celebritySpriteSplash = nullptr;
     screen->ShowCelebrityImage();
     EXPECT_TRUE(Shown(screen->celebrityImage));
     EXPECT_EQ(screen->celebrityImage->GetComponent<engine::Image>()->sprite(), silhouette);
 
     engine::SpritePtr splash = Picture("Splash");
-    assets.celebritySpriteSplash = splash;
+    assets->celebritySpriteSplash = splash;
     screen = popups->ShowPopupLoadingVerticallFullScreen(false, nullptr);
     EXPECT_FALSE(Shown(screen->celebrityImage));
     screen->ShowCelebrityImage();

@@ -1,0 +1,257 @@
+#include "bets/BetService.h"
+
+#include <utility>
+
+#include "bets/BetsJson.h"
+#include "bets/ProfileAccess.h"
+#include "bets/ServiceReply.h"
+#include "core/AuxiliaryMethods.h"
+#include "core/requests/CustomRequest.h"
+#include "core/settings/SettingsManager.h"
+#include "engine/http/UrlEncoding.h"
+#include "engine/log/Log.h"
+#include "modes/celebrity/CelebrityJson.h"
+
+namespace skyvane {
+
+namespace {
+
+using Method = CustomRequest::REQUEST_METHOD;
+using ErrorCode = PlaceBetResponse::ErrorCode;
+constexpr int kRepeats = CustomRequest::maxLinearBackoffRequestRepeats;
+
+// Sends the request with its repeats and hands the finished one to the handler. The wait is a
+// named routine, never a temporary inside the co_await.
+engine::Routine Send(CustomRequest request, CustomRequest::RequestCallback handler) {
+    engine::Routine send = request.SendLinearBackoff(std::move(handler), kRepeats, 0.0f);
+    co_await std::move(send);
+}
+
+// The common reply of the requests that give a record or nothing.
+template <typename T>
+CustomRequest::RequestCallback RecordHandler(BetService::Callback<T> cb, std::string failureLog,
+                                             std::string unreadableLog, bool failureIsWarning) {
+    return [cb = std::move(cb), failureLog = std::move(failureLog),
+            unreadableLog = std::move(unreadableLog),
+            failureIsWarning](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
+        ServiceReply reply = ReadServiceReply(web);
+        switch (reply.kind) {
+            case ServiceReply::Kind::Failed:
+                if (failureIsWarning) {
+                    engine::Log::Warning(failureLog + reply.message);
+                } else {
+                    engine::Log::Error(failureLog + reply.message);
+                }
+                if (cb) {
+                    cb(std::nullopt);
+                }
+                return;
+            case ServiceReply::Kind::Unreadable:
+                engine::Log::Error(unreadableLog + reply.message);
+                if (cb) {
+                    cb(std::nullopt);
+                }
+                return;
+            case ServiceReply::Kind::Read:
+                if (cb) {
+                    cb(T(reply.json));
+                }
+                return;
+        }
+    };
+}
+
+// The reply of the place and add-item requests.
+CustomRequest::RequestCallback PlaceHandler(BetService::ErrorCallback cb, bool logSuccess) {
+    return
+        [cb = std::move(cb), logSuccess](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
+            ServiceReply reply = ReadServiceReply(web);
+            ErrorCode code = ErrorCode::UnknownError;
+            if (reply.kind == ServiceReply::Kind::Failed) {
+                engine::Log::Error("Error while placing bet: " + reply.message);
+            } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+                engine::Log::Error("error while parsing bet placing response:" + reply.message);
+            } else {
+                PlaceBetResponse response(reply.json);
+                if (response.isError) {
+                    engine::Log::Warning(
+                        "error received after placing the bet: " + response.error.value_or("") +
+                        ", " + response.errorDescription.value_or(""));
+                } else if (logSuccess) {
+                    engine::Log::Info("Successfully placed bet, response:\n" +
+                                      celebrity_json::PrettyText(reply.json));
+                }
+                code = response.errorCode;
+            }
+            if (cb) {
+                cb(code);
+            }
+        };
+}
+
+}  // namespace
+
+std::string BetService::WindSpeedUnitsQueryName() {
+    switch (SettingsManager::PreferenceWindSpeedUnits()) {
+        case SettingsManager::WindSpeedUnits::MPS:
+            return "mps";
+        case SettingsManager::WindSpeedUnits::MPH:
+            return "mph";
+        case SettingsManager::WindSpeedUnits::KPH:
+            return "kph";
+        case SettingsManager::WindSpeedUnits::Bft:
+            return "bft";
+        case SettingsManager::WindSpeedUnits::Unset:
+            break;
+    }
+    return "unset";
+}
+
+std::string BetService::TemperatureUnitsQueryName() {
+    switch (SettingsManager::PreferenceTemperatureUnits()) {
+        case SettingsManager::TemperatureUnits::Celsius:
+            return "celsius";
+        case SettingsManager::TemperatureUnits::Fahrenheit:
+            return "fahrenheit";
+        case SettingsManager::TemperatureUnits::Unset:
+            break;
+    }
+    return "unset";
+}
+
+nlohmann::ordered_json BetService::PlaceBetBody(const BetServerElement& element) {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["cashonbet"] = element.cashonbet;
+    body["cashonwin"] = element.cashonwin;
+    body["locationID"] = element.locationID;
+    body["odds"] = bets_json::FloatForBody(bets_json::ToSingle(element.odds));
+    body["overcast"] = element.overcast;
+    body["tempmax"] = element.tempmax;
+    body["tempmin"] = element.tempmin;
+    body["tempunits"] = element.tempunits ? nlohmann::ordered_json(*element.tempunits) : nullptr;
+    body["timeslotHours"] = element.timeslotHours;
+    body["user_id"] = element.user_id ? nlohmann::ordered_json(*element.user_id) : nullptr;
+    body["windspdmax"] = element.windspdmax;
+    body["windspdmin"] = element.windspdmin;
+    body["windSpeedUnits"] =
+        element.windSpeedUnits ? nlohmann::ordered_json(*element.windSpeedUnits) : nullptr;
+    body["items"] = nlohmann::ordered_json::array();
+    if (element.items) {
+        for (const std::string& item : *element.items) {
+            body["items"].push_back(item);
+        }
+    }
+    return body;
+}
+
+nlohmann::ordered_json BetService::AddItemBody(const std::vector<UpdateItemObject>& items) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const UpdateItemObject& item : items) {
+        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+        entry["itemID"] = item.itemID ? nlohmann::ordered_json(*item.itemID) : nullptr;
+        entry["quantity"] = item.quantity;
+        list.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["items"] = std::move(list);
+    return body;
+}
+
+engine::Routine BetService::RequestGetAvailableBetTimeSlots(std::string servicePath,
+                                                            Callback<BetTimeSlots> cb) {
+    CustomRequest request(servicePath + "/bet-time-slots", Method::GET, std::nullopt);
+    auto handler = RecordHandler<BetTimeSlots>(
+        std::move(cb), "Error while getting available bet time slots:\n",
+        "Error while parsing Get Available Bet Time Slots request ", true);
+    engine::Routine send = Send(std::move(request), std::move(handler));
+    co_await std::move(send);
+}
+
+engine::Routine BetService::RequestGetAdditionalBetSlotCost(std::string servicePath,
+                                                            float betCashIn,
+                                                            Callback<AdditionalBetSlotCost> cb) {
+    std::optional<ProfileSnapshot> profile = ProfileAccess::Current().CurrentUserProfile();
+    if (!profile) {
+        engine::Log::Warning("No profile to ask the additional bet slot cost for");
+        if (cb) {
+            cb(std::nullopt);
+        }
+        co_return;
+    }
+    std::string url = servicePath + "/additional-bet-slot-cost/" +
+                      engine::PercentEncode(profile->UserID.value_or("")) + "?betCashIn=" +
+                      engine::PercentEncode(AuxiliaryMethods::FloatToString(betCashIn));
+    CustomRequest request(std::move(url), Method::GET, std::nullopt);
+    auto handler = RecordHandler<AdditionalBetSlotCost>(
+        std::move(cb), "Error while getting additional bet slot cost: ",
+        "Error while parsing additional bet slot cost response: ", true);
+    engine::Routine send = Send(std::move(request), std::move(handler));
+    co_await std::move(send);
+}
+
+engine::Routine BetService::RequestGetWeatherPrediction(std::string servicePath, std::string bet_id,
+                                                        Callback<BetWeatherPrediction> cb) {
+    std::string url = servicePath + "/bet/" + engine::PercentEncode(bet_id) +
+                      "/weather-prediction?convertWindSpeedToUnits=" + WindSpeedUnitsQueryName() +
+                      "&temperatureUnits=" + TemperatureUnitsQueryName();
+    CustomRequest request(std::move(url), Method::GET, std::nullopt);
+    auto handler = RecordHandler<BetWeatherPrediction>(
+        std::move(cb), "Error while getting weather prediction: ",
+        "Error while parsing weather prediction response: ", false);
+    engine::Routine send = Send(std::move(request), std::move(handler));
+    co_await std::move(send);
+}
+
+engine::Routine BetService::SendBetPlaceRequestToServer(BetDataObject bet,
+                                                        bool useHardCurrencyToExceedSlotLimit,
+                                                        bool useSoftCurrencyToExceedSlotLimit,
+                                                        std::string servicePath, ErrorCallback cb) {
+    std::string url = servicePath + "/bet?convertToKPH=true";
+    if (useHardCurrencyToExceedSlotLimit) {
+        url += "&useHardCurrencyToExceedSlotLimit=true";
+    } else if (useSoftCurrencyToExceedSlotLimit) {
+        url += "&useSoftCurrencyToExceedSlotLimit=true";
+    }
+    CustomRequest request(std::move(url), Method::POST,
+                          JsonBody(PlaceBetBody(bet.ToBetServerElement())));
+    engine::Routine send = Send(std::move(request), PlaceHandler(std::move(cb), false));
+    co_await std::move(send);
+}
+
+engine::Routine BetService::UpdateBetPlaceRequestToServer(std::vector<UpdateItemObject> bet,
+                                                          std::string servicePath,
+                                                          std::string betId, ErrorCallback cb) {
+    if (bet.empty()) {
+        co_await engine::NextFrame{};
+    }
+    CustomRequest request(servicePath + "/bet/" + engine::PercentEncode(betId) + "/add-item",
+                          Method::POST, JsonBody(AddItemBody(bet)));
+    engine::Routine send = Send(std::move(request), PlaceHandler(std::move(cb), true));
+    co_await std::move(send);
+}
+
+engine::Routine BetService::RequestGetBetsForUser(std::string userid, std::string servicePath,
+                                                  Callback<BetServer> cb) {
+    std::string url = servicePath + "/active-bets-by-user/" + engine::PercentEncode(userid) +
+                      "?convertWindSpeedToUnits=" + WindSpeedUnitsQueryName();
+    CustomRequest request(std::move(url), Method::GET, std::nullopt);
+    auto handler =
+        RecordHandler<BetServer>(std::move(cb), "Error while getting bets data from server: ",
+                                 "Exception while trying to deserialize response: ", false);
+    engine::Routine send = Send(std::move(request), std::move(handler));
+    co_await std::move(send);
+}
+
+engine::Routine BetService::RequestGetBetDetails(std::string betId, std::string servicePath,
+                                                 Callback<BetServerElement> cb) {
+    CustomRequest request(servicePath + "/bet/" + engine::PercentEncode(betId), Method::GET,
+                          std::nullopt);
+    // Calls back with nothing after a failure too, so that the caller can end its wait.
+    auto handler = RecordHandler<BetServerElement>(
+        std::move(cb), "Error while getting bets data from server: ",
+        "Exception while trying to deserialize response: ", false);
+    engine::Routine send = Send(std::move(request), std::move(handler));
+    co_await std::move(send);
+}
+
+}  // namespace skyvane

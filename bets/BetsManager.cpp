@@ -1,0 +1,162 @@
+#include "bets/BetsManager.h"
+
+#include <utility>
+
+#include "bets/BetService.h"
+#include "bets/ProfileAccess.h"
+#include "core/AuxiliaryMethods.h"
+#include "engine/core/AppConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "results/NotificationsManager.h"
+
+namespace skyvane {
+
+engine::Ref<BetsManager> BetsManager::m_instance;
+
+namespace {
+
+// Hands a service's result to the manager's callback, when there is one.
+template <typename T>
+BetService::Callback<T> Forward(BetsManager::Callback<T> cb) {
+    return [cb = std::move(cb)](std::optional<T> result) {
+        if (cb) {
+            cb(result);
+        }
+    };
+}
+
+}  // namespace
+
+std::string BetsManager::BetsConn() {
+    return engine::AppConfig::Current().backendUrl + "/skyvane/bets";
+}
+
+BetsManager* BetsManager::Instance() {
+    if (!m_instance) {
+        m_instance = engine::FindObjectOfType<BetsManager>();
+    }
+    return m_instance.Get();
+}
+
+void BetsManager::Awake() {
+    StartRoutine(ReadBetsOnceProfileExists());
+}
+
+engine::Routine BetsManager::ReadBetsOnceProfileExists() {
+    engine::WaitUntil wait{
+        [] { return ProfileAccess::Current().CurrentUserProfile().has_value(); }};
+    co_await std::move(wait);
+    GetActiveBets();
+}
+
+void BetsManager::SetCurrentBets(BetServer bets) {
+    m_bets = std::move(bets);
+    SetNotificationFetchForEarliestBet(m_bets->bets);
+    OnCurrentBetsUpdate.Raise(*m_bets);
+}
+
+void BetsManager::SetNotificationFetchForEarliestBet(
+    const std::optional<std::vector<BetServerElement>>& bets) {
+    if (!bets || bets->empty()) {
+        return;
+    }
+    double earliest = bets->front().timeends;
+    for (const BetServerElement& bet : *bets) {
+        if (bet.timeends < earliest) {
+            earliest = bet.timeends;
+        }
+    }
+    NotificationsManager* notifications = NotificationsManager::Instance();
+    if (notifications == nullptr) {
+        return;
+    }
+    notifications->NextNotificationFetch.Set(
+        AuxiliaryMethods::UnixTimeStampToLocalDateTime(earliest).AddSeconds(
+            CheckNotificationsAfterBetResolutionSeconds));
+}
+
+void BetsManager::GetActiveBets(Callback<BetServer> cb) {
+    std::optional<ProfileSnapshot> profile = ProfileAccess::Current().CurrentUserProfile();
+    if (!profile) {
+        if (cb) {
+            cb(std::nullopt);
+        }
+        return;
+    }
+    auto handler = [this, cb = std::move(cb)](std::optional<BetServer> reply) {
+        if (reply && reply->bets) {
+            std::vector<BetServerElement> active;
+            for (BetServerElement& bet : *reply->bets) {
+                double now = AuxiliaryMethods::DateTimeToUnixTimestamp(engine::DateTime::Now());
+                if (bet.timeends > now) {
+                    active.push_back(std::move(bet));
+                }
+            }
+            reply->bets = std::move(active);
+            SetCurrentBets(std::move(*reply));
+        } else {
+            BetServer empty;
+            empty.bets.emplace();
+            SetCurrentBets(std::move(empty));
+        }
+        if (cb) {
+            cb(m_bets);
+        }
+    };
+    StartRoutine(BetService::RequestGetBetsForUser(profile->UserID.value_or(""), BetsConn(),
+                                                   std::move(handler)));
+}
+
+void BetsManager::GetBetDetails(std::string betId, Callback<BetServerElement> cb) {
+    if (!ProfileAccess::Current().CurrentUserProfile()) {
+        if (cb) {
+            cb(std::nullopt);
+        }
+        return;
+    }
+    StartRoutine(
+        BetService::RequestGetBetDetails(std::move(betId), BetsConn(), Forward(std::move(cb))));
+}
+
+void BetsManager::GetAvailableBetSlots(Callback<BetTimeSlots> cb) {
+    StartRoutine(BetService::RequestGetAvailableBetTimeSlots(BetsConn(), Forward(std::move(cb))));
+}
+
+void BetsManager::GetAdditionalBetSlotCost(float betCashIn, Callback<AdditionalBetSlotCost> cb) {
+    StartRoutine(
+        BetService::RequestGetAdditionalBetSlotCost(BetsConn(), betCashIn, Forward(std::move(cb))));
+}
+
+void BetsManager::GetWeatherPrediction(std::string bet_id, Callback<BetWeatherPrediction> cb) {
+    StartRoutine(BetService::RequestGetWeatherPrediction(BetsConn(), std::move(bet_id),
+                                                         Forward(std::move(cb))));
+}
+
+void BetsManager::PlaceBet(const BetDataObject& bet, bool useHardCurrencyToExceedSlotLimit,
+                           bool useSoftCurrencyToExceedSlotLimit, ErrorCallback cb) {
+    auto handler = [cb = std::move(cb)](PlaceBetResponse::ErrorCode code) {
+        ProfileAccess::Current().UpdateUserProfile();
+        if (cb) {
+            cb(code);
+        }
+    };
+    StartRoutine(BetService::SendBetPlaceRequestToServer(bet, useHardCurrencyToExceedSlotLimit,
+                                                         useSoftCurrencyToExceedSlotLimit,
+                                                         BetsConn(), std::move(handler)));
+}
+
+void BetsManager::UpdateBet(std::vector<UpdateItemObject> bet, std::string betId,
+                            ErrorCallback cb) {
+    engine::Log::Info("Starting bet update " + betId);
+    auto handler = [cb = std::move(cb)](PlaceBetResponse::ErrorCode code) {
+        ProfileAccess::Current().UpdateUserProfile();
+        if (cb) {
+            cb(code);
+        }
+    };
+    StartRoutine(BetService::UpdateBetPlaceRequestToServer(std::move(bet), BetsConn(),
+                                                           std::move(betId), std::move(handler)));
+}
+
+}  // namespace skyvane

@@ -1,0 +1,79 @@
+#include "bets/OddsService.h"
+
+#include <utility>
+
+#include "bets/BetsJson.h"
+#include "bets/ServiceReply.h"
+#include "core/AuxiliaryMethods.h"
+#include "core/requests/CustomRequest.h"
+#include "engine/log/Log.h"
+#include "engine/text/LetterCase.h"
+
+namespace skyvane {
+
+OddsServiceBody OddsService::BodyFor(const BetDataObject& betData) {
+    OddsServiceBody body;
+    body.locationID = betData.LocationID;
+    body.overcast = static_cast<std::int32_t>(betData.WeatherParam);
+    body.tempmax = betData.TemperatureMaxParam;
+    body.tempmin = betData.TemperatureMinParam;
+    body.windspdmax = betData.WindMaxParam;
+    body.windspdmin = betData.WindMinParam;
+    body.timeends = AuxiliaryMethods::ToInt64Saturated(betData.TimestampOfResolution);
+    body.timeslotHours = betData.TimeslotHours;
+    body.betTemperatureUnits = BetTemperatureUnitsName(betData.betTemperatureUnits);
+    body.windSpeedUnits = betData.WindSpeedUnits;
+    return body;
+}
+
+nlohmann::ordered_json OddsService::OddsBody(const OddsServiceBody& body) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["overcast"] = body.overcast;
+    json["tempmin"] = body.tempmin;
+    json["tempmax"] = body.tempmax;
+    json["windspdmin"] = body.windspdmin;
+    json["windspdmax"] = body.windspdmax;
+    json["timeends"] = body.timeends;
+    json["timeslotHours"] = body.timeslotHours;
+    json["locationID"] = body.locationID;
+    json["temperatureUnits"] = engine::ToLower(body.betTemperatureUnits);
+    json["windSpeedUnits"] = body.windSpeedUnits;
+    return json;
+}
+
+engine::Routine OddsService::RequestGetOddsForBet(std::string servicePath, BetDataObject betData,
+                                                  Callback cb) {
+    CustomRequest request(servicePath + "/odds", CustomRequest::REQUEST_METHOD::POST,
+                          JsonBody(OddsBody(BodyFor(betData))));
+    auto handler = [cb = std::move(cb)](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
+        OddsServiceResponse response;
+        ServiceReply reply = ReadServiceReply(web);
+        if (reply.kind == ServiceReply::Kind::Failed) {
+            engine::Log::Error("Error while getting data from odds service for bets odds: " +
+                               reply.message);
+            response.error = reply.message;
+        } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+            engine::Log::Error("Error while parsing odds for bet microservice request:\n" +
+                               reply.message);
+        } else if (reply.json.is_object() && reply.json.contains("error")) {
+            AuxiliaryMethods::JSONObjectGetField(reply.json, "error", response.error);
+        } else {
+            // A reply that lacks one of the numbers leaves it 0.
+            response.odds = bets_json::ReadSingle(reply.json, "odds");
+            response.overcastOddsModifier =
+                bets_json::ReadSingle(reply.json, "overcastOddsModifier");
+            response.temperatureOddsModifier =
+                bets_json::ReadSingle(reply.json, "temperatureOddsModifier");
+            response.windSpeedOddsModifier =
+                bets_json::ReadSingle(reply.json, "windSpeedOddsModifier");
+        }
+        if (cb) {
+            cb(std::move(response));
+        }
+    };
+    engine::Routine send = request.SendLinearBackoff(
+        std::move(handler), CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
+    co_await std::move(send);
+}
+
+}  // namespace skyvane

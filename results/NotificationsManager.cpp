@@ -1,0 +1,181 @@
+#include "results/NotificationsManager.h"
+
+#include <utility>
+
+#include "bets/ProfileAccess.h"
+#include "engine/core/AppConfig.h"
+#include "engine/core/Engine.h"
+#include "results/NotificationsService.h"
+#include "results/ResolvedBetNotification.h"
+
+namespace skyvane {
+
+engine::Ref<NotificationsManager> NotificationsManager::m_instance;
+
+namespace {
+
+bool HasProfile() {
+    return ProfileAccess::Current().CurrentUserProfile().has_value();
+}
+
+}  // namespace
+
+std::string NotificationsManager::NotificationsConn() {
+    return engine::AppConfig::Current().backendUrl + "/skyvane/notifications";
+}
+
+NotificationsManager* NotificationsManager::Instance() {
+    if (!m_instance) {
+        m_instance = engine::FindObjectOfType<NotificationsManager>();
+    }
+    return m_instance.Get();
+}
+
+void NotificationsManager::Awake() {
+    NextNotificationFetch = NotificationFetchScheduler();
+    NextCelebrityNotificationFetch = NotificationFetchScheduler();
+    StartRoutine(FetchOnceProfileExists());
+}
+
+engine::Routine NotificationsManager::FetchOnceProfileExists() {
+    engine::WaitUntil wait{[] { return HasProfile(); }};
+    co_await std::move(wait);
+    GetCurrentNotifications();
+}
+
+void NotificationsManager::Update() {
+    CheckScheduler(NextNotificationFetch);
+    CheckScheduler(NextCelebrityNotificationFetch);
+}
+
+void NotificationsManager::CheckScheduler(NotificationFetchScheduler& scheduler) {
+    engine::DateTime next = scheduler.NextFetchTime;
+    if (next > engine::DateTime::MinValue() && next < engine::DateTime::Now()) {
+        GetCurrentNotifications();
+        // Reset even when no profile was held and nothing went out.
+        scheduler.Reset();
+    }
+}
+
+void NotificationsManager::SetCurrentNotifications(NotificationList notifications) {
+    m_notifications = std::move(notifications);
+    OnCurrentNotificationsUpdate.Raise(*m_notifications);
+}
+
+void NotificationsManager::SetCurrentCelebrityNotifications(
+    CelebrityNotificationList notifications) {
+    m_celebrityNotifications = std::move(notifications);
+    OnCurrentCelebrityNotificationsUpdate.Raise(*m_celebrityNotifications);
+}
+
+void NotificationsManager::GetCurrentNotifications(NotificationsCallback cb) {
+    std::optional<ProfileSnapshot> profile = ProfileAccess::Current().CurrentUserProfile();
+    if (!profile) {
+        if (cb) {
+            cb(std::nullopt);
+        }
+        return;
+    }
+    auto handler = [this, cb = std::move(cb)](NotificationsServerResponse response) {
+        NotificationList bets;
+        bets.reserve(response.notifications.size());
+        for (const ResolvedBetNotificationServer& record : response.notifications) {
+            bets.push_back(std::make_shared<ResolvedBetNotification>(record));
+        }
+        SetCurrentNotifications(std::move(bets));
+        SetCurrentCelebrityNotifications(std::move(response.celebrityNotifications));
+        LastCurrentNotificationsCheck = engine::DateTime::Now();
+        if (cb) {
+            cb(m_notifications);
+        }
+    };
+    StartRoutine(NotificationsService::RequestNotificationsForUser(
+        profile->UserID.value_or(""), NotificationsConn(), std::move(handler)));
+}
+
+void NotificationsManager::ClaimNotification(const INotification& notification, ClaimCallback cb) {
+    std::optional<std::string> claimedID = notification.NotificationID();
+    auto handler = [this, claimedID, cb = std::move(cb)](
+                       ClaimNotificationServerResponse::ErrorCode code, bool reached,
+                       std::optional<ClaimNotificationServerResponse> response) {
+        NotificationList remaining;
+        if (m_notifications) {
+            for (const std::shared_ptr<INotification>& held : *m_notifications) {
+                if (held->NotificationID() != claimedID) {
+                    remaining.push_back(held);
+                }
+            }
+        }
+        bool empty = remaining.empty();
+        SetCurrentNotifications(std::move(remaining));
+        if (empty) {
+            GetCurrentNotifications();
+        }
+        if (cb) {
+            cb(code, reached, response);
+        }
+    };
+    StartRoutine(NotificationsService::RequestClaimNotification(claimedID, NotificationsConn(),
+                                                                std::move(handler)));
+}
+
+void NotificationsManager::ClaimCelebrityNotificationForUser(std::string notificationId,
+                                                             CelebrityClaimCallback cb) {
+    if (!HasProfile()) {
+        if (cb) {
+            cb(std::nullopt);
+        }
+        return;
+    }
+    auto handler = [cb = std::move(cb)](std::optional<CelebrityBetObject> bet) {
+        if (cb) {
+            cb(bet);
+        }
+    };
+    StartRoutine(NotificationsService::RequestClaimCelebrityNotificationForUser(
+        std::move(notificationId), NotificationsConn(), std::move(handler)));
+}
+
+void NotificationsManager::SimulateNotificationRecalculate(std::int32_t fixOnTemperature,
+                                                           std::int32_t fixOnOvercast,
+                                                           std::int32_t fixOnWind,
+                                                           std::string notificationID,
+                                                           SimulatedCallback cb) {
+    if (!HasProfile()) {
+        if (cb) {
+            cb(std::nullopt);
+        }
+        return;
+    }
+    auto handler = [cb = std::move(cb)](std::optional<SimulatedBetNotification> result) {
+        if (cb) {
+            cb(result);
+        }
+    };
+    StartRoutine(NotificationsService::SimulateNotificationRecalculate(
+        fixOnTemperature, fixOnOvercast, fixOnWind, std::move(notificationID), NotificationsConn(),
+        std::move(handler)));
+}
+
+void NotificationsManager::ApplyItemsToNotification(std::int32_t fixOnTemperature,
+                                                    std::int32_t fixOnOvercast,
+                                                    std::int32_t fixOnWind,
+                                                    std::string notificationID,
+                                                    SimulatedCallback cb) {
+    if (!HasProfile()) {
+        if (cb) {
+            cb(std::nullopt);
+        }
+        return;
+    }
+    auto handler = [cb = std::move(cb)](std::optional<SimulatedBetNotification> result) {
+        if (cb) {
+            cb(result);
+        }
+    };
+    StartRoutine(NotificationsService::ApplyItemsToNotification(
+        fixOnTemperature, fixOnOvercast, fixOnWind, std::move(notificationID), NotificationsConn(),
+        std::move(handler)));
+}
+
+}  // namespace skyvane

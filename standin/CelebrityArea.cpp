@@ -1,0 +1,283 @@
+// The celebrity routes; see CelebrityArea.h.
+#include "standin/CelebrityArea.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "standin/StandinCore.h"
+#include "standin/Stations.h"
+
+namespace standin {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kHour = 3600.0;
+
+// The multipliers on offer beyond x1 (which is free) and their gem prices.
+struct Multiplier {
+    std::int32_t value;
+    std::int32_t hardCurrencyCost;
+};
+constexpr Multiplier kMultipliers[] = {{2, 5}, {4, 12}, {6, 20}};
+
+bool IsOffered(std::int64_t multiplier) {
+    if (multiplier == 1) {
+        return true;
+    }
+    for (const Multiplier& offer : kMultipliers) {
+        if (offer.value == multiplier) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A bet of the celebrity whose slot ends at `ends`: joining closes when the slot begins.
+CelebrityBet MakeBet(Context& context, CelebrityState& state, const Celebrity& celebrity,
+                     double created, double ends) {
+    CelebrityBet bet;
+    bet.betID = celebrity.id + "-" + std::to_string(state.nextBetNumber++);
+    bet.celebrityID = celebrity.id;
+    bet.locationID = celebrity.stations.front();
+    const Station* home = FindStation(bet.locationID);
+    bet.cityName = home != nullptr ? home->name : "";
+    bet.timeCreated = created;
+    bet.timeEnds = ends;
+    bet.betFreeze = ends - bet.timeslotHours * kHour;
+    double mean = home != nullptr ? home->meanTempC : 10.0;
+    double swing = home != nullptr ? home->dailySwingC : 5.0;
+    bet.temperatureMinC =
+        static_cast<std::int32_t>(std::lround(mean + swing * context.random.Real(-1.0, 0.5)));
+    bet.temperatureMaxC = bet.temperatureMinC + static_cast<std::int32_t>(context.random.Int(2, 5));
+    bet.overcast = {static_cast<std::int32_t>(context.random.Int(0, 6)),
+                    static_cast<std::int32_t>(context.random.Int(0, 6))};
+    for (int side = 0; side < 2; ++side) {
+        bet.votes[side] = static_cast<std::int32_t>(context.random.Int(1, 12));
+        bet.voteSum[side] = bet.votes[side] * context.random.Int(50, 400);
+    }
+    return bet;
+}
+
+// The celebrity's bets now: one that has ended and one running. Once the running one ends it
+// becomes the ended one and a new one starts.
+std::vector<CelebrityBet>& BetsOf(Context& context, const Celebrity& celebrity) {
+    CelebrityState& state = context.State<CelebrityState>();
+    std::vector<CelebrityBet>& bets = state.bets[celebrity.id];
+    double now = context.clock.Now();
+    if (bets.empty()) {
+        bets.push_back(MakeBet(context, state, celebrity, now - 12 * kHour, now - 2 * kHour));
+    }
+    if (bets.back().timeEnds <= now) {
+        bets.push_back(MakeBet(context, state, celebrity, now, now + 6 * kHour));
+    }
+    while (bets.size() > 2) {
+        bets.erase(bets.begin());
+    }
+    return bets;
+}
+
+json CelebrityJson(const Celebrity& celebrity) {
+    json countries = json::array();
+    for (std::int32_t id : celebrity.stations) {
+        const Station* station = FindStation(id);
+        if (station != nullptr &&
+            std::find(countries.begin(), countries.end(), station->country) == countries.end()) {
+            countries.push_back(station->country);
+        }
+    }
+    return {{"_id", "celebrity-" + celebrity.id},
+            {"celebrityID", celebrity.id},
+            {"name", celebrity.name},
+            {"imageID", celebrity.id},
+            {"locationID", celebrity.stations.front()},
+            {"country", countries}};
+}
+
+json VoteJson(const CelebrityBet& bet, const CelebrityVote& vote, std::size_t index) {
+    std::string id = bet.betID + "-p" + std::to_string(index);
+    return {{"_id", id},
+            {"userID", vote.userID},
+            {"voted", vote.vote},
+            {"history", json::array({{{"_id", id + "-h0"},
+                                      {"actionType", "join"},
+                                      {"multiplier", vote.multiplier},
+                                      {"value", vote.cashIn},
+                                      {"timestamp", static_cast<std::int64_t>(vote.timestamp)}}})}};
+}
+
+// The bet as the backend writes it, with the participation of the player it names only.
+json BetJson(const CelebrityBet& bet, const std::string& playerID) {
+    json participants = json::array();
+    for (std::size_t i = 0; i < bet.participants.size(); ++i) {
+        if (!playerID.empty() && bet.participants[i].userID == playerID) {
+            participants.push_back(VoteJson(bet, bet.participants[i], i));
+        }
+    }
+    return {{"_id", "doc-" + bet.betID},
+            {"betID", bet.betID},
+            {"celebrityID", bet.celebrityID},
+            {"locationID", bet.locationID},
+            {"cityName", bet.cityName},
+            {"timeslotHours", bet.timeslotHours},
+            {"celebrityTemperatureCelsiusMin", bet.temperatureMinC},
+            {"celebrityTemperatureCelsiusMax", bet.temperatureMaxC},
+            {"__v", static_cast<std::int32_t>(bet.participants.size())},
+            {"timeCreated", bet.timeCreated},
+            {"timeEnds", bet.timeEnds},
+            {"betFreeze", bet.betFreeze},
+            {"resolved", false},
+            {"jackpot",
+             {{"total", bet.voteSum[0] + bet.voteSum[1]},
+              {"voteSum", {bet.voteSum[0], bet.voteSum[1]}}}},
+            {"votes", {bet.votes[0], bet.votes[1]}},
+            {"celebrityOvercast", bet.overcast},
+            {"participants", participants}};
+}
+
+void SendBets(Context& context, httplib::Response& response, const Celebrity& celebrity,
+              const std::string& playerID) {
+    json list = json::array();
+    for (const CelebrityBet& bet : BetsOf(context, celebrity)) {
+        list.push_back(BetJson(bet, playerID));
+    }
+    SendJson(response, {{"bets", list}});
+}
+
+void Register(Context& context) {
+    context.Get(R"(/skyvane/celebrities/celebrity/closest-to/([^/]+))",
+                [](const httplib::Request& request, httplib::Response& response) {
+                    std::optional<std::int64_t> station = ParseInt(request.matches[1].str());
+                    if (!station) {
+                        SendError(response, 400, "BadRequest");
+                        return;
+                    }
+                    json celebrities = json::array();
+                    if (const Celebrity* celebrity = CelebrityOfStation(*station)) {
+                        celebrities.push_back(CelebrityJson(*celebrity));
+                    }
+                    SendJson(response, {{"celebrities", celebrities}});
+                });
+    context.Get(R"(/skyvane/celebrity-bets/bet/celebrity/([^/]+))",
+                [&context](const httplib::Request& request, httplib::Response& response) {
+                    const Celebrity* celebrity = FindCelebrity(request.matches[1].str());
+                    if (celebrity == nullptr) {
+                        SendError(response, 404, "NotFound");
+                        return;
+                    }
+                    SendBets(context, response, *celebrity,
+                             Query(request, "playerID").value_or(""));
+                });
+    context.Get(R"(/skyvane/celebrity-bets/bet/location/([^/]+))",
+                [&context](const httplib::Request& request, httplib::Response& response) {
+                    std::optional<std::int64_t> station = ParseInt(request.matches[1].str());
+                    const Celebrity* celebrity = station ? CelebrityOfStation(*station) : nullptr;
+                    if (celebrity == nullptr) {
+                        SendJson(response, {{"bets", json::array()}});
+                        return;
+                    }
+                    SendBets(context, response, *celebrity,
+                             Query(request, "playerID").value_or(""));
+                });
+    context.Get("/skyvane/celebrity-bets/wager-multipliers",
+                [](const httplib::Request&, httplib::Response& response) {
+                    json offers = json::array();
+                    for (const Multiplier& offer : kMultipliers) {
+                        offers.push_back(
+                            {{"value", offer.value}, {"hardCurrencyCost", offer.hardCurrencyCost}});
+                    }
+                    SendJson(response, {{"error", ""}, {"multipliers", offers}});
+                });
+    context.Post(R"(/skyvane/celebrity-bets/bet/([^/]+)/participate)",
+                 [&context](const httplib::Request& request, httplib::Response& response) {
+                     std::string betID = request.matches[1].str();
+                     CelebrityBet* bet = nullptr;
+                     for (const Celebrity& celebrity : Celebrities()) {
+                         for (CelebrityBet& candidate : BetsOf(context, celebrity)) {
+                             if (candidate.betID == betID) {
+                                 bet = &candidate;
+                             }
+                         }
+                     }
+                     if (bet == nullptr) {
+                         SendError(response, 404, "NotFound");
+                         return;
+                     }
+                     std::optional<json> body = ReadJson(request);
+                     if (!body || !body->is_object() || !(*body)["userID"].is_string() ||
+                         (*body)["userID"].get<std::string>().empty() ||
+                         !(*body)["cashIn"].is_number_integer() ||
+                         !(*body)["multiplier"].is_number_integer() ||
+                         !(*body)["vote"].is_number_integer()) {
+                         SendError(response, 400, "InvalidBetData");
+                         return;
+                     }
+                     CelebrityVote vote;
+                     vote.userID = (*body)["userID"].get<std::string>();
+                     std::int64_t cashIn = (*body)["cashIn"].get<std::int64_t>();
+                     std::int64_t multiplier = (*body)["multiplier"].get<std::int64_t>();
+                     std::int64_t side = (*body)["vote"].get<std::int64_t>();
+                     double now = context.clock.Now();
+                     bool joined = false;
+                     for (const CelebrityVote& earlier : bet->participants) {
+                         joined = joined || earlier.userID == vote.userID;
+                     }
+                     // One vote per player, a stake the pot can hold, and only until the bet
+                     // freezes.
+                     if (cashIn <= 0 || cashIn > 1'000'000'000 || !IsOffered(multiplier) ||
+                         (side != 0 && side != 1) || joined || now >= bet->betFreeze) {
+                         SendError(response, 400, "InvalidBetData");
+                         return;
+                     }
+                     vote.cashIn = cashIn;
+                     vote.multiplier = static_cast<std::int32_t>(multiplier);
+                     vote.vote = static_cast<std::int32_t>(side);
+                     vote.timestamp = now;
+                     bet->participants.push_back(vote);
+                     bet->voteSum[side] += cashIn * multiplier;
+                     bet->votes[side] += 1;
+                     SendJson(response, {{"bet", BetJson(*bet, vote.userID)}});
+                 });
+}
+
+[[maybe_unused]] const bool kRegistered = RegisterArea("celebrity", &Register);
+
+}  // namespace
+
+const std::vector<Celebrity>& Celebrities() {
+    static const std::vector<Celebrity> celebrities = {
+        {"aurora-lind", "Aurora Lind", {3, 4}, true},
+        {"bruno-falk", "Bruno Falk", {11, 12}, true},
+        {"clara-moss", "Clara Moss", {21, 31, 41}, true},
+        // Its pictures are missing on the asset host, so its players see the defaults.
+        {"dario-vento", "Dario Vento", {51, 61}, false},
+    };
+    return celebrities;
+}
+
+const Celebrity* CelebrityOfStation(std::int64_t stationId) {
+    for (const Celebrity& celebrity : Celebrities()) {
+        for (std::int32_t station : celebrity.stations) {
+            if (station == stationId) {
+                return &celebrity;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const Celebrity* FindCelebrity(const std::string& id) {
+    for (const Celebrity& celebrity : Celebrities()) {
+        if (celebrity.id == id) {
+            return &celebrity;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> CelebrityPictureNames(const Celebrity& celebrity) {
+    return {celebrity.id, celebrity.id + "_mini", celebrity.id + "_splash"};
+}
+
+}  // namespace standin

@@ -1,0 +1,57 @@
+#include "standin/Standin.h"
+
+#include <chrono>
+#include <utility>
+
+namespace standin {
+
+Standin::Standin(Options options) : m_context(std::make_unique<Context>(m_server, options)) {
+    for (const Area& area : Areas()) {
+        area.registration(*m_context);
+    }
+    // Everything else gets the backend's refusal, so a path the game gets wrong shows at once.
+    m_server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.status == 404 && response.body.empty()) {
+            SendError(response, 404, "NotFound");
+        }
+    });
+}
+
+Standin::~Standin() {
+    Stop();
+}
+
+bool Standin::Start() {
+    if (m_thread.joinable()) {
+        return true;
+    }
+    const std::string host = "127.0.0.1";
+    int wanted = m_context->options.port;
+    if (wanted == 0) {
+        m_port = m_server.bind_to_any_port(host);
+    } else {
+        m_port = m_server.bind_to_port(host, wanted) ? wanted : -1;
+    }
+    if (m_port <= 0) {
+        m_port = 0;
+        return false;
+    }
+    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    while (!m_server.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void Standin::Stop() {
+    if (m_thread.joinable()) {
+        m_server.stop();
+        m_thread.join();
+    }
+}
+
+std::string Standin::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + std::string(path);
+}
+
+}  // namespace standin

@@ -1,0 +1,164 @@
+#include "standin/StandinCore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace standin {
+namespace {
+
+double RealNowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+std::vector<Area>& AreaList() {
+    static std::vector<Area> areas;
+    return areas;
+}
+
+}  // namespace
+
+Clock::Clock(const Options& options)
+    : m_start(options.startTime.value_or(RealNowSeconds())),
+      m_speed(options.minutesPerHour > 0.0 ? 60.0 / options.minutesPerHour : 1.0),
+      m_realStart(Real::now()) {}
+
+double Clock::Now() const {
+    double elapsed = std::chrono::duration<double>(Real::now() - m_realStart).count();
+    return m_start + m_offset + elapsed * m_speed;
+}
+
+void Clock::Advance(double seconds) {
+    m_offset += seconds;
+}
+
+std::int64_t Random::Int(std::int64_t low, std::int64_t high) {
+    if (high < low) {
+        std::swap(low, high);
+    }
+    return std::uniform_int_distribution<std::int64_t>(low, high)(m_engine);
+}
+
+double Random::Real(double low, double high) {
+    if (!(high > low)) {
+        return low;
+    }
+    return std::uniform_real_distribution<double>(low, high)(m_engine);
+}
+
+bool Random::Chance(double probability) {
+    return Real(0.0, 1.0) < probability;
+}
+
+double StableNoise(std::uint64_t seed, std::int64_t a, std::int64_t b, std::int64_t c) {
+    std::uint64_t h = Mix(seed);
+    h = Mix(h ^ static_cast<std::uint64_t>(a));
+    h = Mix(h ^ static_cast<std::uint64_t>(b));
+    h = Mix(h ^ static_cast<std::uint64_t>(c));
+    return static_cast<double>(h >> 11) / static_cast<double>(1ULL << 53);
+}
+
+void SendJson(httplib::Response& response, const nlohmann::json& body, int status) {
+    response.status = status;
+    response.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                         "application/json");
+}
+
+void SendError(httplib::Response& response, int status, std::string_view error) {
+    SendJson(response, nlohmann::json{{"error", std::string(error)}}, status);
+}
+
+std::optional<nlohmann::json> ReadJson(const httplib::Request& request) {
+    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    if (body.is_discarded()) {
+        return std::nullopt;
+    }
+    return body;
+}
+
+std::optional<std::int64_t> ParseInt(std::string_view text) {
+    std::int64_t value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (begin == end || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0.0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (begin == end || ec != std::errc() || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::string> Query(const httplib::Request& request, const std::string& name) {
+    if (!request.has_param(name.c_str())) {
+        return std::nullopt;
+    }
+    return request.get_param_value(name.c_str());
+}
+
+Context::Context(httplib::Server& server, const Options& options)
+    : options(options), clock(options), random(options.seed), m_server(server) {}
+
+Handler Context::Guarded(Handler handler) {
+    return [this, handler = std::move(handler)](const httplib::Request& request,
+                                                httplib::Response& response) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        handler(request, response);
+    };
+}
+
+void Context::Get(const std::string& pattern, Handler handler) {
+    m_server.Get(pattern, Guarded(std::move(handler)));
+}
+void Context::Post(const std::string& pattern, Handler handler) {
+    m_server.Post(pattern, Guarded(std::move(handler)));
+}
+void Context::Patch(const std::string& pattern, Handler handler) {
+    m_server.Patch(pattern, Guarded(std::move(handler)));
+}
+void Context::Put(const std::string& pattern, Handler handler) {
+    m_server.Put(pattern, Guarded(std::move(handler)));
+}
+void Context::Delete(const std::string& pattern, Handler handler) {
+    m_server.Delete(pattern, Guarded(std::move(handler)));
+}
+
+void Context::Locked(const std::function<void()>& action) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    action();
+}
+
+bool RegisterArea(std::string name, AreaRegistration registration) {
+    AreaList().push_back({std::move(name), registration});
+    return true;
+}
+
+std::vector<Area> Areas() {
+    std::vector<Area> areas = AreaList();
+    std::sort(areas.begin(), areas.end(),
+              [](const Area& a, const Area& b) { return a.name < b.name; });
+    return areas;
+}
+
+}  // namespace standin

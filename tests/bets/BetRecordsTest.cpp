@@ -1,0 +1,319 @@
+// The bets and odds records read from the backend's JSON: required keys, the whole-number and
+// text rules, the warnings, the order of the active bets, the error names, and that no file of
+// the parsing corpus breaks a builder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bets/AdditionalBetSlotCost.h"
+#include "bets/BetServer.h"
+#include "bets/BetTimeSlots.h"
+#include "bets/BetWeatherPrediction.h"
+#include "bets/BetsFixture.h"
+#include "bets/Items.h"
+#include "bets/PlaceBetAdditionalData.h"
+#include "bets/PlaceBetResponse.h"
+#include "bets/UpdateItemObject.h"
+#include "core/AuxiliaryMethods.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace skyvane;
+
+json Bet(double timeends, const std::string& id = "b1") {
+    return json{{"user_id", "u1"},
+                {"bet_id", id},
+                {"timeslotHours", 3},
+                {"timecreated", 1700000000.5},
+                {"timeends", timeends},
+                {"locationID", 3191281},
+                {"overcast", 2},
+                {"tempmin", -3},
+                {"tempmax", 4},
+                {"windspdmin", 5},
+                {"windspdmax", 15},
+                {"cashonbet", 150},
+                {"cashonwin", 345},
+                {"odds", 2.3},
+                {"resolved", false},
+                {"temperatureOddsModifier", 1.1},
+                {"overcastOddsModifier", 0.1},
+                {"windSpeedOddsModifier", 1.5}};
+}
+
+TEST(BetRecords, ABetReadsEveryFieldByItsRule) {
+    json j = Bet(1700010800);
+    j["tempunits"] = "celsius";
+    j["windSpeedUnits"] = "mps";
+    j["items"] = json::array({"item_lucky_star", 7, "item_lifebelt"});
+    BetServerElement bet(j);
+    EXPECT_EQ(bet.user_id, "u1");
+    EXPECT_EQ(bet.bet_id, "b1");
+    EXPECT_EQ(bet.tempunits, "celsius");
+    EXPECT_EQ(bet.windSpeedUnits, "mps");
+    EXPECT_EQ(bet.locationID, 3191281);
+    EXPECT_EQ(bet.overcast, 2);
+    EXPECT_EQ(bet.tempmin, -3);
+    EXPECT_EQ(bet.tempmax, 4);
+    EXPECT_EQ(bet.windspdmin, 5);
+    EXPECT_EQ(bet.windspdmax, 15);
+    EXPECT_EQ(bet.cashonbet, 150);
+    EXPECT_EQ(bet.cashonwin, 345);
+    EXPECT_EQ(bet.timeslotHours, 3);
+    EXPECT_DOUBLE_EQ(bet.timecreated, 1700000000.5);
+    EXPECT_DOUBLE_EQ(bet.timeends, 1700010800);
+    EXPECT_DOUBLE_EQ(bet.odds, 2.3);
+    // The modifiers pass through a single.
+    EXPECT_EQ(bet.temperatureOddsModifier, static_cast<double>(1.1f));
+    EXPECT_EQ(bet.overcastOddsModifier, static_cast<double>(0.1f));
+    EXPECT_EQ(bet.windSpeedOddsModifier, 1.5);
+    EXPECT_FALSE(bet.resolved);
+    // An element that is no text names no item.
+    EXPECT_EQ(bet.items, (std::vector<std::string>{"item_lucky_star", "item_lifebelt"}));
+}
+
+TEST(BetRecords, WholeNumbersTakeOnlyNumbersWrittenWithoutAPoint) {
+    struct Case {
+        const char* text;
+        std::int64_t cashonbet;
+        std::int64_t timeslotHours;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"150", 150, 150},
+             {"150.0", 0, 0},
+             {"-7", -7, -7},
+             // timeslotHours goes through 32 bits and keeps its sign.
+             {"4294967295", 4294967295, -1},
+             {"\"150\"", 0, 0},
+         }) {
+        SCOPED_TRACE(c.text);
+        json j = Bet(1);
+        j["cashonbet"] = json::parse(c.text);
+        j["timeslotHours"] = json::parse(c.text);
+        BetServerElement bet(j);
+        EXPECT_EQ(bet.cashonbet, c.cashonbet);
+        EXPECT_EQ(bet.timeslotHours, c.timeslotHours);
+    }
+}
+
+TEST(BetRecords, ABetLackingARequiredKeyKeepsItsDefaultsAndStillSortsFirst) {
+    const std::vector<std::string> required = {"user_id",
+                                               "timeslotHours",
+                                               "timecreated",
+                                               "timeends",
+                                               "locationID",
+                                               "overcast",
+                                               "tempmin",
+                                               "tempmax",
+                                               "windspdmin",
+                                               "windspdmax",
+                                               "cashonbet",
+                                               "odds",
+                                               "cashonwin",
+                                               "bet_id",
+                                               "resolved",
+                                               "temperatureOddsModifier",
+                                               "overcastOddsModifier",
+                                               "windSpeedOddsModifier"};
+    engine::LogCapture log;
+    for (const std::string& key : required) {
+        SCOPED_TRACE(key);
+        json j = Bet(1700010800);
+        j["tempunits"] = "celsius";
+        j["items"] = json::array({"item_lifebelt"});
+        j.erase(key);
+        BetServerElement bet(j);
+        EXPECT_FALSE(bet.bet_id);
+        EXPECT_FALSE(bet.tempunits) << "not even the optional keys are read";
+        EXPECT_EQ(bet.cashonbet, 0);
+        EXPECT_EQ(bet.timeends, 0.0);
+        EXPECT_FALSE(bet.resolved);
+        ASSERT_TRUE(bet.items);
+        EXPECT_TRUE(bet.items->empty());
+    }
+    EXPECT_EQ(log.Lines().size(), 0u) << "the check is silent";
+
+    json lacking = Bet(0);
+    lacking.erase("odds");
+    BetServer server(json{{"bets", json::array({Bet(300, "late"), lacking, Bet(200, "early")})}});
+    ASSERT_TRUE(server.bets);
+    ASSERT_EQ(server.bets->size(), 3u);
+    EXPECT_FALSE((*server.bets)[0].bet_id);
+    EXPECT_EQ((*server.bets)[1].bet_id, "early");
+    EXPECT_EQ((*server.bets)[2].bet_id, "late");
+}
+
+TEST(BetRecords, TheActiveBetsAreAbsentWithoutTheKeyAndEmptyForAnEmptyArray) {
+    EXPECT_FALSE(BetServer(json::object()).bets);
+    EXPECT_FALSE(BetServer(json()).bets);
+    BetServer empty(json{{"bets", json::array()}});
+    ASSERT_TRUE(empty.bets);
+    EXPECT_TRUE(empty.bets->empty());
+    EXPECT_FALSE(BetServer().bets);
+    EXPECT_TRUE(BetServerElement().items);
+}
+
+TEST(BetRecords, TimeSlotsKeepTheBackendOrderAndReadHoursOnlyWithATimestamp) {
+    BetTimeSlots slots(json::parse(R"({"slots": [
+        {"timestamp": 1700010800, "timeslotHours": 3},
+        {"timeslotHours": 5},
+        {"timestamp": 1700000000.5, "timeslotHours": 9999999999}
+    ]})"));
+    ASSERT_TRUE(slots.slots);
+    ASSERT_EQ(slots.slots->size(), 3u);
+    EXPECT_EQ((*slots.slots)[0].timestamp, 1700010800);
+    EXPECT_EQ((*slots.slots)[0].timeslotHours, 3);
+    EXPECT_EQ((*slots.slots)[1].timestamp, 0);
+    EXPECT_EQ((*slots.slots)[1].timeslotHours, 0);
+    EXPECT_EQ((*slots.slots)[2].timestamp, 1700000000.5);
+    EXPECT_EQ((*slots.slots)[2].timeslotHours, 9999999999) << "a full 64-bit read";
+    EXPECT_FALSE(BetTimeSlots(json::object()).slots);
+}
+
+TEST(BetRecords, AnExtraSlotCostNeedsItsGemPrice) {
+    AdditionalBetSlotCost cost(json::parse(
+        R"({"additionalBetSlotCost": 20, "additionalBetSlotSoftCurrencyCost": 5000,
+            "error": "NOFREEBETSLOTS", "errorDescription": "all taken"})"));
+    EXPECT_EQ(cost.additionalBetSlotCost, 20);
+    EXPECT_EQ(cost.additionalBetSlotSoftCurrencyCost, 5000);
+    EXPECT_EQ(cost.error, "NOFREEBETSLOTS");
+    EXPECT_EQ(cost.errorDescription, "all taken");
+
+    AdditionalBetSlotCost without(
+        json::parse(R"({"additionalBetSlotSoftCurrencyCost": 5000, "error": "x"})"));
+    EXPECT_EQ(without.additionalBetSlotCost, 0);
+    EXPECT_EQ(without.additionalBetSlotSoftCurrencyCost, 0);
+    EXPECT_FALSE(without.error);
+}
+
+TEST(BetRecords, APredictionReadsItsErrorsFirstAndWarnsWithoutAPrediction) {
+    engine::LogCapture log;
+    BetWeatherPrediction none(json::parse(R"({"error": "NOTFOUND", "errorDescription": "gone"})"));
+    EXPECT_EQ(none.error, "NOTFOUND");
+    EXPECT_EQ(none.errorDescription, "gone");
+    EXPECT_EQ(test::LinesOf(log, engine::LogLevel::Warning),
+              std::vector<std::string>{"BetWeatherPrediction not containing prediction!"});
+
+    BetWeatherPrediction full(json::parse(R"({"prediction": {
+        "temperature": 21, "windspeed": 12, "overcast": 3, "timestamp": 1700010800,
+        "temperatureUnits": "celsius", "windSpeedUnits": "kph", "betID": "b1",
+        "locationID": 3191281}})"));
+    EXPECT_EQ(full.temperature, 21);
+    EXPECT_EQ(full.windspeed, 12);
+    EXPECT_EQ(full.overcast, 3);
+    EXPECT_EQ(full.timestamp, 1700010800);
+    EXPECT_EQ(full.temperatureUnits, "celsius");
+    EXPECT_EQ(full.windSpeedUnits, "kph");
+    EXPECT_EQ(full.betID, "b1");
+    EXPECT_FALSE(full.locationID) << "a number where a text belongs reads as absent";
+
+    BetWeatherPrediction partial(
+        json::parse(R"({"prediction": {"temperature": 21, "overcast": 3, "betID": "b1"}})"));
+    EXPECT_EQ(partial.temperature, 0);
+    EXPECT_FALSE(partial.betID);
+}
+
+TEST(BetRecords, PlaceBetErrorNamesMapToTheirCodesInAnyLetterCase) {
+    using Code = PlaceBetResponse::ErrorCode;
+    struct Case {
+        const char* body;
+        Code code;
+        bool isError;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"({"error": "UNKNOWNERROR"})", Code::UnknownError, true},
+             {R"({"error": "invalidBetData"})", Code::InvalidBetData, true},
+             {R"({"error": "NotEnoughCash"})", Code::NotEnoughCash, true},
+             {R"({"error": "WAGERLIMITTOOLOW"})", Code::WagerLimitTooLow, true},
+             {R"({"error": "maxactivebets"})", Code::MaxActiveBets, true},
+             {R"({"error": "NOTENOUGHCOINS"})", Code::NotEnoughCoins, true},
+             {R"({"error": "BankTransactionFailed"})", Code::BankTransactionFailed, true},
+             {R"({"error": "NOFREEBETSLOTS"})", Code::NoFreeBetSlots, true},
+             {R"({"error": "SOMETHINGNEW"})", Code::UnknownError, true},
+             {R"({"error": ""})", Code::UnknownError, true},
+             {R"({"error": null})", Code::None, false},
+             {R"({"error": 5})", Code::None, false},
+             {R"({"bet_id": "b1"})", Code::None, false},
+         }) {
+        SCOPED_TRACE(c.body);
+        PlaceBetResponse response(json::parse(c.body));
+        EXPECT_EQ(response.errorCode, c.code);
+        EXPECT_EQ(response.isError, c.isError);
+    }
+    PlaceBetResponse described(json::parse(R"({"error": "x", "errorDescription": "why"})"));
+    EXPECT_EQ(described.error, "x");
+    EXPECT_EQ(described.errorDescription, "why");
+    EXPECT_EQ(PlaceBetResponse(json()).errorCode, Code::None);
+}
+
+TEST(BetRecords, AnItemOfTheAddItemBodyNeedsBothKeys) {
+    UpdateItemObject both(json::parse(R"({"itemID": "item_lifebelt", "quantity": 1})"));
+    EXPECT_EQ(both.itemID, "item_lifebelt");
+    EXPECT_EQ(both.quantity, 1);
+    UpdateItemObject one(json::parse(R"({"itemID": "item_lifebelt"})"));
+    EXPECT_FALSE(one.itemID);
+    EXPECT_EQ(one.quantity, 0);
+}
+
+TEST(BetRecords, TheSlotHandedToThePlaceBetScreenKeepsItsHoursUnlessShortened) {
+    engine::Engine engine;
+    double t = 1767276000.0;  // 2026-01-01T14:00:00Z
+    PlaceBetAdditionalData plain(t, 5, 0);
+    EXPECT_EQ(plain.newTimeslotHours, 5);
+    EXPECT_EQ(plain.timeslotHours, 5);
+    EXPECT_EQ(plain.timestamp, t);
+    EXPECT_EQ(plain.betTime, AuxiliaryMethods::UnixTimeStampToLocalDateTime(t));
+    EXPECT_EQ(PlaceBetAdditionalData(t, 5, 3).newTimeslotHours, 3);
+}
+
+TEST(BetRecords, TheSixItemIdsAreTheCatalogs) {
+    EXPECT_EQ(
+        std::vector<std::string_view>(ItemIds::All.begin(), ItemIds::All.end()),
+        (std::vector<std::string_view>{"item_pocket_watch", "item_lucky_star", "item_lifebelt",
+                                       "item_thermometer", "item_umbrella", "item_windmill"}));
+}
+
+// Each builder gets the tree itself, the tree under each of its keys and inside its arrays.
+void BuildEverything(const json& tree) {
+    auto build = [](const json& j) {
+        BetServer{j};
+        BetServerElement{j};
+        BetTimeSlots{j};
+        BetTimeSlotData{j};
+        AdditionalBetSlotCost{j};
+        BetWeatherPrediction{j};
+        PlaceBetResponse{j};
+        UpdateItemObject{j};
+    };
+    build(tree);
+    for (const char* key : {"bets", "slots", "prediction", "items", "error"}) {
+        build(json{{key, tree}});
+        build(json{{key, json::array({tree})}});
+    }
+}
+
+TEST(BetRecords, NoFileOfTheParsingCorpusBreaksABuilder) {
+    engine::LogCapture quiet;
+    const std::filesystem::path folder =
+        std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        json tree = json::parse(body, nullptr, false);
+        EXPECT_NO_THROW(BuildEverything(tree)) << entry.path().filename();
+        ++files;
+    }
+    EXPECT_GT(files, 300);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// What the bets, odds and notifications tests share: an engine on the manual clock with the
+// scripted transport, an in-memory store for the units, a profile the test sets by hand, and
+// readers of the log and of the requests sent.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bets/ProfileAccess.h"
+#include "core/requests/RequestFixtures.h"
+#include "engine/core/AppConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/http/FakeTransport.h"
+#include "engine/log/Log.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace test {
+
+class FakeProfileAccess final : public skyvane::ProfileAccess {
+public:
+    FakeProfileAccess() { SetCurrent(this); }
+    ~FakeProfileAccess() override { SetCurrent(nullptr); }
+
+    std::optional<skyvane::ProfileSnapshot> CurrentUserProfile() const override { return profile; }
+    void UpdateUserProfile() override { ++profileReads; }
+
+    std::optional<skyvane::ProfileSnapshot> profile;
+    int profileReads = 0;
+};
+
+inline std::vector<std::string> LinesOf(const engine::LogCapture& log, engine::LogLevel level) {
+    std::vector<std::string> lines;
+    for (const engine::LogLine& line : log.Lines()) {
+        if (line.level == level) {
+            lines.push_back(line.text);
+        }
+    }
+    return lines;
+}
+
+class BetsFixture : public ::testing::Test {
+protected:
+    static constexpr const char* kHost = "http://127.0.0.1:8080";
+
+    BetsFixture() {
+        engine::HttpTransport::SetCurrent(&transport);
+        engine::CredentialStore::SetCurrent(&credentials);
+        engine::PlayerPrefs::SetStore(&store);
+        engine::AppConfig::Current().backendUrl = kHost;
+    }
+    ~BetsFixture() override {
+        engine::HttpTransport::SetCurrent(nullptr);
+        engine::CredentialStore::SetCurrent(nullptr);
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+
+    void SignIn(std::string userId = "u1") { profile.profile = skyvane::ProfileSnapshot{userId}; }
+    // Runs frames of a tenth of a second for the given seconds.
+    void Run(double seconds) { engine.StepSeconds(seconds, 0.1); }
+    std::vector<std::string> Warnings() const { return LinesOf(log, engine::LogLevel::Warning); }
+    std::vector<std::string> Errors() const { return LinesOf(log, engine::LogLevel::Error); }
+    std::vector<std::string> SentUrls() const {
+        std::vector<std::string> urls;
+        for (const engine::RecordedRequest& sent : transport.requests()) {
+            urls.push_back(sent.url);
+        }
+        return urls;
+    }
+
+    engine::Engine engine;
+    engine::FakeTransport transport;
+    engine::MemoryCredentialStore credentials;
+    engine::MemoryKeyValueStore store;
+    FakeRequestContext context;
+    FakeProfileAccess profile;
+    engine::LogCapture log;
+};
+
+}  // namespace test

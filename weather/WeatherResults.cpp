@@ -1,0 +1,115 @@
+#include "weather/WeatherResults.h"
+
+#include "core/AuxiliaryMethods.h"
+
+namespace skyvane::DataObjects::Json {
+namespace {
+
+using nlohmann::json;
+
+json Parse(std::string_view text) {
+    json parsed = json::parse(text, nullptr, false);
+    return parsed.is_discarded() ? json() : parsed;
+}
+
+void ReadText(const json& object, const char* key, std::string& field) {
+    if (object.is_object()) {
+        auto found = object.find(key);
+        if (found != object.end() && found->is_string()) {
+            field = found->get<std::string>();
+        }
+    }
+}
+
+void ReadInt(const json& object, const char* key, std::int32_t& field) {
+    if (object.is_object() && object.contains(key)) {
+        AuxiliaryMethods::JSONObjectGetField(object, key, field);
+    }
+}
+
+void ReadLong(const json& object, const char* key, std::int64_t& field) {
+    if (object.is_object() && object.contains(key)) {
+        AuxiliaryMethods::JSONObjectGetField(object, key, field);
+    }
+}
+
+}  // namespace
+
+CurrentWeatherResult::CurrentWeatherResult(const json& json) {
+    ReadText(json, "overcast", overcast);
+    ReadInt(json, "windspd_mph", windspd_mph);
+    ReadInt(json, "windspd_kph", windspd_kph);
+    ReadInt(json, "temp_f", temp_f);
+    ReadInt(json, "temp_c", temp_c);
+    ReadLong(json, "timestamp", timestamp);
+    ReadText(json, "location_code", location_code);
+}
+
+CurrentWeatherResult CurrentWeatherResult::ParseJSON(std::string_view text) {
+    return CurrentWeatherResult(Parse(text));
+}
+
+std::string CurrentWeatherResult::ToString() const {
+    return "Overcast: " + overcast + ", windspd_kph: " + std::to_string(windspd_kph) +
+           ", temp_c: " + std::to_string(temp_c) + ", location code: " + location_code +
+           ", timestamp: " + std::to_string(timestamp);
+}
+
+HourlyWeatherForecastResult::HourlyWeatherForecastResult(const json& json) {
+    ReadInt(json, "hour", hour);
+    ReadInt(json, "mday", mday);
+    ReadInt(json, "mon", mon);
+    ReadInt(json, "year", year);
+    ReadInt(json, "temp_c", temp_c);
+    ReadInt(json, "temp_f", temp_f);
+    ReadInt(json, "windspd_kph", windspd_kph);
+    ReadInt(json, "windspd_mph", windspd_mph);
+    ReadLong(json, "timestamp", timestamp);
+    ReadText(json, "overcast", overcast);
+}
+
+std::vector<HourlyWeatherForecastResult> HourlyWeatherForecastResult::ParseJSON(
+    std::string_view text) {
+    std::vector<HourlyWeatherForecastResult> results;
+    json parsed = Parse(text);
+    if (parsed.is_array()) {
+        for (const json& element : parsed) {
+            results.emplace_back(element);
+        }
+    }
+    return results;
+}
+
+std::string HourlyWeatherForecastResult::ToString() const {
+    return "Date: " + std::to_string(hour) + ":00 " + std::to_string(mday) + "/" +
+           std::to_string(mon) + "/" + std::to_string(year) + ", overcast: " + overcast +
+           ", temp_c: " + std::to_string(temp_c) + ", windspd_kph: " + std::to_string(windspd_kph) +
+           ", timestamp: " + std::to_string(timestamp);
+}
+
+HourlyWeatherResultsArray::HourlyWeatherResultsArray(const json& json) {
+    if (!json.is_object()) {
+        return;
+    }
+    auto found = json.find("hourlyForecasts");
+    if (found == json.end() || !found->is_array()) {
+        return;
+    }
+    for (const nlohmann::json& element : *found) {
+        hourlyForecasts.emplace_back(element);
+    }
+}
+
+HourlyWeatherResultsArray HourlyWeatherResultsArray::ParseJSON(std::string_view text) {
+    return HourlyWeatherResultsArray(Parse(text));
+}
+
+std::string HourlyWeatherResultsArray::ToString() const {
+    std::string text;
+    for (const HourlyWeatherForecastResult& entry : hourlyForecasts) {
+        text += entry.ToString();
+    }
+    return text;
+}
+
+}  // namespace skyvane::DataObjects::Json
