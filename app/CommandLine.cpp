@@ -98,6 +98,7 @@ std::string Usage() {
            "[--app-version TEXT]\n"
            "               [--language NAME] [--seconds S] [--trace] [--script FILE] "
            "[--screenshot FILE]\n"
+           "               [--link URL]\n"
            "\n"
            "  --headless           run without a window\n"
            "  --data-dir DIR       where settings and cached pictures live\n"
@@ -114,7 +115,9 @@ std::string Usage() {
            "  --seconds S          quit after S seconds\n"
            "  --trace              print engine events on stderr\n"
            "  --script FILE        drive the run with input lines\n"
-           "  --screenshot FILE    write the last frame as a PNG before quitting\n";
+           "  --screenshot FILE    write the last frame as a PNG before quitting\n"
+           "  --link URL           the link the application was opened with (read with "
+           "--platform android)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -148,10 +151,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             config.trace = true;
             continue;
         }
-        static const char* kWithValue[] = {"--data-dir",      "--config",      "--backend",
-                                           "--announcements", "--assets",      "--position",
-                                           "--platform",      "--app-version", "--language",
-                                           "--seconds",       "--script",      "--screenshot"};
+        static const char* kWithValue[] = {
+            "--data-dir", "--config",     "--backend",     "--announcements", "--assets",
+            "--position", "--platform",   "--app-version", "--language",      "--seconds",
+            "--script",   "--screenshot", "--link"};
         bool known = false;
         for (const char* candidate : kWithValue) {
             known = known || flag == candidate;
@@ -199,6 +202,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             config.scriptFile = value;
         } else if (flag == "--screenshot") {
             config.screenshotFile = value;
+        } else if (flag == "--link") {
+            config.link = value;
         }
     }
     return result;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/device/ActivityBridge.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
@@ -98,6 +99,12 @@ std::string ParseLine(std::string_view text, ScriptLine& line) {
         line.command = Command::Screenshot;
         if (rest.empty()) {
             return "screenshot needs a file";
+        }
+        line.argument = std::string(rest);
+    } else if (command == "link") {
+        line.command = Command::Link;
+        if (rest.empty()) {
+            return "link needs a URL";
         }
         line.argument = std::string(rest);
     } else if (command == "back" || command == "quit") {
@@ -253,6 +260,10 @@ bool ScriptRunner::Run(const ScriptLine& line) {
             return true;
         case Command::Pause:
             m_engine.SendApplicationPause(line.flag);
+            return true;
+        case Command::Link:
+            engine::ActivityBridge::Current().SetIntentDataString(line.argument);
+            m_engine.SendApplicationFocus(true);
             return true;
         case Command::Screenshot:
             if (!engine::SaveScreenshot(line.argument)) {

@@ -11,6 +11,8 @@
 //   pause true|false         the application is paused or resumed
 //   screenshot FILE          writes the current frame as a PNG at the reference size
 //   quit                     ends the run
+//   link URL                 the application is opened with the link while it runs: the
+//                            activity holds it and the game gains the focus
 // Names may contain spaces (a drag's name is everything before its three numbers). Empty lines
 // are skipped. Pointer input goes through Input, so the event system sees it as it sees the
 // mouse. A line that cannot be parsed stops the run before its first frame; a line that cannot
@@ -32,7 +34,7 @@ class GameObject;
 namespace app {
 
 struct ScriptLine {
-    enum class Command { Wait, Tap, Drag, Back, Focus, Pause, Screenshot, Quit };
+    enum class Command { Wait, Tap, Drag, Back, Focus, Pause, Screenshot, Quit, Link };
     int number = 0;    // from 1
     std::string text;  // as written, for error messages
     Command command = Command::Wait;

@@ -189,6 +189,23 @@ engine::Routine BetService::RequestGetAdditionalBetSlotCost(std::string serviceP
     co_await std::move(send);
 }
 
+engine::Routine BetService::RequestWeatherParameters(std::int32_t locationID, double resolutionTime,
+                                                     std::string servicePath, std::string units,
+                                                     Callback<WeatherParametersServer> cb) {
+    std::string url = servicePath +
+                      "/v2/weather-parameters?windSpeedUnits=" + WindSpeedUnitsQueryName() +
+                      "&temperatureUnits=" + engine::PercentEncode(units);
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["locationID"] = locationID;
+    body["resolutionTime"] = AuxiliaryMethods::ToInt64Saturated(resolutionTime);
+    CustomRequest request(std::move(url), Method::POST, JsonBody(body));
+    auto handler = RecordHandler<WeatherParametersServer>(
+        std::move(cb), "Error while getting weather parameters: ",
+        "Error while parsing weather parameters request:\n", false);
+    engine::Routine send = Send(std::move(request), std::move(handler));
+    co_await std::move(send);
+}
+
 engine::Routine BetService::RequestGetWeatherPrediction(std::string servicePath, std::string bet_id,
                                                         Callback<BetWeatherPrediction> cb) {
     std::string url = servicePath + "/bet/" + engine::PercentEncode(bet_id) +

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "account/UserProfileManager.h"
 #include "bets/BetsManager.h"
 #include "bets/OddsManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/push/FirebasHandling.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
@@ -95,6 +97,8 @@ void BuildManagersScene() {
     engine::GameObject::Create("OddsManager").AddComponent<skyvane::OddsManager>();
     engine::GameObject::Create("NotificationsManager")
         .AddComponent<skyvane::NotificationsManager>();
+    engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
+    engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
 }
 
 }  // namespace scenes

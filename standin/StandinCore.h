@@ -54,6 +54,8 @@ struct Options {
     double minutesPerHour = 60.0;
     // The clock's start, Unix seconds; none starts it at the real time now.
     std::optional<double> startTime;
+    // The lowest application version the login accepts ("x-app-version"); empty: any.
+    std::string minAppVersion;
 };
 
 // The stand-in's own time: it starts at the real time (or the given start) and runs

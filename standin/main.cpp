@@ -1,4 +1,4 @@
-// skyvane-standin --port P [--seed N] [--minutes-per-hour M]
+// skyvane-standin --port P [--seed N] [--minutes-per-hour M] [--min-app-version V]
 // Serves the stand-in backend on 127.0.0.1 until it is interrupted or terminated. The first
 // line on stdout names the address, so that scripts can start it on port 0 and read the port.
 #include <csignal>
@@ -13,7 +13,8 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::cerr << "skyvane-standin: " << problem << "\n"
-              << "usage: skyvane-standin --port P [--seed N] [--minutes-per-hour M]\n";
+              << "usage: skyvane-standin --port P [--seed N] [--minutes-per-hour M] "
+                 "[--min-app-version V]\n";
     return 2;
 }
 
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     bool havePort = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
-        if (flag != "--port" && flag != "--seed" && flag != "--minutes-per-hour") {
+        if (flag != "--port" && flag != "--seed" && flag != "--minutes-per-hour" &&
+            flag != "--min-app-version") {
             return Usage("unknown flag " + flag);
         }
         if (i + 1 >= argc) {
@@ -44,6 +46,11 @@ int main(int argc, char** argv) {
                 return Usage("bad seed " + value);
             }
             options.seed = static_cast<std::uint64_t>(*seed);
+        } else if (flag == "--min-app-version") {
+            if (value.empty()) {
+                return Usage("bad minimum app version");
+            }
+            options.minAppVersion = value;
         } else {
             std::optional<double> minutes = standin::ParseNumber(value);
             if (!minutes || *minutes <= 0) {

@@ -99,6 +99,10 @@ std::string CustomRequest::NewIdempotencyKey() {
     return engine::SystemRandom::Hex(kIdempotencyKeyBytes);
 }
 
+std::string CustomRequest::ChainKey() const {
+    return idempotencyKey.empty() ? NewIdempotencyKey() : idempotencyKey;
+}
+
 bool CustomRequest::IsBackendUrl(std::string_view address) {
     return engine::SameOrigin(address, engine::AppConfig::Current().backendUrl);
 }
@@ -188,19 +192,19 @@ std::unique_ptr<WebRequest> CustomRequest::CreateRequest(
 
 Routine CustomRequest::Send(RequestCallback callback) const {
     return SendRoutine(std::make_shared<const CustomRequest>(*this), std::move(callback),
-                       NewIdempotencyKey());
+                       ChainKey());
 }
 
 Routine CustomRequest::SendLinearBackoff(RequestCallback callback, int repeatTimes,
                                          float delayTime) const {
     return LinearChain(std::make_shared<const CustomRequest>(*this), std::move(callback),
-                       repeatTimes, delayTime, NewIdempotencyKey());
+                       repeatTimes, delayTime, ChainKey());
 }
 
 Routine CustomRequest::SendExponentialBackoff(RequestCallback callback, int repeatTimes,
                                               int fibonacciNumber) const {
     return FibonacciChain(std::make_shared<const CustomRequest>(*this), std::move(callback),
-                          repeatTimes, fibonacciNumber, NewIdempotencyKey());
+                          repeatTimes, fibonacciNumber, ChainKey());
 }
 
 Routine CustomRequest::SendImageDownloadRequest(PictureCallback callback, int repeatTimes,

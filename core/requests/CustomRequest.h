@@ -124,6 +124,9 @@ public:
     std::optional<RequestHeaders> headers;
     // -1 leaves the HTTP client's own limit.
     std::int32_t redirectLimit = -1;
+    // The chain's "Idempotency-Key"; empty gives each call a fresh one. A caller that repeats
+    // one operation through several calls sets one key for all of them.
+    std::string idempotencyKey;
 
 private:
     struct Attempt {
@@ -133,6 +136,7 @@ private:
     using Snapshot = std::shared_ptr<const CustomRequest>;
 
     bool IsWatched(std::string_view address) const;
+    std::string ChainKey() const;
     static engine::Routine RunAttempt(Snapshot self, std::string idempotencyKey, Attempt& result);
     static engine::Routine SendRoutine(Snapshot self, RequestCallback callback,
                                        std::string idempotencyKey);

@@ -1,5 +1,6 @@
 #include "core/requests/IRequestContext.h"
 
+#include "account/UserProfileManager.h"
 #include "core/session/SessionManager.h"
 #include "location/LocationManager.h"
 
@@ -11,7 +12,13 @@ namespace {
 // a destroyed manager is never reached.
 class GameRequestContext final : public IRequestContext {
 public:
-    std::optional<std::string> AuthToken() const override { return std::nullopt; }
+    std::optional<std::string> AuthToken() const override {
+        UserProfileManager* profiles = UserProfileManager::Instance();
+        if (profiles == nullptr) {
+            return std::nullopt;
+        }
+        return profiles->AuthToken();
+    }
     std::optional<engine::GeoPosition> LocationInfo() const override {
         LocationManager* location = LocationManager::Instance();
         if (location == nullptr) {

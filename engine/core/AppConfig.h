@@ -23,6 +23,7 @@ struct AppConfig {
     double seconds = 0;  // 0: run until quit
     std::string scriptFile;
     std::string screenshotFile;
+    std::string link;  // --link: the link the program was opened with; empty: none
 
     static AppConfig& Current();
 };

@@ -2,13 +2,15 @@
 
 namespace engine {
 
-Device::Device(const DeviceSettings& settings) : location(settings.position) {
+Device::Device(const DeviceSettings& settings)
+    : location(settings.position), activity(settings.launchLink) {
     Application::Configure(settings);
     DeviceLocationService::SetCurrent(&location);
     Permissions::SetCurrent(&permissions);
     Sensors::SetCurrent(&sensors);
     PushClient::SetCurrent(&push);
     Analytics::SetCurrent(&analytics);
+    ActivityBridge::SetCurrent(&activity);
 }
 
 Device::~Device() {
@@ -18,6 +20,7 @@ Device::~Device() {
     Sensors::SetCurrent(nullptr);
     PushClient::SetCurrent(nullptr);
     Analytics::SetCurrent(nullptr);
+    ActivityBridge::SetCurrent(nullptr);
 }
 
 void Device::Tick() {

@@ -3,6 +3,7 @@
 // settings, owns the location service, permissions, sensors, push client and analytics, and
 // makes them current for as long as it lives. The frame loop calls Tick once per frame, at
 // one fixed point, so every answer of the platform arrives at the same moment of a frame.
+#include "engine/device/ActivityBridge.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceLocationService.h"
@@ -27,6 +28,7 @@ public:
     Sensors sensors;
     PushClient push;
     Analytics analytics;
+    ActivityBridge activity;
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ DeviceSettings DeviceSettingsFrom(const AppConfig& config) {
     settings.platform = config.platform;
     settings.appVersion = config.appVersion;
     settings.language = config.language;
+    if (!config.link.empty()) {
+        settings.launchLink = config.link;
+    }
     if (config.position) {
         settings.position = GeoPosition{static_cast<float>(config.position->first),
                                         static_cast<float>(config.position->second)};

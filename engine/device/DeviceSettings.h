@@ -28,6 +28,8 @@ struct DeviceSettings {
     std::optional<GeoPosition> position;
     // The program that opens links on the desktop, looked up on PATH.
     std::string linkOpener = "xdg-open";
+    // --link: the link the application was opened with.
+    std::optional<std::string> launchLink;
 };
 
 // The device part of the program's settings (--platform, --app-version, --language and

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/device/DeviceSettings.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -38,7 +39,9 @@ TEST(CommandLine, ReadsEveryOption) {
                                          "--script",
                                          "s.txt",
                                          "--screenshot",
-                                         "out.png"});
+                                         "out.png",
+                                         "--link",
+                                         "com.skyvane.game://auth/google?tok"});
     ASSERT_EQ(result.outcome, Outcome::Run) << result.message;
     const auto& c = result.config;
     EXPECT_TRUE(c.headless);
@@ -56,6 +59,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(c.seconds, 2.5);
     EXPECT_EQ(c.scriptFile, "s.txt");
     EXPECT_EQ(c.screenshotFile, "out.png");
+    EXPECT_EQ(c.link, "com.skyvane.game://auth/google?tok");
+    EXPECT_EQ(engine::DeviceSettingsFrom(c).launchLink, c.link);
 }
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValuesNamingThem) {

@@ -74,7 +74,7 @@ TEST(ProgramStart, StoredUnitsGoOnToThePermissionSceneBesideTheManagers) {
         store->SetInt("settings_windspeed_units", 3);
         ASSERT_TRUE(store->Save());
     }
-    ProgramRun run = RunTraced(scratch.path(), "1");
+    ProgramRun run = RunTraced(scratch.path(), "2.5");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(SceneTrace(run.output), (std::vector<std::string>{
                                           "trace: scene loaded Managers (single)",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/device/ActivityBridge.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -78,6 +79,7 @@ TEST(ScriptParsing, ABadLineIsNamedWithWhatIsWrong) {
         {"screenshot", "script line 1 'screenshot': screenshot needs a file"},
         {"back now", "script line 1 'back now': back takes nothing after it"},
         {"quit 0", "script line 1 'quit 0': quit takes nothing after it"},
+        {"link", "script line 1 'link': link needs a URL"},
         {"Tap Play", "script line 1 'Tap Play': unknown command"},
     };
     for (const Case& c : cases) {
@@ -121,6 +123,27 @@ TEST_F(ScriptRunnerTest, ATapPressesAtTheCentreAndReleasesOnTheNextFrame) {
     EXPECT_EQ(Input::mousePosition(), engine::Vector3(200, 250, 0));
     EXPECT_TRUE(runner->finished());
     EXPECT_FALSE(runner->failed());
+}
+
+// Records the focus changes it is told of.
+struct FocusRecorder : engine::Component {
+    void OnApplicationFocus(bool hasFocus) override {
+        links.push_back(hasFocus ? engine::ActivityBridge::Current().GetIntentDataString()
+                                 : std::optional<std::string>("lost"));
+    }
+    std::vector<std::optional<std::string>> links;
+};
+
+TEST_F(ScriptRunnerTest, ALinkOpensTheRunningGameWithItAsAFocusGain) {
+    engine::ActivityBridge bridge("com.skyvane.game://auth/google?first");
+    engine::ActivityBridge::SetCurrent(&bridge);
+    auto& recorder = engine::GameObject::Create("Recorder").AddComponent<FocusRecorder>();
+    auto runner = Run("focus false\nlink com.skyvane.game://auth/guest?second token");
+    engine.StepFrames(3);
+    EXPECT_EQ(recorder.links, (std::vector<std::optional<std::string>>{
+                                  "lost", "com.skyvane.game://auth/guest?second token"}));
+    EXPECT_TRUE(runner->finished());
+    engine::ActivityBridge::SetCurrent(nullptr);
 }
 
 TEST_F(ScriptRunnerTest, ATapClicksTheButtonThroughTheEventSystem) {

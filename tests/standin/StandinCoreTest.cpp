@@ -35,14 +35,17 @@ TEST(StandinProgramFlags, ABadFlagOrValueEndsWithStatusTwo) {
 }
 
 TEST(StandinCore, TheClockStartsWhereToldAndRunsFasterWithFewerMinutesPerHour) {
-    standin::Clock realTime(standin::Options{.startTime = 1000.0});
+    standin::Options options;
+    options.startTime = 1000.0;
+    standin::Clock realTime(options);
     EXPECT_DOUBLE_EQ(realTime.Speed(), 1.0);
     EXPECT_GE(realTime.Now(), 1000.0);
     EXPECT_LT(realTime.Now(), 1100.0);
     realTime.Advance(3600);
     EXPECT_GE(realTime.Now(), 4600.0);
 
-    standin::Clock fast(standin::Options{.minutesPerHour = 1.0, .startTime = 0.0});
+    options.minutesPerHour = 1.0;
+    standin::Clock fast(options);
     EXPECT_DOUBLE_EQ(fast.Speed(), 60.0);
 }
 

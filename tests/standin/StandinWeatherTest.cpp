@@ -27,7 +27,14 @@ constexpr double kStart = 1715376600;
 
 class StandinWeatherTest : public StandinTest {
 protected:
-    StandinWeatherTest() : StandinTest(standin::Options{.seed = 7, .startTime = kStart}) {}
+    StandinWeatherTest() : StandinTest(Options()) {}
+
+    static standin::Options Options() {
+        standin::Options options;
+        options.seed = 7;
+        options.startTime = kStart;
+        return options;
+    }
 
     WeatherDataManager& Weather() {
         if (m_weather == nullptr) {

@@ -102,11 +102,11 @@ TEST_F(RestartTest, TheRestartSkipsManagersThatTheGameDoesNotHave) {
     GameLoaderManager::Instance()->RestartApp();
     engine.StepSeconds(1.2);
     EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "AskPermissionsScene"}));
-    for (const char* name : {"GameLoaderManager", "LocalizationManager", "DontDestroy",
-                             "PushMessagingService", "LocationManager"}) {
+    for (const char* name :
+         {"GameLoaderManager", "LocalizationManager", "DontDestroy", "PushMessagingService",
+          "LocationManager", "UserProfileManager", "WeatherDataManager"}) {
         EXPECT_EQ(ObjectsNamed(name), 1) << name;
     }
-    EXPECT_EQ(ObjectsNamed("UserProfileManager"), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

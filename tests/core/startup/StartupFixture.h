@@ -36,15 +36,14 @@ protected:
         engine::HttpTransport::SetCurrent(&transport);
         engine::DeviceLocationService::SetCurrent(&location);
         engine.AddFrameHook(engine::FramePhase::Network, [this] { location.Tick(); });
+        // The profile manager asks for the login providers when it wakes.
+        transport.On(engine::HttpMethod::Get, "http://127.0.0.1:8080/authentication/providers*",
+                     engine::FakeAnswer::Text(
+                         200, R"([{"name":"guest","displayMethod":"none","redirect":""}])"));
         engine::Audio::UseRecorder();
         engine::Application::Configure({});
         scenes::RegisterScenes();
-        engine::SceneManager::Register("Managers", [] {
-            scenes::BuildManagersScene();
-            for (const char* name : {"UserProfileManager"}) {
-                engine::GameObject::Create(name).AddComponent<PersistentStandIn>();
-            }
-        });
+        engine::SceneManager::Register("Managers", [] { scenes::BuildManagersScene(); });
     }
     void TearDown() override {
         engine::PlayerPrefs::SetStore(nullptr);

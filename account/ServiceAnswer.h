@@ -1,0 +1,26 @@
+#pragma once
+// What a service keeps of a finished backend request once the request layer's callback has
+// returned: whether it counts as failed (a network failure, or an error status without an
+// "error" text), the failure's text, the body and the redirect target.
+#include <optional>
+#include <string>
+
+#include "engine/http/WebRequest.h"
+
+namespace skyvane {
+
+struct ServiceAnswer {
+    // A null request (nothing was sent) is a failure.
+    static ServiceAnswer From(const engine::WebRequest* request);
+
+    bool failed = true;
+    std::string errorText;
+    std::string body;
+    // The "Location" answer header, when there was one.
+    std::optional<std::string> location;
+};
+
+// The address without its query and fragment, for log lines: a query may carry a token.
+std::string WithoutQuery(std::string_view url);
+
+}  // namespace skyvane

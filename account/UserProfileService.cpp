@@ -1,0 +1,251 @@
+#include "account/UserProfileService.h"
+
+#include "account/RecordJson.h"
+#include "account/ServiceAnswer.h"
+#include "core/requests/CustomRequest.h"
+#include "engine/device/Application.h"
+#include "engine/http/UrlEncoding.h"
+#include "engine/log/Log.h"
+
+namespace skyvane {
+
+using engine::Log;
+using engine::Routine;
+using METHOD = CustomRequest::REQUEST_METHOD;
+
+namespace {
+
+constexpr int kLinearRepeats = CustomRequest::maxLinearBackoffRequestRepeats;
+constexpr int kFibonacciRepeats = CustomRequest::maxExponentialBackoffRequestRepeats;
+
+// Sends the request with linear retries (6 repeats, no first delay) into `answer`.
+Routine SendLinear(const CustomRequest& request, ServiceAnswer& answer) {
+    ServiceAnswer* target = &answer;
+    Routine send = request.SendLinearBackoff(
+        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
+            *target = ServiceAnswer::From(finished);
+        },
+        kLinearRepeats, 0.0f);
+    co_await std::move(send);
+}
+
+void LogServerError(const ServiceAnswer& answer) {
+    Log::Error("Error while getting data from server: " + answer.errorText);
+}
+
+void LogUnreadable() {
+    Log::Warning(std::string("Exception while trying to deserialize response: ") +
+                 record::kNotJsonMessage);
+}
+
+// Each id of a comma-separated list percent-encoded, the commas kept as the list's separators.
+std::string EncodedList(std::string_view list) {
+    std::string encoded;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = list.find(',', start);
+        encoded += engine::PercentEncode(list.substr(start, comma - start));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        encoded += ',';
+        start = comma + 1;
+    }
+    return encoded;
+}
+
+}  // namespace
+
+Routine UserProfileService::RequestGetAvailableProviders(std::string servicePath,
+                                                         ProvidersCallback callback) {
+    CustomRequest request(servicePath + "/providers?appId=" +
+                              engine::PercentEncode(engine::Application::identifier()),
+                          METHOD::GET, std::nullopt);
+    ServiceAnswer answer;
+    co_await SendLinear(request, answer);
+    if (answer.failed) {
+        LogServerError(answer);
+        // The game cannot offer a login without its providers.
+        engine::Application::Quit();
+        co_return;
+    }
+    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
+    if (!tree) {
+        LogUnreadable();
+        if (callback) {
+            callback(nullptr);
+        }
+        co_return;
+    }
+    if (callback) {
+        callback(std::make_shared<ProvidersObject>(&*tree));
+    }
+}
+
+Routine UserProfileService::RegisterGuest(std::string servicePath, std::string idempotencyKey,
+                                          GuestCallback callback) {
+    CustomRequest request(servicePath + "/register-guest", METHOD::POST, std::nullopt);
+    request.idempotencyKey = std::move(idempotencyKey);
+    ServiceAnswer answer;
+    co_await SendLinear(request, answer);
+    if (answer.failed) {
+        LogServerError(answer);
+        if (callback) {
+            callback(true, std::nullopt, std::nullopt);
+        }
+        co_return;
+    }
+    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
+    if (!tree) {
+        LogUnreadable();
+        if (callback) {
+            callback(true, std::nullopt, std::nullopt);
+        }
+        co_return;
+    }
+    if (const nlohmann::json* jwt = record::Field(&*tree, "jwt")) {
+        if (callback) {
+            callback(false, record::Text(jwt), record::Text(record::Field(&*tree, "deviceID")));
+        }
+        co_return;
+    }
+    if (callback) {
+        callback(true, std::nullopt, std::nullopt);
+    }
+}
+
+Routine UserProfileService::RequestPostLoginUser(std::string servicePath, LoginCallback callback) {
+    CustomRequest request(servicePath + "/login", METHOD::POST, std::nullopt);
+    ServiceAnswer answer;
+    ServiceAnswer* target = &answer;
+    Routine send = request.SendExponentialBackoff(
+        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
+            *target = ServiceAnswer::From(finished);
+        },
+        kFibonacciRepeats, 0);
+    co_await std::move(send);
+    if (answer.failed) {
+        Log::Error("error received in post login request: " + answer.errorText);
+        if (callback) {
+            callback(nullptr);
+        }
+        co_return;
+    }
+    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
+    if (!tree) {
+        Log::Error(std::string("error while parsing login server response: ") +
+                   record::kNotJsonMessage);
+        if (callback) {
+            callback(nullptr);
+        }
+        co_return;
+    }
+    if (callback) {
+        callback(std::make_shared<LoginServerResponse>(&*tree));
+    }
+}
+
+Routine UserProfileService::RequestGetUserProfile(std::string user_id, std::string servicePath,
+                                                  ProfileCallback callback) {
+    CustomRequest request(servicePath + "/profile/" + engine::PercentEncode(user_id), METHOD::GET,
+                          std::nullopt);
+    ServiceAnswer answer;
+    co_await SendLinear(request, answer);
+    if (answer.failed) {
+        LogServerError(answer);
+        // Balances the game cannot read cannot be shown; the player starts again.
+        engine::Application::Quit();
+        co_return;
+    }
+    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
+    if (!tree) {
+        LogUnreadable();
+        if (callback) {
+            callback(nullptr, nullptr);
+        }
+        co_return;
+    }
+    auto profile = std::make_shared<UserProfileDataObject>(user_id, &*tree);
+    auto inventory = std::make_shared<UserInventoryDataObject>(&*tree);
+    if (callback) {
+        callback(std::move(profile), std::move(inventory));
+    }
+}
+
+Routine UserProfileService::RequestGetUsersBasicData(std::string usersString,
+                                                     std::string servicePath,
+                                                     UsersCallback callback) {
+    CustomRequest request(servicePath + "/profile/public?users=" + EncodedList(usersString),
+                          METHOD::GET, std::nullopt);
+    ServiceAnswer answer;
+    co_await SendLinear(request, answer);
+    if (answer.failed) {
+        LogServerError(answer);
+        co_return;
+    }
+    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
+    if (!tree) {
+        LogUnreadable();
+        if (callback) {
+            callback(nullptr);
+        }
+        co_return;
+    }
+    if (callback) {
+        callback(std::make_shared<UsersBasicData>(&*tree));
+    }
+}
+
+Routine UserProfileService::RequestSetUserReviewRating(int rating, std::string user_id,
+                                                       std::string servicePath,
+                                                       RatingCallback callback) {
+    nlohmann::ordered_json body = {{"userReviewRating", rating}};
+    std::string text = body.dump();
+    CustomRequest request(servicePath + "/user-review-rating/" + engine::PercentEncode(user_id),
+                          METHOD::PATCH, RequestBody(text.begin(), text.end()));
+    ServiceAnswer answer;
+    co_await SendLinear(request, answer);
+    if (answer.failed) {
+        LogServerError(answer);
+        co_return;
+    }
+    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
+    if (!tree) {
+        LogUnreadable();
+        if (callback) {
+            callback(nullptr);
+        }
+        co_return;
+    }
+    Log::Warning("Will response RequestGetUserReviewRating " +
+                 tree->dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (callback) {
+        callback(std::make_shared<UserReviewResponseObject>(&*tree));
+    }
+}
+
+Routine UserProfileService::RequestGetUrlForGuestMigration(std::string servicePath,
+                                                           std::optional<std::string> authToken,
+                                                           MigrationCallback callback) {
+    std::optional<RequestHeaders> headers;
+    // The address comes from the backend's provider list: the token may only go to the backend
+    // itself, never to a provider page or any other host the list might name.
+    if (CustomRequest::IsBackendUrl(servicePath)) {
+        if (authToken && !authToken->empty()) {
+            headers = RequestHeaders{{"Authorization", "Bearer " + *authToken}};
+        }
+    }
+    CustomRequest request(servicePath, METHOD::GET, std::nullopt, std::move(headers));
+    request.SetRedirectLimit(0);
+    Log::Info("RequestGetUrlForGuestMigration: " + WithoutQuery(servicePath));
+    ServiceAnswer answer;
+    co_await SendLinear(request, answer);
+    if (answer.location) {
+        Log::Warning("Contains migration header! " + WithoutQuery(*answer.location));
+    }
+    if (callback) {
+        callback(!answer.location.has_value(), answer.location);
+    }
+}
+
+}  // namespace skyvane

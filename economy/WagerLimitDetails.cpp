@@ -1,0 +1,69 @@
+#include "economy/WagerLimitDetails.h"
+
+#include "account/RecordJson.h"
+
+namespace skyvane {
+
+using record::Field;
+using record::Has;
+using record::WholeNumber;
+
+namespace {
+
+// A key whose value is JSON null counts as absent, as the backend sends null for "no level".
+const nlohmann::json* PresentField(const nlohmann::json* tree, std::string_view key) {
+    const nlohmann::json* value = Field(tree, key);
+    return value != nullptr && !value->is_null() ? value : nullptr;
+}
+
+}  // namespace
+
+WagerLimitCurrentLevel::WagerLimitCurrentLevel(const nlohmann::json* tree) {
+    if (!Has(tree, "level") || !Has(tree, "maxWager") || !Has(tree, "tier") ||
+        !Has(tree, "maxWagerCelebrity")) {
+        return;
+    }
+    Level = WholeNumber(tree, "level");
+    MaxWager = WholeNumber(tree, "maxWager");
+    Tier = WholeNumber(tree, "tier");
+    MaxWagerCelebrity = WholeNumber(tree, "maxWagerCelebrity");
+}
+
+WagerLimitNextLevel::WagerLimitNextLevel(const nlohmann::json* tree) {
+    for (const char* key : {"maxWager", "level", "upgradeCost", "playerLevelRequired", "tier"}) {
+        if (!Has(tree, key)) {
+            return;
+        }
+    }
+    IsMaxLevel = false;
+    Level = WholeNumber(tree, "level");
+    MaxWager = WholeNumber(tree, "maxWager");
+    UpgradeCost = WholeNumber(tree, "upgradeCost");
+    // Not required: a level without a gem price reads as 0.
+    UpgradeCostPremium = WholeNumber(tree, "upgradeCostPremium");
+    PlayerLevelRequired = WholeNumber(tree, "playerLevelRequired");
+    Tier = WholeNumber(tree, "tier");
+}
+
+WagerLimitDetails::WagerLimitDetails(const nlohmann::json* tree) {
+    const nlohmann::json* upgrade = PresentField(tree, "wagerUpgrade");
+    if (upgrade == nullptr) {
+        return;
+    }
+    if (const nlohmann::json* current = Field(upgrade, "current")) {
+        CurrentLevel.emplace(current);
+    }
+    NextLevel.emplace(Field(upgrade, "next"));
+}
+
+WagerLimitUpgradeTransactionResponse::WagerLimitUpgradeTransactionResponse(
+    const nlohmann::json* tree) {
+    const nlohmann::json* response = PresentField(tree, "upgradeResponse");
+    if (response == nullptr) {
+        return;
+    }
+    Current.emplace(Field(response, "current"));
+    Next.emplace(Field(response, "next"));
+}
+
+}  // namespace skyvane
