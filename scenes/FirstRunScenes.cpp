@@ -66,7 +66,9 @@ void BuildInitialSettingsScene() {
     }
 
     GameObject& temperature = Area(canvas, "TemperatureArea", "initial.choose.temperature", false);
+    // Nothing is chosen until the player taps: a group that kept one on would choose for them.
     auto& temperatureGroup = temperature.AddComponent<engine::ToggleGroup>();
+    temperatureGroup.SetAllowSwitchOff(true);
     ChoiceToggle(temperature, "Toggle_TemperatureCelsius", "units.celsius", Vector2(0.0f, 260.0f),
                  temperatureGroup, [owner](bool on) { owner->Toggle_TemperatureCelsius(on); });
     ChoiceToggle(temperature, "Toggle_TemperatureFahrenheit", "units.fahrenheit",
@@ -76,6 +78,7 @@ void BuildInitialSettingsScene() {
 
     GameObject& wind = Area(canvas, "WindspeedArea", "initial.choose.windspeed", false);
     auto& windGroup = wind.AddComponent<engine::ToggleGroup>();
+    windGroup.SetAllowSwitchOff(true);
     ChoiceToggle(wind, "Toggle_WindspeedMPS", "units.mps", Vector2(0.0f, 300.0f), windGroup,
                  [owner](bool on) { owner->Toggle_WindspeedMPS(on); });
     ChoiceToggle(wind, "Toggle_WindspeedMPH", "units.mph", Vector2(0.0f, 120.0f), windGroup,

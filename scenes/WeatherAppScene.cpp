@@ -54,7 +54,7 @@ void RowParts(GameObject& row, Row& element, Vector2 date, Vector2 icon, float i
               Vector2 temperature, Vector2 textSize) {
     element.dateText = &Label(row, "Date", "", date, textSize, 40.0f, kBodyText);
     Image& picture = Picture(row, "Overcast", nullptr, icon, Vector2(iconSize, iconSize));
-    picture.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    picture.SetColor(kMutedText);
     element.overcastImage = &picture;
     element.temperatureText =
         &Label(row, "Temperature", "", temperature, textSize, 40.0f, kBodyText);
@@ -66,8 +66,9 @@ GameObject& HourRow() {
     auto& layout = row.AddComponent<engine::LayoutElement>();
     layout.SetPreferredWidth(kHourWidth);
     auto& element = row.AddComponent<skyvane::HourlyForecastElement>();
-    RowParts(row, element, Vector2(0.0f, 130.0f), Vector2(0.0f, 30.0f), 100.0f,
-             Vector2(0.0f, -70.0f), Vector2(kHourWidth, 60.0f));
+    // The temperature line runs below the icon, through the lower part of the row.
+    RowParts(row, element, Vector2(0.0f, 140.0f), Vector2(0.0f, 10.0f), 84.0f, Vector2(0.0f, 80.0f),
+             Vector2(kHourWidth, 60.0f));
     return row;
 }
 
@@ -85,8 +86,10 @@ GameObject& DayRow() {
 GameObject& ChartTemplate() {
     GameObject& chart = GameObject::Create("TemperatureChart");
     RectTransform& rect = engine::GetRectTransform(chart);
-    rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
-    rect.SetSizeDelta(Vector2(0.0f, 0.0f));
+    // Lines are not clipped by the list's mask: a chart two thirds of the viewport wide puts
+    // the whole day's trend inside the panel.
+    rect.SetAnchors(Vector2(0.5f, 0.0f), Vector2(0.5f, 1.0f));
+    rect.SetSizeDelta(Vector2(600.0f, 0.0f));
     chart.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
     auto& component = chart.AddComponent<skyvane::TemperatureChart>();
     auto& line = chart.AddComponent<engine::LineRenderer>();
@@ -95,7 +98,8 @@ GameObject& ChartTemplate() {
     line.endColor = line.startColor;
     line.sortingOrder = 1;
     component.line = &line;
-    component.lineWidth = 6.0f;
+    // In world units, like the camera's 10-unit view: 6 pixels of the reference screen.
+    component.lineWidth = 6.0f * 10.0f / kScreenHeight;
     component.gapBetweenElements = kHourWidth;
     return chart;
 }

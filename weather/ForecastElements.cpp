@@ -1,5 +1,7 @@
 #include "weather/ForecastElements.h"
 
+#include <utility>
+
 #include "core/AuxiliaryMethods.h"
 #include "core/assets/AssetManager.h"
 #include "core/localization/LocalizationManager.h"
@@ -19,12 +21,11 @@ void ClearIcon(engine::Image* image) {
     }
 }
 
+// The icon's colour is the row's own (set in the scene, the plain icons are one colour).
 void ShowIcon(engine::Image* image, engine::SpritePtr sprite) {
-    if (image == nullptr) {
-        return;
+    if (image != nullptr) {
+        image->SetSprite(std::move(sprite));
     }
-    image->SetSprite(sprite);
-    image->SetColor(sprite ? engine::Color::white : engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
 }
 
 void SetLabel(engine::Text* label, std::string text) {
