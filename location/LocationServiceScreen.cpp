@@ -128,6 +128,10 @@ engine::Routine LocationServiceScreen::Setup() {
 }
 
 void LocationServiceScreen::ShowError() {
+    // The waiting title would read as if the game were still looking.
+    if (titleText != nullptr) {
+        titleText->SetText(LocalizationManager::GetLocalizedValue("location.not.available"));
+    }
     Show(restartButton, true);
     Show(messageText, true);
     if (messageText) {

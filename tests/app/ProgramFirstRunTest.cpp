@@ -3,6 +3,7 @@
 // picture of each scene into the build folder for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -76,6 +77,37 @@ TEST(ProgramFirstRun, ANewPlayerChoosesLanguageAndUnitsAndWalksIntoTheGame) {
               (std::vector<std::string>{"MainSceneLoads|1", "game-language|italian",
                                         "settings_sound_enabled|0", "settings_temperature_units|2",
                                         "settings_windspeed_units|2"}));
+}
+
+TEST(ProgramFirstRun, WithoutAPositionTheLocationSceneShowsItsErrorWithARetry) {
+    standin::Standin server;
+    ASSERT_TRUE(server.Start());
+    ScratchFolder scratch;
+    {
+        SqliteTestDatabase db(scratch / "prefs.sqlite");
+        db.Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        db.Execute(
+            "INSERT INTO prefs VALUES ('settings_temperature_units', 1), "
+            "('settings_windspeed_units', 1), ('game-language', 'polish')");
+    }
+    std::ofstream(scratch / "error.script")
+        << "wait 4\nscreenshot " << TestOutputPath("first-run-location-error.png").string()
+        << "\ntap Btn_RestartClick\nwait 0.5\nscreenshot "
+        << TestOutputPath("first-run-location-waiting.png").string() << "\nquit\n";
+    const std::string url = server.Url();
+    testing_support::ProgramRun run =
+        RunProgram("--headless --seconds 20 --trace --backend " + url + " --announcements " + url +
+                   " --assets " + url + " --data-dir '" + scratch.path().string() + "' --script '" +
+                   (scratch / "error.script").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> trace = SceneTrace(run.output);
+    EXPECT_NE(std::find(trace.begin(), trace.end(),
+                        "trace: scene loaded LocationServiceScene (additive)"),
+              trace.end())
+        << run.output;
+    EXPECT_EQ(std::find(trace.begin(), trace.end(), "trace: scene loaded WeatherApp (additive)"),
+              trace.end())
+        << run.output;
 }
 
 }  // namespace

@@ -257,6 +257,10 @@ TEST_F(LocationScreen, WithTheBackendUnreachableTheErrorShowsTenSecondsAfterTheC
     EXPECT_FALSE(ErrorShown(screen));
     engine.StepSeconds(1.4);
     EXPECT_TRUE(ErrorShown(screen));
+    EXPECT_EQ(screen.titleText->text(), "Location not available");
+    EXPECT_EQ(screen.messageText->GetComponent<engine::Text>()->text(),
+              "Your location is not available. Please turn on the location service and try "
+              "again.");
 }
 
 TEST_F(LocationScreen, AFoundStationAddsTheFrontScene) {
