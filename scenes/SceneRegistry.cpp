@@ -2,9 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/world/SortingLayer.h"
-#include "screens/layout/ParticleSortLayerScript.h"
+#include "scenes/FirstRunScenes.h"
 #include "scenes/ManagersScene.h"
 #include "scenes/RestartScene.h"
+#include "screens/layout/ParticleSortLayerScript.h"
 
 namespace scenes {
 
@@ -14,8 +15,11 @@ void RegisterScenes() {
     engine::SceneManager::Register("Managers", BuildManagersScene);
     engine::SceneManager::Register("RestartScene", BuildRestartScene);
     // The scenes of the chain that the start-up walks; each is filled as its screens arrive.
-    for (const char* name :
-         {"InitialSettings", "AskPermissionsScene", "LocationServiceScene", "WeatherApp", "Main"}) {
+    engine::SceneManager::Register("InitialSettings", BuildInitialSettingsScene);
+    engine::SceneManager::Register("AskPermissionsScene", BuildAskPermissionsScene);
+    engine::SceneManager::Register("LocationServiceScene", BuildLocationServiceScene);
+    engine::SceneManager::Register("WeatherApp", BuildWeatherAppScene);
+    for (const char* name : {"Main"}) {
         engine::SceneManager::Register(name, [] {});
     }
 }

@@ -76,10 +76,17 @@ TEST(ProgramStart, StoredUnitsGoOnToThePermissionSceneBesideTheManagers) {
     }
     ProgramRun run = RunTraced(scratch.path(), "2.5");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(SceneTrace(run.output), (std::vector<std::string>{
-                                          "trace: scene loaded Managers (single)",
-                                          "trace: scene loaded AskPermissionsScene (additive)",
-                                      }))
+    // The desktop grants the location at once, so the permission scene makes way for the
+    // location scene.
+    std::vector<std::string> trace = SceneTrace(run.output);
+    ASSERT_GE(trace.size(), 4u) << run.output;
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 4),
+              (std::vector<std::string>{
+                  "trace: scene loaded Managers (single)",
+                  "trace: scene loaded AskPermissionsScene (additive)",
+                  "trace: scene unloaded AskPermissionsScene",
+                  "trace: scene loaded LocationServiceScene (additive)",
+              }))
         << run.output;
 }
 

@@ -96,6 +96,8 @@ TEST_F(RestartTest, TheRestartDestroysThePersistentObjectsAndReloadsTheManagersO
 
 TEST_F(RestartTest, TheRestartSkipsManagersThatTheGameDoesNotHave) {
     scenes::RegisterScenes();  // the game's own "Managers", without the stand-ins
+    // The permission scene stays empty, so the chain stops there.
+    engine::SceneManager::Register("AskPermissionsScene", [] {});
     SetUnits(1, 1);
     Launch();
     engine::LogCapture log;

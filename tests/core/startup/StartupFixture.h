@@ -44,6 +44,11 @@ protected:
         engine::Application::Configure({});
         scenes::RegisterScenes();
         engine::SceneManager::Register("Managers", [] { scenes::BuildManagersScene(); });
+        // The chain's own scenes stay empty here, so the tests drive the chain alone.
+        for (const char* name :
+             {"InitialSettings", "AskPermissionsScene", "LocationServiceScene", "WeatherApp"}) {
+            engine::SceneManager::Register(name, [] {});
+        }
     }
     void TearDown() override {
         engine::PlayerPrefs::SetStore(nullptr);

@@ -44,6 +44,10 @@ protected:
         store.SetInt("settings_temperature_units", 1);
         store.SetInt("settings_windspeed_units", 1);
         scenes::RegisterScenes();
+        // The chain's scenes stay empty, so no location screen runs beside the popups.
+        for (const char* name : {"AskPermissionsScene", "LocationServiceScene", "WeatherApp"}) {
+            engine::SceneManager::Register(name, [] {});
+        }
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
         engine.Step();
         popups = PopupManager::Instance();
