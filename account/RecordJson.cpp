@@ -1,15 +1,18 @@
 #include "account/RecordJson.h"
 
+#include <utility>
+
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonBody.h"
 
 namespace skyvane::record {
 
 std::optional<nlohmann::json> ParseBody(std::string_view text) {
-    nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
-    if (tree.is_discarded()) {
+    JsonBody body = ParseJsonBody(text);
+    if (!body.parsed) {
         return std::nullopt;
     }
-    return tree;
+    return std::move(body.json);
 }
 
 const nlohmann::json* Field(const nlohmann::json* tree, std::string_view key) {

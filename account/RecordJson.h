@@ -13,7 +13,8 @@ namespace skyvane::record {
 // The message a service logs for a body that is not JSON.
 inline constexpr const char* kNotJsonMessage = "the body is not valid JSON";
 
-// The body as a tree; nothing when it is not JSON.
+// The body as ParseJsonBody reads it; nothing when it is not JSON, for the services log their
+// own fixed message rather than the parser's.
 std::optional<nlohmann::json> ParseBody(std::string_view text);
 
 // The field of an object; null when the tree is none, no object or lacks the key.

@@ -1,7 +1,9 @@
 #include "bets/ServiceReply.h"
 
+#include <utility>
+
 #include "core/requests/FailedAnswer.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/requests/JsonBody.h"
 
 namespace skyvane {
 
@@ -12,10 +14,10 @@ ServiceReply ReadServiceReply(const engine::WebRequest* request) {
         reply.message = request != nullptr ? request->error() : "";
         return reply;
     }
-    celebrity_json::ReadBody body = celebrity_json::ParseBody(request->text());
-    if (body.failure) {
+    JsonBody body = ParseJsonBody(request->text());
+    if (!body.parsed) {
         reply.kind = ServiceReply::Kind::Unreadable;
-        reply.message = *body.failure;
+        reply.message = std::move(body.error);
         return reply;
     }
     reply.kind = ServiceReply::Kind::Read;

@@ -28,10 +28,6 @@ struct SideModeReply {
     bool Readable() const { return !body.is_discarded(); }
 };
 
-// Parses outside text without exceptions; a body that is no JSON comes back discarded with
-// the reader's message.
-nlohmann::json ParseOutsideJson(std::string_view text, std::string& message);
-
 // Sends the request with the services' retries and fills the reply when the chain ends.
 engine::Routine SendWithRetries(CustomRequest request, SideModeReply& reply);
 

@@ -1,7 +1,6 @@
 #include "modes/celebrity/CelebrityJson.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonBody.h"
 
 namespace skyvane::celebrity_json {
 
@@ -64,17 +63,6 @@ std::optional<std::string> ElementText(const json& element) {
 
 std::string PrettyText(const json& json) {
     return json.dump(4, ' ', false, json::error_handler_t::replace);
-}
-
-ReadBody ParseBody(std::string_view text) {
-    JsonBody body = ParseJsonBody(text);
-    ReadBody read;
-    if (body.parsed) {
-        read.json = std::move(body.json);
-    } else {
-        read.failure = body.error;
-    }
-    return read;
 }
 
 }  // namespace skyvane::celebrity_json

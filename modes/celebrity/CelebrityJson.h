@@ -1,8 +1,7 @@
 #pragma once
 // What the celebrity records share when they read the backend's JSON: the test of required
 // keys with its "True"/"False" presence flags, reads of list elements with the same rules as
-// the field reads of AuxiliaryMethods, the pretty text of an object for a warning, and the
-// reading of a reply body that says why it could not be read.
+// the field reads of AuxiliaryMethods, and the pretty text of an object for a warning.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -26,12 +25,5 @@ std::optional<std::string> ElementText(const nlohmann::json& element);
 
 // The value indented over lines; invalid UTF-8 is replaced, so any reply can be printed.
 std::string PrettyText(const nlohmann::json& json);
-
-// A body read into a tree, or the reader's message when it is no JSON.
-struct ReadBody {
-    nlohmann::json json;
-    std::optional<std::string> failure;
-};
-ReadBody ParseBody(std::string_view text);
 
 }  // namespace skyvane::celebrity_json
