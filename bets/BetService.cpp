@@ -4,10 +4,10 @@
 
 #include "bets/BetsJson.h"
 #include "bets/ProfileAccess.h"
-#include "bets/ServiceReply.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
+#include "core/requests/ServiceReply.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "core/requests/FailedAnswer.h"
-#include "core/requests/JsonBody.h"
+#include "core/requests/ServiceReply.h"
 
 namespace skyvane {
 
@@ -11,16 +10,17 @@ engine::Routine SendWithRetries(CustomRequest request, SideModeReply& reply) {
     SideModeReply* target = &reply;
     engine::Routine send = request.SendLinearBackoff(
         [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            target->failed = IsFailedAnswer(finished);
+            ServiceReply read = ReadServiceReply(finished);
+            target->failed = read.kind == ServiceReply::Kind::Failed;
             if (finished == nullptr) {
                 target->errorText = "the request could not be built";
                 return;
             }
             target->errorText = finished->error();
-            if (!target->failed) {
-                JsonBody read = ParseJsonBody(finished->text());
+            if (read.kind == ServiceReply::Kind::Read) {
                 target->body = std::move(read.json);
-                target->parseError = std::move(read.error);
+            } else if (read.kind == ServiceReply::Kind::Unreadable) {
+                target->parseError = std::move(read.message);
             }
         },
         CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);

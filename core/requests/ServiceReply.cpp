@@ -1,4 +1,4 @@
-#include "bets/ServiceReply.h"
+#include "core/requests/ServiceReply.h"
 
 #include <utility>
 

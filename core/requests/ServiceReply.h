@@ -1,7 +1,6 @@
 #pragma once
-// How the bets, odds and notifications services read a finished request: a failure (no answer,
-// a network failure, or an error status without an "error" text), a body that is no JSON, or a
-// tree to build the record from. And how they write their bodies.
+// How the services read a finished request: a failure (no answer, a network failure, or an error
+// status without an "error" text), a body that is no JSON, or a tree to build the record from.
 #include <string>
 #include <string_view>
 
