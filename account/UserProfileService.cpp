@@ -3,6 +3,7 @@
 #include "account/RecordJson.h"
 #include "account/ServiceAnswer.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/JsonFields.h"
 #include "engine/device/Application.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -103,9 +104,9 @@ Routine UserProfileService::RegisterGuest(std::string servicePath, std::string i
         }
         co_return;
     }
-    if (const nlohmann::json* jwt = record::Field(&*tree, "jwt")) {
+    if (const nlohmann::json* jwt = FieldOf(&*tree, "jwt")) {
         if (callback) {
-            callback(false, record::Text(jwt), record::Text(record::Field(&*tree, "deviceID")));
+            callback(false, TextOf(jwt), TextOf(FieldOf(&*tree, "deviceID")));
         }
         co_return;
     }

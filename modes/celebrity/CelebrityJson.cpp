@@ -1,6 +1,7 @@
 #include "modes/celebrity/CelebrityJson.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane::celebrity_json {
 
@@ -17,18 +18,6 @@ json Wrapped(const json& element) {
 
 }  // namespace
 
-bool HasKeys(const json& json, std::initializer_list<std::string_view> keys) {
-    if (!json.is_object()) {
-        return false;
-    }
-    for (std::string_view key : keys) {
-        if (!json.contains(key)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string PresenceFlags(const json& json, std::initializer_list<std::string_view> keys,
                           std::string_view separator) {
     std::string flags;
@@ -38,7 +27,7 @@ std::string PresenceFlags(const json& json, std::initializer_list<std::string_vi
             flags += separator;
         }
         first = false;
-        flags += AuxiliaryMethods::BoolToString(json.is_object() && json.contains(key));
+        flags += AuxiliaryMethods::BoolToString(HasKey(json, key));
     }
     return flags;
 }

@@ -5,7 +5,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/requests/JsonBody.h"
-#include "engagement/JsonRecord.h"
+#include "core/requests/JsonFields.h"
 #include "engagement/SideModeReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
