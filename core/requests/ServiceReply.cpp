@@ -25,4 +25,14 @@ ServiceReply ReadServiceReply(const engine::WebRequest* request) {
     return reply;
 }
 
+engine::Routine SendLinearForReply(CustomRequest request, ServiceReply& reply) {
+    ServiceReply* target = &reply;
+    engine::Routine send = request.SendLinearBackoff(
+        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
+            *target = ReadServiceReply(finished);
+        },
+        CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
+    co_await std::move(send);
+}
+
 }  // namespace skyvane

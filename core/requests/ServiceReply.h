@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/requests/CustomRequest.h"
+#include "engine/core/Routine.h"
 #include "engine/http/WebRequest.h"
 
 namespace skyvane {
@@ -21,5 +22,9 @@ struct ServiceReply {
 };
 
 ServiceReply ReadServiceReply(const engine::WebRequest* request);
+
+// Sends the request with the linear retries of the services (six repeats, no first delay) and
+// reads the request the chain ends with into the reply.
+engine::Routine SendLinearForReply(CustomRequest request, ServiceReply& reply);
 
 }  // namespace skyvane
