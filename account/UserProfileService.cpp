@@ -43,21 +43,13 @@ void LogUnreadable() {
 
 // The tree of a linear request's answer. The server's failure and a body that is no JSON are
 // logged here; each request decides what the player sees after either.
-struct TreeReading {
-    bool failed = true;
-    std::optional<nlohmann::json> tree;
-};
-
 Routine ReadLinear(const CustomRequest& request, TreeReading& reading) {
     ServiceAnswer answer;
     co_await SendLinear(request, answer);
-    if (answer.failed) {
+    reading = ReadTree(answer);
+    if (reading.failed) {
         LogServerError(answer);
-        co_return;
-    }
-    reading.failed = false;
-    reading.tree = record::ParseBody(answer.body);
-    if (!reading.tree) {
+    } else if (!reading.tree) {
         LogUnreadable();
     }
 }
