@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "account/RecordJson.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
@@ -17,11 +18,11 @@ LoginServerResponse::LoginServerResponse(const nlohmann::json* tree) {
     if (tree == nullptr) {
         return;
     }
-    if (const nlohmann::json* playerId = record::Field(tree, "playerId")) {
-        userid = record::Text(playerId).value_or("");
+    if (const nlohmann::json* playerId = FieldOf(tree, "playerId")) {
+        userid = TextOf(playerId).value_or("");
         success = true;
     }
-    if (std::optional<std::string> text = record::Text(record::Field(tree, "error"))) {
+    if (std::optional<std::string> text = TextOf(FieldOf(tree, "error"))) {
         error = text;
         success = false;
         std::string upper = *text;

@@ -1,24 +1,22 @@
 #include "account/ProvidersObject.h"
 
 #include "account/RecordJson.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
 
-using record::Field;
-using record::Text;
-
 Provider::Provider(const nlohmann::json& tree) {
-    const nlohmann::json* nameValue = Field(&tree, "name");
-    const nlohmann::json* displayValue = Field(&tree, "displayMethod");
-    const nlohmann::json* redirectValue = Field(&tree, "redirect");
+    const nlohmann::json* nameValue = FieldOf(&tree, "name");
+    const nlohmann::json* displayValue = FieldOf(&tree, "displayMethod");
+    const nlohmann::json* redirectValue = FieldOf(&tree, "redirect");
     if (nameValue == nullptr || displayValue == nullptr || redirectValue == nullptr) {
         engine::Log::Warning("Provider object does not have all required fields!");
         return;
     }
-    name = Text(nameValue);
-    displayMethod = Text(displayValue);
-    redirect = Text(redirectValue);
+    name = TextOf(nameValue);
+    displayMethod = TextOf(displayValue);
+    redirect = TextOf(redirectValue);
 }
 
 ProvidersObject::ProvidersObject(const nlohmann::json* tree) {

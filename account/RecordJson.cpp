@@ -1,30 +1,18 @@
 #include "account/RecordJson.h"
 
+#include <utility>
+
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonBody.h"
 
 namespace skyvane::record {
 
 std::optional<nlohmann::json> ParseBody(std::string_view text) {
-    nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
-    if (tree.is_discarded()) {
+    JsonBody body = ParseJsonBody(text);
+    if (!body.parsed) {
         return std::nullopt;
     }
-    return tree;
-}
-
-const nlohmann::json* Field(const nlohmann::json* tree, std::string_view key) {
-    if (tree == nullptr || !tree->is_object()) {
-        return nullptr;
-    }
-    auto found = tree->find(key);
-    return found == tree->end() ? nullptr : &*found;
-}
-
-std::optional<std::string> Text(const nlohmann::json* value) {
-    if (value == nullptr || !value->is_string()) {
-        return std::nullopt;
-    }
-    return value->get<std::string>();
+    return std::move(body.json);
 }
 
 std::int64_t WholeNumber(const nlohmann::json* tree, std::string_view key) {

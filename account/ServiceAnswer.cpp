@@ -1,5 +1,6 @@
 #include "account/ServiceAnswer.h"
 
+#include "account/RecordJson.h"
 #include "core/requests/FailedAnswer.h"
 
 namespace skyvane {
@@ -13,6 +14,16 @@ ServiceAnswer ServiceAnswer::From(const engine::WebRequest* request) {
         answer.location = request->GetResponseHeader("Location");
     }
     return answer;
+}
+
+TreeReading ReadTree(const ServiceAnswer& answer) {
+    TreeReading reading;
+    if (answer.failed) {
+        return reading;
+    }
+    reading.failed = false;
+    reading.tree = record::ParseBody(answer.body);
+    return reading;
 }
 
 std::string WithoutQuery(std::string_view url) {

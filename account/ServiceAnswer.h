@@ -4,6 +4,9 @@
 // "error" text), the failure's text, the body and the redirect target.
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/http/WebRequest.h"
 
@@ -19,6 +22,13 @@ struct ServiceAnswer {
     // The "Location" answer header, when there was one.
     std::optional<std::string> location;
 };
+
+// An answer read as a tree: failed when the server gave none, no tree when its body is no JSON.
+struct TreeReading {
+    bool failed = true;
+    std::optional<nlohmann::json> tree;
+};
+TreeReading ReadTree(const ServiceAnswer& answer);
 
 // The address without its query and fragment, for log lines: a query may carry a token.
 std::string WithoutQuery(std::string_view url);

@@ -1,17 +1,16 @@
 #include "account/UserInventoryDataObject.h"
 
 #include "account/RecordJson.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
-
-using record::Field;
 
 UserInventoryDataObject::UserInventoryDataObject(const nlohmann::json* tree) {
     if (tree == nullptr) {
         return;
     }
-    const nlohmann::json* items = Field(Field(tree, "inventory"), "items");
+    const nlohmann::json* items = FieldOf(FieldOf(tree, "inventory"), "items");
     if (items == nullptr) {
         engine::Log::Warning("UserInventoryDataObject - Not all required fields are present!");
         return;
@@ -20,12 +19,11 @@ UserInventoryDataObject::UserInventoryDataObject(const nlohmann::json* tree) {
         return;
     }
     for (const nlohmann::json& entry : *items) {
-        const nlohmann::json* itemId = Field(&entry, "itemID");
+        const nlohmann::json* itemId = FieldOf(&entry, "itemID");
         if (itemId == nullptr) {
             continue;
         }
-        Items.push_back(
-            {record::Text(itemId).value_or(""), record::WholeNumber32(&entry, "quantity")});
+        Items.push_back({TextOf(itemId).value_or(""), record::WholeNumber32(&entry, "quantity")});
     }
 }
 

@@ -5,11 +5,10 @@
 
 #include "account/RecordJson.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
-
-using record::Field;
 
 namespace {
 
@@ -49,7 +48,7 @@ UserProfileDataObject::UserProfileDataObject(std::optional<std::string> userid,
     if (tree == nullptr) {
         return;
     }
-    const nlohmann::json* properties = Field(tree, "properties");
+    const nlohmann::json* properties = FieldOf(tree, "properties");
     if (properties == nullptr) {
         engine::Log::Warning("UserProfileDataObject properties field null");
         return;
@@ -67,8 +66,8 @@ UserProfileDataObject::UserProfileDataObject(std::optional<std::string> userid,
     std::int64_t wagerLimitLevel = 0;
     if (properties->is_array()) {
         for (const nlohmann::json& entry : *properties) {
-            const nlohmann::json* name = Field(&entry, "name");
-            const nlohmann::json* value = Field(&entry, "value");
+            const nlohmann::json* name = FieldOf(&entry, "name");
+            const nlohmann::json* value = FieldOf(&entry, "value");
             if (name == nullptr || value == nullptr) {
                 engine::Log::Warning(
                     "UserProfileDataObject - Not all required fields are present!");

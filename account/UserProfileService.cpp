@@ -1,8 +1,11 @@
 #include "account/UserProfileService.h"
 
+#include <optional>
+
 #include "account/RecordJson.h"
 #include "account/ServiceAnswer.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/JsonFields.h"
 #include "engine/device/Application.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -38,6 +41,19 @@ void LogUnreadable() {
                  record::kNotJsonMessage);
 }
 
+// The tree of a linear request's answer. The server's failure and a body that is no JSON are
+// logged here; each request decides what the player sees after either.
+Routine ReadLinear(const CustomRequest& request, TreeReading& reading) {
+    ServiceAnswer answer;
+    co_await SendLinear(request, answer);
+    reading = ReadTree(answer);
+    if (reading.failed) {
+        LogServerError(answer);
+    } else if (!reading.tree) {
+        LogUnreadable();
+    }
+}
+
 // Each id of a comma-separated list percent-encoded, the commas kept as the list's separators.
 std::string EncodedList(std::string_view list) {
     std::string encoded;
@@ -61,24 +77,22 @@ Routine UserProfileService::RequestGetAvailableProviders(std::string servicePath
     CustomRequest request(servicePath + "/providers?appId=" +
                               engine::PercentEncode(engine::Application::identifier()),
                           METHOD::GET, std::nullopt);
-    ServiceAnswer answer;
-    co_await SendLinear(request, answer);
-    if (answer.failed) {
-        LogServerError(answer);
+    TreeReading reading;
+    co_await ReadLinear(request, reading);
+    if (reading.failed) {
         // The game cannot offer a login without its providers.
         engine::Application::Quit();
         co_return;
     }
-    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
-    if (!tree) {
-        LogUnreadable();
+    if (!reading.tree) {
         if (callback) {
             callback(nullptr);
         }
         co_return;
     }
+    const nlohmann::json* tree = &*reading.tree;
     if (callback) {
-        callback(std::make_shared<ProvidersObject>(&*tree));
+        callback(std::make_shared<ProvidersObject>(tree));
     }
 }
 
@@ -86,26 +100,18 @@ Routine UserProfileService::RegisterGuest(std::string servicePath, std::string i
                                           GuestCallback callback) {
     CustomRequest request(servicePath + "/register-guest", METHOD::POST, std::nullopt);
     request.idempotencyKey = std::move(idempotencyKey);
-    ServiceAnswer answer;
-    co_await SendLinear(request, answer);
-    if (answer.failed) {
-        LogServerError(answer);
+    TreeReading reading;
+    co_await ReadLinear(request, reading);
+    if (reading.failed || !reading.tree) {
         if (callback) {
             callback(true, std::nullopt, std::nullopt);
         }
         co_return;
     }
-    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
-    if (!tree) {
-        LogUnreadable();
+    const nlohmann::json* tree = &*reading.tree;
+    if (const nlohmann::json* jwt = FieldOf(tree, "jwt")) {
         if (callback) {
-            callback(true, std::nullopt, std::nullopt);
-        }
-        co_return;
-    }
-    if (const nlohmann::json* jwt = record::Field(&*tree, "jwt")) {
-        if (callback) {
-            callback(false, record::Text(jwt), record::Text(record::Field(&*tree, "deviceID")));
+            callback(false, TextOf(jwt), TextOf(FieldOf(tree, "deviceID")));
         }
         co_return;
     }
@@ -149,24 +155,22 @@ Routine UserProfileService::RequestGetUserProfile(std::string user_id, std::stri
                                                   ProfileCallback callback) {
     CustomRequest request(servicePath + "/profile/" + engine::PercentEncode(user_id), METHOD::GET,
                           std::nullopt);
-    ServiceAnswer answer;
-    co_await SendLinear(request, answer);
-    if (answer.failed) {
-        LogServerError(answer);
+    TreeReading reading;
+    co_await ReadLinear(request, reading);
+    if (reading.failed) {
         // Balances the game cannot read cannot be shown; the player starts again.
         engine::Application::Quit();
         co_return;
     }
-    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
-    if (!tree) {
-        LogUnreadable();
+    if (!reading.tree) {
         if (callback) {
             callback(nullptr, nullptr);
         }
         co_return;
     }
-    auto profile = std::make_shared<UserProfileDataObject>(user_id, &*tree);
-    auto inventory = std::make_shared<UserInventoryDataObject>(&*tree);
+    const nlohmann::json* tree = &*reading.tree;
+    auto profile = std::make_shared<UserProfileDataObject>(user_id, tree);
+    auto inventory = std::make_shared<UserInventoryDataObject>(tree);
     if (callback) {
         callback(std::move(profile), std::move(inventory));
     }
@@ -177,22 +181,20 @@ Routine UserProfileService::RequestGetUsersBasicData(std::string usersString,
                                                      UsersCallback callback) {
     CustomRequest request(servicePath + "/profile/public?users=" + EncodedList(usersString),
                           METHOD::GET, std::nullopt);
-    ServiceAnswer answer;
-    co_await SendLinear(request, answer);
-    if (answer.failed) {
-        LogServerError(answer);
+    TreeReading reading;
+    co_await ReadLinear(request, reading);
+    if (reading.failed) {
         co_return;
     }
-    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
-    if (!tree) {
-        LogUnreadable();
+    if (!reading.tree) {
         if (callback) {
             callback(nullptr);
         }
         co_return;
     }
+    const nlohmann::json* tree = &*reading.tree;
     if (callback) {
-        callback(std::make_shared<UsersBasicData>(&*tree));
+        callback(std::make_shared<UsersBasicData>(tree));
     }
 }
 
@@ -203,24 +205,22 @@ Routine UserProfileService::RequestSetUserReviewRating(int rating, std::string u
     std::string text = body.dump();
     CustomRequest request(servicePath + "/user-review-rating/" + engine::PercentEncode(user_id),
                           METHOD::PATCH, RequestBody(text.begin(), text.end()));
-    ServiceAnswer answer;
-    co_await SendLinear(request, answer);
-    if (answer.failed) {
-        LogServerError(answer);
+    TreeReading reading;
+    co_await ReadLinear(request, reading);
+    if (reading.failed) {
         co_return;
     }
-    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
-    if (!tree) {
-        LogUnreadable();
+    if (!reading.tree) {
         if (callback) {
             callback(nullptr);
         }
         co_return;
     }
+    const nlohmann::json* tree = &*reading.tree;
     Log::Warning("Will response RequestGetUserReviewRating " +
                  tree->dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
     if (callback) {
-        callback(std::make_shared<UserReviewResponseObject>(&*tree));
+        callback(std::make_shared<UserReviewResponseObject>(tree));
     }
 }
 

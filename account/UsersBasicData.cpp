@@ -1,14 +1,13 @@
 #include "account/UsersBasicData.h"
 
 #include "account/RecordJson.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
 
-using record::Field;
-
 UsersBasicData::UsersBasicData(const nlohmann::json* tree) {
-    const nlohmann::json* users = Field(tree, "users");
+    const nlohmann::json* users = FieldOf(tree, "users");
     if (users == nullptr) {
         engine::Log::Warning("Cannot get users field in RequestGetUsersBasicData !");
         return;
@@ -19,9 +18,8 @@ UsersBasicData::UsersBasicData(const nlohmann::json* tree) {
     }
     usersTable.emplace();
     for (const nlohmann::json& entry : *users) {
-        if (const nlohmann::json* id = Field(&entry, "user_id")) {
-            usersTable->push_back(
-                std::make_shared<UserProfileDataObject>(record::Text(id), &entry));
+        if (const nlohmann::json* id = FieldOf(&entry, "user_id")) {
+            usersTable->push_back(std::make_shared<UserProfileDataObject>(TextOf(id), &entry));
         } else {
             engine::Log::Warning("Cannot get user id in RequestGetUsersBasicData!");
             usersTable->push_back(std::make_shared<UserProfileDataObject>(std::nullopt, &entry));

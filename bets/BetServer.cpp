@@ -4,16 +4,15 @@
 
 #include "bets/BetsJson.h"
 #include "core/AuxiliaryMethods.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
 BetServerElement::BetServerElement(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(
-            json, {"user_id", "timeslotHours", "timecreated", "timeends", "locationID", "overcast",
-                   "tempmin", "tempmax", "windspdmin", "windspdmax", "cashonbet", "odds",
-                   "cashonwin", "bet_id", "resolved", "temperatureOddsModifier",
-                   "overcastOddsModifier", "windSpeedOddsModifier"})) {
+    if (!HasKeys(json, {"user_id", "timeslotHours", "timecreated", "timeends", "locationID",
+                        "overcast", "tempmin", "tempmax", "windspdmin", "windspdmax", "cashonbet",
+                        "odds", "cashonwin", "bet_id", "resolved", "temperatureOddsModifier",
+                        "overcastOddsModifier", "windSpeedOddsModifier"})) {
         return;
     }
     using A = AuxiliaryMethods;

@@ -4,10 +4,11 @@
 
 #include "bets/BetsJson.h"
 #include "bets/ProfileAccess.h"
-#include "bets/ServiceReply.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
+#include "core/requests/JsonFields.h"
+#include "core/requests/ServiceReply.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -125,7 +126,7 @@ nlohmann::ordered_json BetService::PlaceBetBody(const BetServerElement& element)
     body["cashonbet"] = element.cashonbet;
     body["cashonwin"] = element.cashonwin;
     body["locationID"] = element.locationID;
-    body["odds"] = bets_json::FloatForBody(bets_json::ToSingle(element.odds));
+    body["odds"] = bets_json::FloatForBody(FloatHeldAtLimits(element.odds));
     body["overcast"] = element.overcast;
     body["tempmax"] = element.tempmax;
     body["tempmin"] = element.tempmin;

@@ -1,8 +1,8 @@
 #include "bets/BetWeatherPrediction.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
@@ -15,7 +15,7 @@ BetWeatherPrediction::BetWeatherPrediction(const nlohmann::json& json) {
         return;
     }
     const nlohmann::json& prediction = json["prediction"];
-    if (!celebrity_json::HasKeys(prediction, {"temperature", "windspeed", "overcast"})) {
+    if (!HasKeys(prediction, {"temperature", "windspeed", "overcast"})) {
         return;
     }
     A::JSONObjectGetField(prediction, "temperature", temperature);

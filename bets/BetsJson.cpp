@@ -1,27 +1,19 @@
 #include "bets/BetsJson.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane::bets_json {
 
-float ToSingle(double value) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (std::isnan(value)) {
-        return 0.0f;
-    }
-    return static_cast<float>(std::clamp(value, -kMax, kMax));
-}
-
 float ReadSingle(const nlohmann::json& json, std::string_view key) {
     double value = 0.0;
     AuxiliaryMethods::JSONObjectGetField(json, key, value);
-    return ToSingle(value);
+    return FloatHeldAtLimits(value);
 }
 
 std::vector<std::optional<std::string>> ReadTexts(const nlohmann::json& json,

@@ -10,10 +10,8 @@
 
 namespace skyvane::bets_json {
 
-// A double from outside as a single: held at the float's largest finite values, so that a huge
-// number never overflows the conversion.
-float ToSingle(double value);
-// The field's number as a single; 0 without a number.
+// The field's number as a single held at the float's limits (FloatHeldAtLimits); 0 without a
+// number.
 float ReadSingle(const nlohmann::json& json, std::string_view key);
 // The texts of the field's array in array order (an element that is no text reads as none).
 std::vector<std::optional<std::string>> ReadTexts(const nlohmann::json& json, std::string_view key);

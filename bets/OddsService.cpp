@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "bets/BetsJson.h"
-#include "bets/ServiceReply.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/log/Log.h"
 #include "engine/text/LetterCase.h"
 

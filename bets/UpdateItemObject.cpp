@@ -1,12 +1,12 @@
 #include "bets/UpdateItemObject.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
 UpdateItemObject::UpdateItemObject(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"itemID", "quantity"})) {
+    if (!HasKeys(json, {"itemID", "quantity"})) {
         return;
     }
     AuxiliaryMethods::JSONObjectGetField(json, "itemID", itemID);

@@ -2,13 +2,14 @@
 
 #include "bets/BetsJson.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 #include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
 WeatherParameterServerForecast::WeatherParameterServerForecast(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"temperature", "windSpeed", "overcast"})) {
+    if (!HasKeys(json, {"temperature", "windSpeed", "overcast"})) {
         return;
     }
     AuxiliaryMethods::JSONObjectGetField(json, "overcast", overcast);
@@ -26,8 +27,7 @@ WeatherParametersServer::WeatherParametersServer(const nlohmann::json& json) {
     } else {
         inHand = &json["weatherParameters"];
         const nlohmann::json& parameters = *inHand;
-        if (!celebrity_json::HasKeys(
-                parameters, {"forecast", "overcast", "temperature", "wind", "locationID"})) {
+        if (!HasKeys(parameters, {"forecast", "overcast", "temperature", "wind", "locationID"})) {
             engine::Log::Warning(
                 "WeatherParametersServer json not containing one of required fields!");
         } else {

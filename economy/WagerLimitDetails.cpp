@@ -1,26 +1,25 @@
 #include "economy/WagerLimitDetails.h"
 
 #include "account/RecordJson.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
-using record::Field;
-using record::Has;
 using record::WholeNumber;
 
 namespace {
 
 // A key whose value is JSON null counts as absent, as the backend sends null for "no level".
 const nlohmann::json* PresentField(const nlohmann::json* tree, std::string_view key) {
-    const nlohmann::json* value = Field(tree, key);
+    const nlohmann::json* value = FieldOf(tree, key);
     return value != nullptr && !value->is_null() ? value : nullptr;
 }
 
 }  // namespace
 
 WagerLimitCurrentLevel::WagerLimitCurrentLevel(const nlohmann::json* tree) {
-    if (!Has(tree, "level") || !Has(tree, "maxWager") || !Has(tree, "tier") ||
-        !Has(tree, "maxWagerCelebrity")) {
+    if (!HasKey(tree, "level") || !HasKey(tree, "maxWager") || !HasKey(tree, "tier") ||
+        !HasKey(tree, "maxWagerCelebrity")) {
         return;
     }
     Level = WholeNumber(tree, "level");
@@ -31,7 +30,7 @@ WagerLimitCurrentLevel::WagerLimitCurrentLevel(const nlohmann::json* tree) {
 
 WagerLimitNextLevel::WagerLimitNextLevel(const nlohmann::json* tree) {
     for (const char* key : {"maxWager", "level", "upgradeCost", "playerLevelRequired", "tier"}) {
-        if (!Has(tree, key)) {
+        if (!HasKey(tree, key)) {
             return;
         }
     }
@@ -50,10 +49,10 @@ WagerLimitDetails::WagerLimitDetails(const nlohmann::json* tree) {
     if (upgrade == nullptr) {
         return;
     }
-    if (const nlohmann::json* current = Field(upgrade, "current")) {
+    if (const nlohmann::json* current = FieldOf(upgrade, "current")) {
         CurrentLevel.emplace(current);
     }
-    NextLevel.emplace(Field(upgrade, "next"));
+    NextLevel.emplace(FieldOf(upgrade, "next"));
 }
 
 WagerLimitUpgradeTransactionResponse::WagerLimitUpgradeTransactionResponse(
@@ -62,8 +61,8 @@ WagerLimitUpgradeTransactionResponse::WagerLimitUpgradeTransactionResponse(
     if (response == nullptr) {
         return;
     }
-    Current.emplace(Field(response, "current"));
-    Next.emplace(Field(response, "next"));
+    Current.emplace(FieldOf(response, "current"));
+    Next.emplace(FieldOf(response, "next"));
 }
 
 }  // namespace skyvane

@@ -17,12 +17,7 @@ namespace {
 
 // Sends a GET with linear retries; on a network failure logs `failure` and gives nothing,
 // on a body that is not JSON logs that and gives a null tree.
-struct Reading {
-    bool failed = true;
-    std::optional<nlohmann::json> tree;
-};
-
-Routine Read(std::string url, const char* failure, Reading& reading) {
+Routine Read(std::string url, const char* failure, TreeReading& reading) {
     CustomRequest request(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt);
     ServiceAnswer answer;
     ServiceAnswer* target = &answer;
@@ -32,20 +27,17 @@ Routine Read(std::string url, const char* failure, Reading& reading) {
         },
         CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
     co_await std::move(send);
-    if (answer.failed) {
+    reading = ReadTree(answer);
+    if (reading.failed) {
         Log::Error(failure + answer.errorText);
-        co_return;
-    }
-    reading.failed = false;
-    reading.tree = record::ParseBody(answer.body);
-    if (!reading.tree) {
+    } else if (!reading.tree) {
         Log::Error(std::string("Exception while trying to deserialize response: ") +
                    record::kNotJsonMessage);
     }
 }
 
 template <typename Record>
-std::shared_ptr<const Record> Built(const Reading& reading) {
+std::shared_ptr<const Record> Built(const TreeReading& reading) {
     return reading.tree ? std::make_shared<const Record>(&*reading.tree) : nullptr;
 }
 
@@ -67,7 +59,7 @@ std::string WagerLimitService::BuyQuery(bool isPremium, int levelsToAdd) {
 Routine WagerLimitService::RequestWagerLimitDetails(
     std::int64_t levelToGetDetailsFor, std::string servicePath,
     std::function<void(WagerLimitDetailsPtr)> callback) {
-    Reading reading;
+    TreeReading reading;
     co_await Read(servicePath + "/upgrade-level/" + std::to_string(levelToGetDetailsFor),
                   kDetailsFailure, reading);
     if (!reading.failed && callback) {
@@ -78,7 +70,7 @@ Routine WagerLimitService::RequestWagerLimitDetails(
 Routine WagerLimitService::RequestUpgradesInTierDetails(
     std::int64_t tierToGetDetailsFor, std::string servicePath,
     std::function<void(WagerUpgradesPtr)> callback) {
-    Reading reading;
+    TreeReading reading;
     co_await Read(servicePath + "/upgrades-in-tier/" + std::to_string(tierToGetDetailsFor),
                   kDetailsFailure, reading);
     if (!reading.failed && callback) {
@@ -89,7 +81,7 @@ Routine WagerLimitService::RequestUpgradesInTierDetails(
 Routine WagerLimitService::RequestWagerLimitUpgrade(
     std::string user_id, std::string servicePath, bool isPremium, int levelsToAdd,
     std::function<void(WagerLimitUpgradeTransactionResponsePtr)> callback) {
-    Reading reading;
+    TreeReading reading;
     co_await Read(servicePath + "/buy-wager-upgrade/" + engine::PercentEncode(user_id) +
                       BuyQuery(isPremium, levelsToAdd),
                   "Error while buying wager limit level upgrade: ", reading);
@@ -101,7 +93,7 @@ Routine WagerLimitService::RequestWagerLimitUpgrade(
 Routine WagerLimitService::RequestWagerLimitUpgradeDetails(
     std::int64_t currentWagerLimit, std::string servicePath,
     std::function<void(WagerLimitNextLevelPtr)> callback) {
-    Reading reading;
+    TreeReading reading;
     co_await Read(servicePath + "/upgrade-level/" + std::to_string(currentWagerLimit),
                   "Error while getting wager limit level upgrade details: ", reading);
     if (!reading.failed && callback) {

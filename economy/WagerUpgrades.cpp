@@ -1,18 +1,17 @@
 #include "economy/WagerUpgrades.h"
 
 #include "account/RecordJson.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
 
-using record::Field;
-using record::Has;
 using record::WholeNumber32;
 
 WagerUpgrade::WagerUpgrade(const nlohmann::json* tree) {
     for (const char* key : {"tier", "level", "limit", "celebrityBetLimit", "cost", "costPremium",
                             "playerLevelRequired"}) {
-        if (!Has(tree, key)) {
+        if (!HasKey(tree, key)) {
             engine::Log::Warning("Not all reuqired fields present in WagerUpgrade!");
             return;
         }
@@ -27,7 +26,7 @@ WagerUpgrade::WagerUpgrade(const nlohmann::json* tree) {
 }
 
 WagerUpgrades::WagerUpgrades(const nlohmann::json* tree) {
-    const nlohmann::json* list = Field(tree, "wagerUpgrades");
+    const nlohmann::json* list = FieldOf(tree, "wagerUpgrades");
     if (list == nullptr) {
         engine::Log::Warning("Not all reuqired fields present in WagerUpgrades!");
         return;

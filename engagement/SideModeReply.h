@@ -1,9 +1,9 @@
 #pragma once
 // The one request shape of the side modes' services: a CustomRequest sent with six linear
 // repeats and no first delay (at most seven tries, the first at once), its finished request
-// read into a SideModeReply that outlives the request. A service co_awaits SendWithRetries and
-// then looks at the reply: `failed` first (the value it gives for a network failure), then
-// whether the body could be read as JSON.
+// read by ReadServiceReply into a SideModeReply that outlives the request. A service co_awaits
+// SendWithRetries and then looks at the reply: `failed` first (the value it gives for a network
+// failure), then whether the body could be read as JSON.
 #include <string>
 #include <string_view>
 
@@ -27,10 +27,6 @@ struct SideModeReply {
 
     bool Readable() const { return !body.is_discarded(); }
 };
-
-// Parses outside text without exceptions; a body that is no JSON comes back discarded with
-// the reader's message.
-nlohmann::json ParseOutsideJson(std::string_view text, std::string& message);
 
 // Sends the request with the services' retries and fills the reply when the chain ends.
 engine::Routine SendWithRetries(CustomRequest request, SideModeReply& reply);

@@ -1,36 +1,20 @@
 #include "location/CoordData.h"
 
-#include <cmath>
-#include <limits>
-
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 namespace {
 
 // A number beyond the float range is held at its end, so that no answer can overflow the cast.
 float ReadFloat(const nlohmann::json& value) {
-    if (!value.is_number()) {
-        return 0.0f;
-    }
-    double number = value.get<double>();
-    if (std::isnan(number)) {
-        return 0.0f;
-    }
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (number > kMax) {
-        return std::numeric_limits<float>::max();
-    }
-    if (number < -kMax) {
-        return std::numeric_limits<float>::lowest();
-    }
-    return static_cast<float>(number);
+    return value.is_number() ? FloatHeldAtLimits(value.get<double>()) : 0.0f;
 }
 
 }  // namespace
 
 CoordData::CoordData(const nlohmann::json& json) {
-    if (!json.is_object() || !json.contains("lat") || !json.contains("lon")) {
+    if (!HasKeys(json, {"lat", "lon"})) {
         return;
     }
     lat = ReadFloat(json["lat"]);

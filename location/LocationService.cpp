@@ -4,8 +4,7 @@
 
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
-#include "core/requests/FailedAnswer.h"
-#include "core/requests/JsonBody.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 #include "location/LocationResponseData.h"
@@ -15,27 +14,8 @@ namespace {
 
 using engine::Log;
 
-struct Answer {
-    bool failed = true;
-    std::string error;
-    std::string body;
-};
-
-// Sends a GET with the linear retries of every location request and keeps what the last
-// attempt gave.
-engine::Routine Fetch(std::string url, Answer& answer) {
-    CustomRequest request(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt);
-    Answer* out = &answer;
-    engine::Routine send = request.SendLinearBackoff(
-        [out](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            out->failed = IsFailedAnswer(finished);
-            if (finished != nullptr) {
-                out->error = finished->error();
-                out->body = finished->text();
-            }
-        },
-        CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
-    co_await std::move(send);
+CustomRequest Get(std::string url) {
+    return CustomRequest(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt);
 }
 
 }  // namespace
@@ -49,44 +29,43 @@ engine::Routine LocationService::RequestGetLocationDetails(std::string locationI
                                                            std::string servicePath,
                                                            StationCallback callback) {
     Log::Info("Looking up location details for ID: " + locationID);
-    Answer answer;
+    ServiceReply reply;
     // The id comes from data; encoded, it can never change the path.
-    engine::Routine fetch =
-        Fetch(servicePath + "/location/" + engine::PercentEncode(locationID), answer);
+    engine::Routine fetch = SendLinearForReply(
+        Get(servicePath + "/location/" + engine::PercentEncode(locationID)), reply);
     co_await std::move(fetch);
-    if (answer.failed) {
+    if (reply.kind == ServiceReply::Kind::Failed) {
         Log::Warning("error while getting location details for id " + locationID + ": " +
-                     answer.error);
+                     reply.message);
         callback(std::nullopt);
         co_return;
     }
-    JsonBody body = ParseJsonBody(answer.body);
-    if (!body.parsed) {
-        Log::Warning("error while parsing location service response: " + body.error);
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Warning("error while parsing location service response: " + reply.message);
         callback(std::nullopt);
         co_return;
     }
-    callback(LocationResponseData(body.json).location);
+    callback(LocationResponseData(reply.json).location);
 }
 
 engine::Routine LocationService::RequestGetClosestLocation(float latitude, float longitude,
                                                            std::string servicePath,
                                                            StationCallback callback) {
-    Answer answer;
-    engine::Routine fetch = Fetch(servicePath + ClosestLocationPath(latitude, longitude), answer);
+    ServiceReply reply;
+    engine::Routine fetch =
+        SendLinearForReply(Get(servicePath + ClosestLocationPath(latitude, longitude)), reply);
     co_await std::move(fetch);
-    if (answer.failed) {
-        Log::Error("error received from get closest weather station request: " + answer.error);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Error("error received from get closest weather station request: " + reply.message);
         callback(std::nullopt);
         co_return;
     }
-    JsonBody body = ParseJsonBody(answer.body);
-    if (!body.parsed) {
-        Log::Error("error while parsing closest location GET response: " + body.error);
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("error while parsing closest location GET response: " + reply.message);
         callback(std::nullopt);
         co_return;
     }
-    callback(LocationResponseData(body.json).location);
+    callback(LocationResponseData(reply.json).location);
 }
 
 }  // namespace skyvane

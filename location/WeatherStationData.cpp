@@ -1,28 +1,17 @@
 #include "location/WeatherStationData.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
-namespace {
-
-std::string ReadText(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
-}  // namespace
 
 WeatherStationData::WeatherStationData(const nlohmann::json& json) {
-    if (!json.is_object()) {
+    if (!HasKeys(json, {"id", "name", "country", "coord"})) {
         return;
     }
-    for (const char* key : {"id", "name", "country", "coord"}) {
-        if (!json.contains(key)) {
-            return;
-        }
-    }
     AuxiliaryMethods::JSONObjectGetField(json, "id", id);
-    name = ReadText(json["name"]);
-    country = ReadText(json["country"]);
+    name = TextOf(json, "name").value_or("");
+    country = TextOf(json, "country").value_or("");
     coord = CoordData(json["coord"]);
 }
 

@@ -2,18 +2,17 @@
 
 #include "bets/BetsJson.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
 DataBeforeApplyingItem::DataBeforeApplyingItem(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(
-            json,
-            {"bet_locationID", "bet_timeslotHours", "mistakesOvercast", "mistakesTemperature",
-             "mistakesWindspeed", "type", "user_temp_low", "user_temp_high", "user_windspd_low",
-             "user_windspd_high", "user_overcast", "bet_odds", "bet_resolution_time",
-             "time_created", "bet_cash_won", "bet_cash_spent", "totalMistakes"})) {
+    if (!HasKeys(json, {"bet_locationID", "bet_timeslotHours", "mistakesOvercast",
+                        "mistakesTemperature", "mistakesWindspeed", "type", "user_temp_low",
+                        "user_temp_high", "user_windspd_low", "user_windspd_high", "user_overcast",
+                        "bet_odds", "bet_resolution_time", "time_created", "bet_cash_won",
+                        "bet_cash_spent", "totalMistakes"})) {
         engine::Log::Warning("Could not create DataBeforeApplyingItem - invalid json!");
         return;
     }

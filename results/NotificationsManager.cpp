@@ -18,6 +18,28 @@ bool HasProfile() {
     return ProfileAccess::Current().CurrentUserProfile().has_value();
 }
 
+// Without a profile there is nobody to ask for: the caller hears nothing found at once.
+template <typename Callback>
+bool AnsweredWithoutProfile(const Callback& cb) {
+    if (HasProfile()) {
+        return false;
+    }
+    if (cb) {
+        cb(std::nullopt);
+    }
+    return true;
+}
+
+// The services call their callback unconditionally; a caller may pass none.
+template <typename Callback>
+auto CalledIfSet(Callback cb) {
+    return [cb = std::move(cb)](auto result) {
+        if (cb) {
+            cb(result);
+        }
+    };
+}
+
 }  // namespace
 
 std::string NotificationsManager::NotificationsConn() {
@@ -121,17 +143,10 @@ void NotificationsManager::ClaimNotification(const INotification& notification, 
 
 void NotificationsManager::ClaimCelebrityNotificationForUser(std::string notificationId,
                                                              CelebrityClaimCallback cb) {
-    if (!HasProfile()) {
-        if (cb) {
-            cb(std::nullopt);
-        }
+    if (AnsweredWithoutProfile(cb)) {
         return;
     }
-    auto handler = [cb = std::move(cb)](std::optional<CelebrityBetObject> bet) {
-        if (cb) {
-            cb(bet);
-        }
-    };
+    auto handler = CalledIfSet(std::move(cb));
     StartRoutine(NotificationsService::RequestClaimCelebrityNotificationForUser(
         std::move(notificationId), NotificationsConn(), std::move(handler)));
 }
@@ -141,17 +156,10 @@ void NotificationsManager::SimulateNotificationRecalculate(std::int32_t fixOnTem
                                                            std::int32_t fixOnWind,
                                                            std::string notificationID,
                                                            SimulatedCallback cb) {
-    if (!HasProfile()) {
-        if (cb) {
-            cb(std::nullopt);
-        }
+    if (AnsweredWithoutProfile(cb)) {
         return;
     }
-    auto handler = [cb = std::move(cb)](std::optional<SimulatedBetNotification> result) {
-        if (cb) {
-            cb(result);
-        }
-    };
+    auto handler = CalledIfSet(std::move(cb));
     StartRoutine(NotificationsService::SimulateNotificationRecalculate(
         fixOnTemperature, fixOnOvercast, fixOnWind, std::move(notificationID), NotificationsConn(),
         std::move(handler)));
@@ -162,17 +170,10 @@ void NotificationsManager::ApplyItemsToNotification(std::int32_t fixOnTemperatur
                                                     std::int32_t fixOnWind,
                                                     std::string notificationID,
                                                     SimulatedCallback cb) {
-    if (!HasProfile()) {
-        if (cb) {
-            cb(std::nullopt);
-        }
+    if (AnsweredWithoutProfile(cb)) {
         return;
     }
-    auto handler = [cb = std::move(cb)](std::optional<SimulatedBetNotification> result) {
-        if (cb) {
-            cb(result);
-        }
-    };
+    auto handler = CalledIfSet(std::move(cb));
     StartRoutine(NotificationsService::ApplyItemsToNotification(
         fixOnTemperature, fixOnOvercast, fixOnWind, std::move(notificationID), NotificationsConn(),
         std::move(handler)));

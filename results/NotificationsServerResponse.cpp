@@ -1,6 +1,7 @@
 #include "results/NotificationsServerResponse.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 #include "engine/text/LetterCase.h"
 #include "modes/celebrity/CelebrityJson.h"
@@ -8,7 +9,7 @@
 namespace skyvane {
 
 NotificationsServerResponse::NotificationsServerResponse(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"notifications", "celebrityNotifications"})) {
+    if (!HasKeys(json, {"notifications", "celebrityNotifications"})) {
         engine::Log::Warning("Could not create NotificationServerResponse - invalid json!");
         return;
     }

@@ -3,33 +3,33 @@
 #include "bets/BetsJson.h"
 #include "bets/OvercastName.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
 #include "results/ResolvedBetNotification.h"
 
 namespace skyvane {
 
 ResolvedBetNotificationServer::ResolvedBetNotificationServer(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"type",
-                                        "user_id",
-                                        "notification_id",
-                                        "time_created",
-                                        "user_temp_low",
-                                        "user_temp_high",
-                                        "user_windspd_high",
-                                        "user_windspd_low",
-                                        "user_overcast",
-                                        "bet_resolution_time",
-                                        "bet_locationID",
-                                        "actual_overcast",
-                                        "actual_temp_low",
-                                        "actual_temp_high",
-                                        "actual_windspd_high",
-                                        "actual_windspd_low",
-                                        "bet_cash_won",
-                                        "bet_cash_spent",
-                                        "claimed",
-                                        "totalMistakes"})) {
+    if (!HasKeys(json, {"type",
+                        "user_id",
+                        "notification_id",
+                        "time_created",
+                        "user_temp_low",
+                        "user_temp_high",
+                        "user_windspd_high",
+                        "user_windspd_low",
+                        "user_overcast",
+                        "bet_resolution_time",
+                        "bet_locationID",
+                        "actual_overcast",
+                        "actual_temp_low",
+                        "actual_temp_high",
+                        "actual_windspd_high",
+                        "actual_windspd_low",
+                        "bet_cash_won",
+                        "bet_cash_spent",
+                        "claimed",
+                        "totalMistakes"})) {
         engine::Log::Warning("Could not create NotificationServer - invalid json!");
         return;
     }
@@ -63,8 +63,7 @@ ResolvedBetNotificationServer::ResolvedBetNotificationServer(const nlohmann::jso
     if (json.contains("leaderboardScore")) {
         A::JSONObjectGetField(json, "leaderboardScore", leaderboard_score);
     }
-    if (celebrity_json::HasKeys(json,
-                                {"mistakesOvercast", "mistakesTemperature", "mistakesWindspeed"})) {
+    if (HasKeys(json, {"mistakesOvercast", "mistakesTemperature", "mistakesWindspeed"})) {
         A::JSONObjectGetField(json, "mistakesOvercast", mistakesOvercast);
         A::JSONObjectGetField(json, "mistakesTemperature", mistakesTemperature);
         A::JSONObjectGetField(json, "mistakesWindspeed", mistakesWindspeed);

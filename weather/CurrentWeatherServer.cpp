@@ -1,14 +1,13 @@
 #include "weather/CurrentWeatherServer.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "weather/WeatherJson.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
 CurrentWeatherServer::CurrentWeatherServer(const nlohmann::json& json) {
-    if (!weather_json::HasAll(
-            json, {"timestamp", "temp_c", "temp_f", "windspd_kph", "windspd_mph", "overcast_id",
-                   "overcast", "overcast_name", "overcast_desc"})) {
+    if (!HasKeys(json, {"timestamp", "temp_c", "temp_f", "windspd_kph", "windspd_mph",
+                        "overcast_id", "overcast", "overcast_name", "overcast_desc"})) {
         return;
     }
     AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
@@ -18,8 +17,8 @@ CurrentWeatherServer::CurrentWeatherServer(const nlohmann::json& json) {
     AuxiliaryMethods::JSONObjectGetField(json, "windspd_mph", windspd_mph);
     AuxiliaryMethods::JSONObjectGetField(json, "overcast_id", overcast_id);
     AuxiliaryMethods::JSONObjectGetField(json, "overcast", overcast);
-    overcast_name = weather_json::Text(json, "overcast_name");
-    overcast_desc = weather_json::Text(json, "overcast_desc");
+    overcast_name = TextOf(json, "overcast_name");
+    overcast_desc = TextOf(json, "overcast_desc");
     if (json.contains("sunrise")) {
         AuxiliaryMethods::JSONObjectGetField(json, "sunrise", sunrise);
     }

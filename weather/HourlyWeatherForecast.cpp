@@ -1,17 +1,17 @@
 #include "weather/HourlyWeatherForecast.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "weather/WeatherJson.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
 HourlyWeatherForecast::HourlyWeatherForecast(const nlohmann::json& json) {
-    if (!weather_json::HasAll(json, {"overcast_desc", "overcast_id", "overcast", "temp_c", "temp_f",
-                                     "timestamp", "windspd_kph", "windspd_mph"})) {
+    if (!HasKeys(json, {"overcast_desc", "overcast_id", "overcast", "temp_c", "temp_f", "timestamp",
+                        "windspd_kph", "windspd_mph"})) {
         return;
     }
-    overcast_name = weather_json::Text(json, "overcast_name");
-    overcast_desc = weather_json::Text(json, "overcast_desc");
+    overcast_name = TextOf(json, "overcast_name");
+    overcast_desc = TextOf(json, "overcast_desc");
     AuxiliaryMethods::JSONObjectGetField(json, "overcast_id", overcast_id);
     AuxiliaryMethods::JSONObjectGetField(json, "overcast", overcast);
     AuxiliaryMethods::JSONObjectGetField(json, "temp_c", temp_c);

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "core/requests/CustomRequest.h"
-#include "core/requests/FailedAnswer.h"
-#include "core/requests/JsonBody.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -13,89 +12,71 @@ namespace {
 
 using engine::Log;
 
-struct Answer {
-    bool failed = true;
-    std::string body;
-};
-
-engine::Routine Fetch(std::string url, Answer& answer) {
-    CustomRequest request(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt);
-    Answer* out = &answer;
-    engine::Routine send = request.SendLinearBackoff(
-        [out](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            out->failed = IsFailedAnswer(finished);
-            if (finished != nullptr) {
-                out->body = finished->text();
-            }
-        },
-        CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
-    co_await std::move(send);
+CustomRequest Get(std::string url) {
+    return CustomRequest(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt);
 }
 
 }  // namespace
 
 engine::Routine WeatherDataService::RequestGetCurrentWeatherForLocation(
     std::string locationID, std::string servicePath, CurrentWeatherCallback callback) {
-    Answer answer;
-    engine::Routine fetch =
-        Fetch(servicePath + "/current/" + engine::PercentEncode(locationID), answer);
+    ServiceReply reply;
+    engine::Routine fetch = SendLinearForReply(
+        Get(servicePath + "/current/" + engine::PercentEncode(locationID)), reply);
     co_await std::move(fetch);
-    if (answer.failed) {
+    if (reply.kind == ServiceReply::Kind::Failed) {
         Log::Error("Couldn't get current weather for location!");
         co_return;
     }
-    JsonBody body = ParseJsonBody(answer.body);
-    if (!body.parsed) {
-        Log::Error("error while getting current weather data: " + body.error);
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("error while getting current weather data: " + reply.message);
         callback(std::nullopt);
         co_return;
     }
-    callback(CurrentWeatherServer(body.json));
+    callback(CurrentWeatherServer(reply.json));
 }
 
 engine::Routine WeatherDataService::RequestGetFullForecastForLocation(
     int locationID, std::string servicePath, FullForecastCallback callback) {
-    Answer answer;
-    engine::Routine fetch =
-        Fetch(servicePath + "/cached/forecast/" + std::to_string(locationID), answer);
+    ServiceReply reply;
+    engine::Routine fetch = SendLinearForReply(
+        Get(servicePath + "/cached/forecast/" + std::to_string(locationID)), reply);
     co_await std::move(fetch);
-    if (answer.failed) {
+    if (reply.kind == ServiceReply::Kind::Failed) {
         Log::Error("Couldn't get full hourly weather forecast for location");
         co_return;
     }
-    JsonBody body = ParseJsonBody(answer.body);
-    if (!body.parsed) {
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error(
             "Error while parsing response from weather microservice for full hourly "
             "forecast:\n" +
-            body.error);
+            reply.message);
         callback(std::nullopt);
         co_return;
     }
-    callback(HourlyWeatherFullForecast(body.json));
+    callback(HourlyWeatherFullForecast(reply.json));
 }
 
 engine::Routine WeatherDataService::RequestGetHourlyForecastForLocation(
     std::string locationID, int day, int month, int year, int hour, std::string servicePath,
     HourlyForecastCallback callback) {
-    Answer answer;
-    engine::Routine fetch = Fetch(servicePath + "/forecast/" + engine::PercentEncode(locationID) +
-                                      "/" + std::to_string(day) + "/" + std::to_string(month) +
-                                      "/" + std::to_string(year) + "/" + std::to_string(hour),
-                                  answer);
+    ServiceReply reply;
+    std::string url = servicePath + "/forecast/" + engine::PercentEncode(locationID) + "/" +
+                      std::to_string(day) + "/" + std::to_string(month) + "/" +
+                      std::to_string(year) + "/" + std::to_string(hour);
+    engine::Routine fetch = SendLinearForReply(Get(std::move(url)), reply);
     co_await std::move(fetch);
-    if (answer.failed) {
+    if (reply.kind == ServiceReply::Kind::Failed) {
         Log::Error("Couldn't get hourly weather forecast for location!");
         co_return;
     }
-    JsonBody body = ParseJsonBody(answer.body);
-    if (!body.parsed) {
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error("Error while parsing response from weather microservice for hourly forecast:\n" +
-                   body.error);
+                   reply.message);
         callback(std::nullopt);
         co_return;
     }
-    callback(HourlyWeatherForecast(body.json));
+    callback(HourlyWeatherForecast(reply.json));
 }
 
 }  // namespace skyvane

@@ -1,6 +1,10 @@
 #include "weather/WeatherResults.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane::DataObjects::Json {
 namespace {
@@ -13,22 +17,19 @@ json Parse(std::string_view text) {
 }
 
 void ReadText(const json& object, const char* key, std::string& field) {
-    if (object.is_object()) {
-        auto found = object.find(key);
-        if (found != object.end() && found->is_string()) {
-            field = found->get<std::string>();
-        }
+    if (std::optional<std::string> text = TextOf(object, key)) {
+        field = std::move(*text);
     }
 }
 
 void ReadInt(const json& object, const char* key, std::int32_t& field) {
-    if (object.is_object() && object.contains(key)) {
+    if (HasKey(object, key)) {
         AuxiliaryMethods::JSONObjectGetField(object, key, field);
     }
 }
 
 void ReadLong(const json& object, const char* key, std::int64_t& field) {
-    if (object.is_object() && object.contains(key)) {
+    if (HasKey(object, key)) {
         AuxiliaryMethods::JSONObjectGetField(object, key, field);
     }
 }

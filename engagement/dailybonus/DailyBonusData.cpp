@@ -1,7 +1,7 @@
 #include "engagement/dailybonus/DailyBonusData.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "engagement/JsonRecord.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
@@ -32,9 +32,9 @@ DailyBonusData::DailyBonusData(const nlohmann::json& json) {
     AuxiliaryMethods::JSONObjectGetField(json, "coins", coins);
     double multiplier = 0.0;
     AuxiliaryMethods::JSONObjectGetField(json, "cashMultiplier", multiplier);
-    cashMultiplier = ToFloat(multiplier);
+    cashMultiplier = FloatOrInfinity(multiplier);
     AuxiliaryMethods::JSONObjectGetField(json, "coinsMultiplier", multiplier);
-    coinsMultiplier = ToFloat(multiplier);
+    coinsMultiplier = FloatOrInfinity(multiplier);
 }
 
 DailyBonusServer::DailyBonusServer(const nlohmann::json& json) {

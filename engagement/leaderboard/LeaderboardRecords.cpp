@@ -1,7 +1,7 @@
 #include "engagement/leaderboard/LeaderboardRecords.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "engagement/JsonRecord.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
@@ -45,7 +45,7 @@ LeaderboardsPlayerData::LeaderboardsPlayerData(const nlohmann::json& json, bool 
         double fraction = 0.0;
         AuxiliaryMethods::JSONObjectGetField(json, "points", fraction);
         // Scaled in single precision, as the board has always shown it: 0.8765 gives 8765.
-        float scaled = ToFloat(fraction) * 10000.0f;
+        float scaled = FloatOrInfinity(fraction) * 10000.0f;
         points = AuxiliaryMethods::ToInt64Saturated(static_cast<double>(scaled));
     } else {
         AuxiliaryMethods::JSONObjectGetField(json, "points", points);

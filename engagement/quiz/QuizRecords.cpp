@@ -2,7 +2,7 @@
 
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"
-#include "engagement/JsonRecord.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 

@@ -1,12 +1,12 @@
 #include "modes/celebrity/CelebritiesServerObject.h"
 
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
 CelebritiesServerObject::CelebritiesServerObject(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"celebrities"})) {
+    if (!HasKeys(json, {"celebrities"})) {
         engine::Log::Warning("Cannot download celebrity near user location!");
         return;
     }

@@ -1,6 +1,7 @@
 #include "modes/celebrity/CelebrityBetObject.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 #include "modes/celebrity/CelebrityJson.h"
 
@@ -23,10 +24,10 @@ CelebrityBetObject::CelebrityBetObject(const nlohmann::json& json) {
     if (json.is_null()) {
         return;
     }
-    if (!celebrity_json::HasKeys(
-            json, {"celebrityID", "locationID", "timeslotHours", "celebrityTemperatureCelsiusMin",
-                   "celebrityTemperatureCelsiusMax", "betID", "resolved", "timeCreated", "timeEnds",
-                   "betFreeze", "jackpot", "votes", "celebrityOvercast"})) {
+    if (!HasKeys(json,
+                 {"celebrityID", "locationID", "timeslotHours", "celebrityTemperatureCelsiusMin",
+                  "celebrityTemperatureCelsiusMax", "betID", "resolved", "timeCreated", "timeEnds",
+                  "betFreeze", "jackpot", "votes", "celebrityOvercast"})) {
         // The flags name "participants" too, though a bet the player has not joined lacks it.
         engine::Log::Warning(
             "CelebrityServer - Not all required fields are present in "

@@ -1,12 +1,13 @@
 #include "modes/celebrity/CelebrityJackpotObject.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
 CelebrityJackpotObject::CelebrityJackpotObject(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"total", "voteSum"})) {
+    if (!HasKeys(json, {"total", "voteSum"})) {
         return;
     }
     AuxiliaryMethods::JSONObjectGetField(json, "total", total);

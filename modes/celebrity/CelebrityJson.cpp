@@ -1,7 +1,7 @@
 #include "modes/celebrity/CelebrityJson.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonBody.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane::celebrity_json {
 
@@ -18,18 +18,6 @@ json Wrapped(const json& element) {
 
 }  // namespace
 
-bool HasKeys(const json& json, std::initializer_list<std::string_view> keys) {
-    if (!json.is_object()) {
-        return false;
-    }
-    for (std::string_view key : keys) {
-        if (!json.contains(key)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string PresenceFlags(const json& json, std::initializer_list<std::string_view> keys,
                           std::string_view separator) {
     std::string flags;
@@ -39,7 +27,7 @@ std::string PresenceFlags(const json& json, std::initializer_list<std::string_vi
             flags += separator;
         }
         first = false;
-        flags += AuxiliaryMethods::BoolToString(json.is_object() && json.contains(key));
+        flags += AuxiliaryMethods::BoolToString(HasKey(json, key));
     }
     return flags;
 }
@@ -64,17 +52,6 @@ std::optional<std::string> ElementText(const json& element) {
 
 std::string PrettyText(const json& json) {
     return json.dump(4, ' ', false, json::error_handler_t::replace);
-}
-
-ReadBody ParseBody(std::string_view text) {
-    JsonBody body = ParseJsonBody(text);
-    ReadBody read;
-    if (body.parsed) {
-        read.json = std::move(body.json);
-    } else {
-        read.failure = body.error;
-    }
-    return read;
 }
 
 }  // namespace skyvane::celebrity_json

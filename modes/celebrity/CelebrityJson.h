@@ -1,8 +1,8 @@
 #pragma once
-// What the celebrity records share when they read the backend's JSON: the test of required
-// keys with its "True"/"False" presence flags, reads of list elements with the same rules as
-// the field reads of AuxiliaryMethods, the pretty text of an object for a warning, and the
-// reading of a reply body that says why it could not be read.
+// What the celebrity records share when they read the backend's JSON beside JsonFields: the
+// "True"/"False" presence flags of a record's required keys, reads of list elements with the
+// same rules as the field reads of AuxiliaryMethods, and the pretty text of an object for a
+// warning.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -13,8 +13,6 @@
 
 namespace skyvane::celebrity_json {
 
-// Whether the value is an object that holds every one of the keys (of any value, null too).
-bool HasKeys(const nlohmann::json& json, std::initializer_list<std::string_view> keys);
 // "True" or "False" for each key, joined by the separator.
 std::string PresenceFlags(const nlohmann::json& json, std::initializer_list<std::string_view> keys,
                           std::string_view separator);
@@ -26,12 +24,5 @@ std::optional<std::string> ElementText(const nlohmann::json& element);
 
 // The value indented over lines; invalid UTF-8 is replaced, so any reply can be printed.
 std::string PrettyText(const nlohmann::json& json);
-
-// A body read into a tree, or the reader's message when it is no JSON.
-struct ReadBody {
-    nlohmann::json json;
-    std::optional<std::string> failure;
-};
-ReadBody ParseBody(std::string_view text);
 
 }  // namespace skyvane::celebrity_json

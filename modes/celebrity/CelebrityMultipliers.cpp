@@ -1,15 +1,14 @@
 #include "modes/celebrity/CelebrityMultipliers.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
 namespace {
 
 bool IsTable(const nlohmann::json& json) {
-    return celebrity_json::HasKeys(json, {"multipliers", "error"}) &&
-           json["multipliers"].is_array();
+    return HasKeys(json, {"multipliers", "error"}) && json["multipliers"].is_array();
 }
 
 }  // namespace
@@ -21,7 +20,7 @@ std::optional<std::string> CelebrityMultipliers::UnreadableOffer(const nlohmann:
     std::size_t index = 0;
     for (const nlohmann::json& offer : json["multipliers"]) {
         for (const char* key : {"hardCurrencyCost", "value"}) {
-            if (!celebrity_json::HasKeys(offer, {key})) {
+            if (!HasKeys(offer, {key})) {
                 return "multiplier " + std::to_string(index) + " has no \"" + key + "\"";
             }
         }

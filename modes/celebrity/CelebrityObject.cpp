@@ -1,12 +1,13 @@
 #include "modes/celebrity/CelebrityObject.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
 CelebrityObject::CelebrityObject(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"celebrityID", "locationID", "name"})) {
+    if (!HasKeys(json, {"celebrityID", "locationID", "name"})) {
         return;
     }
     AuxiliaryMethods::JSONObjectGetField(json, "_id", _id);

@@ -1,13 +1,14 @@
 #include "modes/celebrity/CelebrityWeatherObject.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 #include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
 CelebrityWeatherObject::CelebrityWeatherObject(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"temp_c", "overcast", "windspeedKPH"})) {
+    if (!HasKeys(json, {"temp_c", "overcast", "windspeedKPH"})) {
         engine::Log::Warning("Not all required fields present in CelebrityWeatherObject: temp_c " +
                              celebrity_json::PresenceFlags(json, {"temp_c"}, "") + ", overcast " +
                              celebrity_json::PresenceFlags(json, {"overcast"}, "") +

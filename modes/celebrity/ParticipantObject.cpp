@@ -1,13 +1,14 @@
 #include "modes/celebrity/ParticipantObject.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 #include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
 ParticipantObject::ParticipantObject(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"voted", "userID", "history"})) {
+    if (!HasKeys(json, {"voted", "userID", "history"})) {
         engine::Log::Warning(
             "Cannot convert participants object (celebrity bet)" +
             celebrity_json::PresenceFlags(json, {"voted", "userID", "history"}, ""));
@@ -25,7 +26,7 @@ ParticipantObject::ParticipantObject(const nlohmann::json& json) {
 }
 
 ParticipantHistoryObject::ParticipantHistoryObject(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"multiplier", "value", "timestamp", "actionType"})) {
+    if (!HasKeys(json, {"multiplier", "value", "timestamp", "actionType"})) {
         engine::Log::Warning(
             "Cannot convert history object of participants objects (celebrity bet)");
         return;

@@ -1,6 +1,7 @@
 #include "modes/celebrity/ResolvedCelebrityBetNotificationServer.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 #include "modes/celebrity/CelebrityJson.h"
 
@@ -24,10 +25,9 @@ void ReadIntList(const nlohmann::json& json, const char* key, std::vector<std::i
 ResolvedCelebrityBetNotificationServer::ResolvedCelebrityBetNotificationServer(
     const nlohmann::json& json) {
     // "claimed" is required though nothing reads it: a reply without it is not a notification.
-    if (!celebrity_json::HasKeys(
-            json, {"celebrityTemperatureCelsiusMin", "celebrityTemperatureCelsiusMax",
-                   "celebrityOvercast", "jackpot", "actualWeather", "celebrityWasCorrect",
-                   "participant", "reward", "claimed", "notification_id"})) {
+    if (!HasKeys(json, {"celebrityTemperatureCelsiusMin", "celebrityTemperatureCelsiusMax",
+                        "celebrityOvercast", "jackpot", "actualWeather", "celebrityWasCorrect",
+                        "participant", "reward", "claimed", "notification_id"})) {
         engine::Log::Warning(
             "Not all required fields present in ResolvedCelebrityBetNotificationServer");
         return;

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
@@ -13,7 +13,7 @@ VoteDataObject::VoteDataObject(std::string userID, std::int64_t cashIn, std::int
     : userID(std::move(userID)), cashIn(cashIn), multiplier(multiplier), vote(vote) {}
 
 VoteDataObject::VoteDataObject(const nlohmann::json& json) {
-    if (!celebrity_json::HasKeys(json, {"userID", "cashIn", "multiplier", "vote"})) {
+    if (!HasKeys(json, {"userID", "cashIn", "multiplier", "vote"})) {
         engine::Log::Warning("Cannot create user vote data object!");
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/settings/SettingsManager.h"
+#include "bets/BetService.h"
 #include "engagement/SideModeNeighbours.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
@@ -17,34 +17,6 @@ namespace {
 std::optional<std::string> ProfileUserID() {
     auto profile = SideModeNeighbours::Current().CurrentProfile();
     return profile ? profile->userID : std::nullopt;
-}
-
-std::string TemperatureUnitsName(SettingsManager::TemperatureUnits units) {
-    switch (units) {
-        case SettingsManager::TemperatureUnits::Celsius:
-            return "celsius";
-        case SettingsManager::TemperatureUnits::Fahrenheit:
-            return "fahrenheit";
-        case SettingsManager::TemperatureUnits::Unset:
-            break;
-    }
-    return "unset";
-}
-
-std::string WindSpeedUnitsName(SettingsManager::WindSpeedUnits units) {
-    switch (units) {
-        case SettingsManager::WindSpeedUnits::MPS:
-            return "mps";
-        case SettingsManager::WindSpeedUnits::MPH:
-            return "mph";
-        case SettingsManager::WindSpeedUnits::KPH:
-            return "kph";
-        case SettingsManager::WindSpeedUnits::Bft:
-            return "bft";
-        case SettingsManager::WindSpeedUnits::Unset:
-            break;
-    }
-    return "unset";
 }
 
 }  // namespace
@@ -94,9 +66,8 @@ void QuickModeManager::GetRoundDetails(RoundCallback cb) {
 void QuickModeManager::GetBetsAvailable(BetListCallback cb) {
     StartRoutine(WithUserID([this, cb = std::move(cb)](std::string userID) {
         return QuickModeServer::RequestGetBetsAvailable(
-            QuickModeConn, std::move(userID),
-            TemperatureUnitsName(SettingsManager::PreferenceTemperatureUnits()),
-            WindSpeedUnitsName(SettingsManager::PreferenceWindSpeedUnits()),
+            QuickModeConn, std::move(userID), BetService::TemperatureUnitsQueryName(),
+            BetService::WindSpeedUnitsQueryName(),
             [this, cb](std::optional<BetList> bets, Error error) {
                 if (bets) {
                     BetsAvailable = std::move(bets);

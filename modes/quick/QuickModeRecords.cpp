@@ -1,7 +1,7 @@
 #include "modes/quick/QuickModeRecords.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "engagement/JsonRecord.h"
+#include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
 #include "weather/WeatherOvercast.h"
 

@@ -5,7 +5,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/requests/JsonBody.h"
-#include "engagement/JsonRecord.h"
+#include "core/requests/JsonFields.h"
 #include "engagement/SideModeReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -64,6 +64,48 @@ engine::Routine RequestRefill(std::string url, QuickModeServer::RefillCallback c
     }
 }
 
+// The log lines of a request that answers with a list of bets under one key.
+struct BetListLogs {
+    const char* failure;
+    const char* unreadable;
+    const char* noList;
+};
+
+// A GET whose reply holds a list of bets under the key; the logs and the texts given to the
+// callback are those of the request that calls it.
+engine::Routine RequestBetList(std::string url, const char* listKey, BetListLogs logs,
+                               QuickModeServer::BetListCallback cb) {
+    SideModeReply reply;
+    engine::Routine send = SendWithRetries(Get(std::move(url)), reply);
+    co_await std::move(send);
+    if (reply.failed) {
+        Log::Warning(logs.failure + reply.errorText);
+        if (cb) {
+            cb(std::nullopt, reply.errorText);
+        }
+        co_return;
+    }
+    if (!reply.Readable()) {
+        Log::Error(logs.unreadable + reply.parseError);
+        if (cb) {
+            cb(std::nullopt, SomethingWrong());
+        }
+        co_return;
+    }
+    const nlohmann::json* list = FieldOf(reply.body, listKey);
+    if (list == nullptr) {
+        Log::Error(logs.noList);
+        if (cb) {
+            cb(std::nullopt, SomethingWrong());
+        }
+        co_return;
+    }
+    BetList bets = ReadBets(*list);
+    if (cb) {
+        cb(std::move(bets), ErrorOf(reply.body));
+    }
+}
+
 }  // namespace
 
 engine::Routine QuickModeServer::RequestGetRoundDetails(std::string servicePath, RoundCallback cb) {
@@ -90,40 +132,14 @@ engine::Routine QuickModeServer::RequestGetBetsAvailable(std::string servicePath
                                                          std::string temperatureUnits,
                                                          std::string windSpeedUnits,
                                                          BetListCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(
-        Get(servicePath + "/bets/" + PercentEncode(userID) + "/available?temperatureUnits=" +
-            PercentEncode(temperatureUnits) + "&windSpeedUnits=" + PercentEncode(windSpeedUnits)),
-        reply);
-    co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning("Error while getting Bets Available:\n" + reply.errorText);
-        if (cb) {
-            cb(std::nullopt, reply.errorText);
-        }
-        co_return;
-    }
-    if (!reply.Readable()) {
-        Log::Error("Error while parsing GetBetsAvailable request " + reply.parseError);
-        if (cb) {
-            cb(std::nullopt, SomethingWrong());
-        }
-        co_return;
-    }
-    const nlohmann::json* list = FieldOf(reply.body, "availableBets");
-    if (list == nullptr) {
-        Log::Error(
-            "Error while parsing availableBets from jsonObject the reply has no "
-            "availableBets");
-        if (cb) {
-            cb(std::nullopt, SomethingWrong());
-        }
-        co_return;
-    }
-    BetList bets = ReadBets(*list);
-    if (cb) {
-        cb(std::move(bets), ErrorOf(reply.body));
-    }
+    return RequestBetList(
+        servicePath + "/bets/" + PercentEncode(userID) + "/available?temperatureUnits=" +
+            PercentEncode(temperatureUnits) + "&windSpeedUnits=" + PercentEncode(windSpeedUnits),
+        "availableBets",
+        {"Error while getting Bets Available:\n", "Error while parsing GetBetsAvailable request ",
+         "Error while parsing availableBets from jsonObject the reply has no "
+         "availableBets"},
+        std::move(cb));
 }
 
 engine::Routine QuickModeServer::RequestGetBetsActive(std::string userID, std::string servicePath,
@@ -217,38 +233,13 @@ engine::Routine QuickModeServer::RequestPlaceBet(std::string userID, std::string
 engine::Routine QuickModeServer::RequestGetNotifications(std::string userID,
                                                          std::string servicePath,
                                                          BetListCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(
-        Get(servicePath + "/notifications/" + PercentEncode(userID) + "?claimed=false"), reply);
-    co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning("Error while getting notifications:\n" + reply.errorText);
-        if (cb) {
-            cb(std::nullopt, reply.errorText);
-        }
-        co_return;
-    }
-    if (!reply.Readable()) {
-        Log::Error("Error while parsing RequestGetNotifications request " + reply.parseError);
-        if (cb) {
-            cb(std::nullopt, SomethingWrong());
-        }
-        co_return;
-    }
-    const nlohmann::json* list = FieldOf(reply.body, "notifications");
-    if (list == nullptr) {
-        Log::Error(
-            "Error while parsing RequestGetNotifications from jsonObject the reply has no "
-            "notifications");
-        if (cb) {
-            cb(std::nullopt, SomethingWrong());
-        }
-        co_return;
-    }
-    BetList bets = ReadBets(*list);
-    if (cb) {
-        cb(std::move(bets), ErrorOf(reply.body));
-    }
+    return RequestBetList(
+        servicePath + "/notifications/" + PercentEncode(userID) + "?claimed=false", "notifications",
+        {"Error while getting notifications:\n",
+         "Error while parsing RequestGetNotifications request ",
+         "Error while parsing RequestGetNotifications from jsonObject the reply "
+         "has no notifications"},
+        std::move(cb));
 }
 
 engine::Routine QuickModeServer::RequestClaimNotifications(std::string userID,

@@ -8,8 +8,8 @@
 #include "bets/BetDataObject.h"
 #include "bets/BetService.h"
 #include "bets/OddsService.h"
-#include "bets/ServiceReply.h"
 #include "core/requests/JsonBody.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/core/Engine.h"
 
 namespace {

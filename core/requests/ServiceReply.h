@@ -1,13 +1,13 @@
 #pragma once
-// How the bets, odds and notifications services read a finished request: a failure (no answer,
-// a network failure, or an error status without an "error" text), a body that is no JSON, or a
-// tree to build the record from. And how they write their bodies.
+// How the services read a finished request: a failure (no answer, a network failure, or an error
+// status without an "error" text), a body that is no JSON, or a tree to build the record from.
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "core/requests/CustomRequest.h"
+#include "engine/core/Routine.h"
 #include "engine/http/WebRequest.h"
 
 namespace skyvane {
@@ -22,5 +22,9 @@ struct ServiceReply {
 };
 
 ServiceReply ReadServiceReply(const engine::WebRequest* request);
+
+// Sends the request with the linear retries of the services (six repeats, no first delay) and
+// reads the request the chain ends with into the reply.
+engine::Routine SendLinearForReply(CustomRequest request, ServiceReply& reply);
 
 }  // namespace skyvane

@@ -1,0 +1,38 @@
+#include "core/requests/ServiceReply.h"
+
+#include <utility>
+
+#include "core/requests/FailedAnswer.h"
+#include "core/requests/JsonBody.h"
+
+namespace skyvane {
+
+ServiceReply ReadServiceReply(const engine::WebRequest* request) {
+    ServiceReply reply;
+    if (IsFailedAnswer(request)) {
+        reply.kind = ServiceReply::Kind::Failed;
+        reply.message = request != nullptr ? request->error() : "";
+        return reply;
+    }
+    JsonBody body = ParseJsonBody(request->text());
+    if (!body.parsed) {
+        reply.kind = ServiceReply::Kind::Unreadable;
+        reply.message = std::move(body.error);
+        return reply;
+    }
+    reply.kind = ServiceReply::Kind::Read;
+    reply.json = std::move(body.json);
+    return reply;
+}
+
+engine::Routine SendLinearForReply(CustomRequest request, ServiceReply& reply) {
+    ServiceReply* target = &reply;
+    engine::Routine send = request.SendLinearBackoff(
+        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
+            *target = ReadServiceReply(finished);
+        },
+        CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
+    co_await std::move(send);
+}
+
+}  // namespace skyvane
