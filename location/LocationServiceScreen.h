@@ -27,6 +27,9 @@ public:
     void Btn_RestartClick();
     void Btn_GoToAppSettings();
 
+    // The screen's own set-up routine below shares the name of the navigator's hook.
+    using ScreenController::Setup;
+
 protected:
     void Start() override;
     void OnApplicationFocus(bool hasFocus) override;

@@ -198,7 +198,10 @@ void BuildWeatherAppScene() {
     GameObject& canvas = ScreenCanvas("WeatherApp");
     auto& screen = canvas.AddComponent<skyvane::WeatherAppScript>();
 
-    Image& sky = engine::AddWidget<Image>(canvas, "Sky");
+    // The sky has a canvas of its own below the screen's, so that the weather effect falls in
+    // front of the sky and behind the panels and the popups.
+    GameObject& skyCanvas = ScreenCanvas("WeatherAppSky", -1);
+    Image& sky = engine::AddWidget<Image>(skyCanvas, "Sky");
     sky.rectTransform().SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
     sky.rectTransform().SetSizeDelta(Vector2(0.0f, 0.0f));
     sky.SetRaycastTarget(false);

@@ -5,7 +5,6 @@
 #include "core/AuxiliaryMethods.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Transform.h"
-#include "screens/layout/ParticleSortLayerScript.h"
 
 namespace scenes {
 
@@ -28,7 +27,6 @@ ParticleSystem& Emitter(GameObject& root, const std::string& name, Vector3 posit
     GameObject& child = root.AddChild(name);
     engine::GetTransform(child).SetLocalPosition(position);
     auto& particles = child.AddComponent<ParticleSystem>();
-    particles.sortingLayerName = skyvane::ParticleSortLayerScript::kForegroundLayer;
     return particles;
 }
 

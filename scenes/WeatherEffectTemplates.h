@@ -1,7 +1,8 @@
 #pragma once
 // The front scene's weather effects as particle templates, one per effect type: drops, flakes,
 // flashes, fog banks, drifting clouds and, for clear nights, falling sparkles. They are drawn
-// on the "Foreground" layer in world units of a 1080 by 1920 screen centred on the origin.
+// on the default layer, between the sky and the screen, in world units of a 1080 by 1920 screen
+// centred on the origin.
 #include "engine/core/Template.h"
 
 namespace scenes {

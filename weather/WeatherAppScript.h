@@ -36,6 +36,9 @@ public:
 
     int mainSceneLoads() const { return m_mainSceneLoads; }
 
+    // The screen's own set-up routine below shares the name of the navigator's hook.
+    using ScreenController::Setup;
+
 protected:
     void Start() override;
     void OnDisable() override;
