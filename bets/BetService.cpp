@@ -7,6 +7,7 @@
 #include "bets/ServiceReply.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/JsonBody.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -189,6 +190,23 @@ engine::Routine BetService::RequestGetAdditionalBetSlotCost(std::string serviceP
     co_await std::move(send);
 }
 
+engine::Routine BetService::RequestWeatherParameters(std::int32_t locationID, double resolutionTime,
+                                                     std::string servicePath, std::string units,
+                                                     Callback<WeatherParametersServer> cb) {
+    std::string url = servicePath +
+                      "/v2/weather-parameters?windSpeedUnits=" + WindSpeedUnitsQueryName() +
+                      "&temperatureUnits=" + engine::PercentEncode(units);
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["locationID"] = locationID;
+    body["resolutionTime"] = AuxiliaryMethods::ToInt64Saturated(resolutionTime);
+    CustomRequest request(std::move(url), Method::POST, JsonRequestBody(body));
+    auto handler = RecordHandler<WeatherParametersServer>(
+        std::move(cb), "Error while getting weather parameters: ",
+        "Error while parsing weather parameters request:\n", false);
+    engine::Routine send = Send(std::move(request), std::move(handler));
+    co_await std::move(send);
+}
+
 engine::Routine BetService::RequestGetWeatherPrediction(std::string servicePath, std::string bet_id,
                                                         Callback<BetWeatherPrediction> cb) {
     std::string url = servicePath + "/bet/" + engine::PercentEncode(bet_id) +
@@ -213,7 +231,7 @@ engine::Routine BetService::SendBetPlaceRequestToServer(BetDataObject bet,
         url += "&useSoftCurrencyToExceedSlotLimit=true";
     }
     CustomRequest request(std::move(url), Method::POST,
-                          JsonBody(PlaceBetBody(bet.ToBetServerElement())));
+                          JsonRequestBody(PlaceBetBody(bet.ToBetServerElement())));
     engine::Routine send = Send(std::move(request), PlaceHandler(std::move(cb), false));
     co_await std::move(send);
 }
@@ -225,7 +243,7 @@ engine::Routine BetService::UpdateBetPlaceRequestToServer(std::vector<UpdateItem
         co_await engine::NextFrame{};
     }
     CustomRequest request(servicePath + "/bet/" + engine::PercentEncode(betId) + "/add-item",
-                          Method::POST, JsonBody(AddItemBody(bet)));
+                          Method::POST, JsonRequestBody(AddItemBody(bet)));
     engine::Routine send = Send(std::move(request), PlaceHandler(std::move(cb), true));
     co_await std::move(send);
 }

@@ -21,6 +21,7 @@
 #include "bets/BetWeatherPrediction.h"
 #include "bets/PlaceBetResponse.h"
 #include "bets/UpdateItemObject.h"
+#include "bets/WeatherParametersServer.h"
 #include "engine/core/Routine.h"
 
 namespace skyvane {
@@ -38,6 +39,9 @@ public:
     // Names the current profile's user id; without a profile it calls back with nothing at once.
     static engine::Routine RequestGetAdditionalBetSlotCost(std::string servicePath, float betCashIn,
                                                            Callback<AdditionalBetSlotCost> cb);
+    static engine::Routine RequestWeatherParameters(std::int32_t locationID, double resolutionTime,
+                                                    std::string servicePath, std::string units,
+                                                    Callback<WeatherParametersServer> cb);
     static engine::Routine RequestGetWeatherPrediction(std::string servicePath, std::string bet_id,
                                                        Callback<BetWeatherPrediction> cb);
     // With both flags only the hard-currency one is sent.

@@ -128,6 +128,12 @@ void BetsManager::GetAdditionalBetSlotCost(float betCashIn, Callback<AdditionalB
         BetService::RequestGetAdditionalBetSlotCost(BetsConn(), betCashIn, Forward(std::move(cb))));
 }
 
+void BetsManager::GetWeatherParameters(std::int32_t locationID, double resolutionTime,
+                                       std::string units, Callback<WeatherParametersServer> cb) {
+    StartRoutine(BetService::RequestWeatherParameters(locationID, resolutionTime, BetsConn(),
+                                                      std::move(units), Forward(std::move(cb))));
+}
+
 void BetsManager::GetWeatherPrediction(std::string bet_id, Callback<BetWeatherPrediction> cb) {
     StartRoutine(BetService::RequestGetWeatherPrediction(BetsConn(), std::move(bet_id),
                                                          Forward(std::move(cb))));

@@ -18,6 +18,7 @@
 #include "bets/BetWeatherPrediction.h"
 #include "bets/PlaceBetResponse.h"
 #include "bets/UpdateItemObject.h"
+#include "bets/WeatherParametersServer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -62,6 +63,8 @@ public:
     void GetBetDetails(std::string betId, Callback<BetServerElement> cb);
     void GetAvailableBetSlots(Callback<BetTimeSlots> cb);
     void GetAdditionalBetSlotCost(float betCashIn, Callback<AdditionalBetSlotCost> cb);
+    void GetWeatherParameters(std::int32_t locationID, double resolutionTime, std::string units,
+                              Callback<WeatherParametersServer> cb);
     void GetWeatherPrediction(std::string bet_id, Callback<BetWeatherPrediction> cb);
     void PlaceBet(const BetDataObject& bet, bool useHardCurrencyToExceedSlotLimit,
                   bool useSoftCurrencyToExceedSlotLimit, ErrorCallback cb);

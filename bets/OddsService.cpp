@@ -6,6 +6,7 @@
 #include "bets/ServiceReply.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/JsonBody.h"
 #include "engine/log/Log.h"
 #include "engine/text/LetterCase.h"
 
@@ -44,7 +45,7 @@ nlohmann::ordered_json OddsService::OddsBody(const OddsServiceBody& body) {
 engine::Routine OddsService::RequestGetOddsForBet(std::string servicePath, BetDataObject betData,
                                                   Callback cb) {
     CustomRequest request(servicePath + "/odds", CustomRequest::REQUEST_METHOD::POST,
-                          JsonBody(OddsBody(BodyFor(betData))));
+                          JsonRequestBody(OddsBody(BodyFor(betData))));
     auto handler = [cb = std::move(cb)](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
         OddsServiceResponse response;
         ServiceReply reply = ReadServiceReply(web);

@@ -3,8 +3,7 @@
 // profile is held and its user id, and the profile re-read that follows every transaction. The
 // managers wait for a profile and never change a balance themselves.
 //
-// Whoever holds the account manager installs an access that reads it; until then the empty
-// access answers as a game without one: no profile, and a re-read does nothing.
+// The game reads the profile manager itself; a test installs an access of its own.
 #include <optional>
 #include <string>
 
@@ -24,9 +23,9 @@ public:
     // Starts UserProfileManager.UpdateUserProfile without a callback.
     virtual void UpdateUserProfile() = 0;
 
-    // The installed access, or the empty one.
+    // The installed access, or the one that reads the profile manager.
     static ProfileAccess& Current();
-    // Installs an access (not owned); null goes back to the empty one.
+    // Installs an access (not owned); null goes back to the profile manager.
     static void SetCurrent(ProfileAccess* access);
 };
 

@@ -23,10 +23,4 @@ ServiceReply ReadServiceReply(const engine::WebRequest* request) {
     return reply;
 }
 
-RequestBody JsonBody(const nlohmann::ordered_json& document) {
-    std::string text =
-        document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return RequestBody(text.begin(), text.end());
-}
-
 }  // namespace skyvane

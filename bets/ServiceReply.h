@@ -23,7 +23,4 @@ struct ServiceReply {
 
 ServiceReply ReadServiceReply(const engine::WebRequest* request);
 
-// The document written compact as UTF-8, invalid sequences replaced.
-RequestBody JsonBody(const nlohmann::ordered_json& document);
-
 }  // namespace skyvane

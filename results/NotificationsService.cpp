@@ -6,6 +6,7 @@
 #include "bets/ServiceReply.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/JsonBody.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -29,7 +30,7 @@ engine::Routine SendFix(std::string path, std::int32_t temperature, std::int32_t
                         WhenNoNotification whenNone) {
     CustomRequest request(
         std::move(path), Method::POST,
-        JsonBody(NotificationsService::FixBody(temperature, overcast, windSpeed)));
+        JsonRequestBody(NotificationsService::FixBody(temperature, overcast, windSpeed)));
     auto handler = [cb = std::move(cb), whenNone](CustomRequest::ERRORCODE,
                                                   const engine::WebRequest* web) {
         ServiceReply reply = ReadServiceReply(web);

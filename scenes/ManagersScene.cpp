@@ -13,9 +13,14 @@
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
 #include "core/startup/GameLoaderManager.h"
+#include "engagement/announcements/AnnouncementManager.h"
+#include "engagement/dailybonus/DailyBonusManager.h"
+#include "engagement/leaderboard/LeaderboardManager.h"
+#include "engagement/quiz/QuizManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "modes/quick/QuickModeManager.h"
 #include "location/LocationManager.h"
 #include "modes/celebrity/CelebrityManager.h"
 #include "results/NotificationsManager.h"
@@ -84,6 +89,11 @@ void BuildManagersScene() {
         .loadingImage = engine::Resources::LoadSprite("UI/LoadingBackground");
     engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
     engine::GameObject::Create("DontDestroy").AddComponent<skyvane::DontDestroy>();
+    engine::GameObject::Create("DailyBonusManager").AddComponent<skyvane::DailyBonusManager>();
+    engine::GameObject::Create("QuickModeManager").AddComponent<skyvane::QuickModeManager>();
+    engine::GameObject::Create("AnnouncementManager").AddComponent<skyvane::AnnouncementManager>();
+    engine::GameObject::Create("QuizManager").AddComponent<skyvane::QuizManager>();
+    engine::GameObject::Create("LeaderboardManager").AddComponent<skyvane::LeaderboardManager>();
     engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();
     engine::GameObject::Create("CelebrityManager").AddComponent<skyvane::CelebrityManager>();
     auto& assets = engine::GameObject::Create("AssetManager").AddComponent<skyvane::AssetManager>();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "standin/AccountArea.h"
 #include "standin/StandinCore.h"
 #include "standin/Stations.h"
 
@@ -21,18 +22,6 @@ struct Multiplier {
     std::int32_t hardCurrencyCost;
 };
 constexpr Multiplier kMultipliers[] = {{2, 5}, {4, 12}, {6, 20}};
-
-bool IsOffered(std::int64_t multiplier) {
-    if (multiplier == 1) {
-        return true;
-    }
-    for (const Multiplier& offer : kMultipliers) {
-        if (offer.value == multiplier) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // A bet of the celebrity whose slot ends at `ends`: joining closes when the slot begins.
 CelebrityBet MakeBet(Context& context, CelebrityState& state, const Celebrity& celebrity,
@@ -145,6 +134,117 @@ void SendBets(Context& context, httplib::Response& response, const Celebrity& ce
     SendJson(response, {{"bets", list}});
 }
 
+// The gem price of a multiplier; none for one not on offer.
+std::optional<std::int64_t> PriceOf(std::int64_t multiplier) {
+    if (multiplier == 1) {
+        return 0;
+    }
+    for (const Multiplier& offer : kMultipliers) {
+        if (offer.value == multiplier) {
+            return offer.hardCurrencyCost;
+        }
+    }
+    return std::nullopt;
+}
+
+CelebrityBet* FindBet(Context& context, const std::string& betID) {
+    for (const Celebrity& celebrity : Celebrities()) {
+        for (CelebrityBet& bet : BetsOf(context, celebrity)) {
+            if (bet.betID == betID) {
+                return &bet;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Answer(AccountState& accounts, const httplib::Request& request, httplib::Response& response,
+            int status, const json& body) {
+    std::string key = request.get_header_value("Idempotency-Key");
+    if (!key.empty()) {
+        accounts.answered[key] = {status, body};
+    }
+    SendJson(response, body, status);
+}
+
+// A vote of the player whose token the request carries: the stake in cash and the
+// multiplier's gem price leave the balances, and the stake times the multiplier goes into the
+// pot on the voted side. One vote per player and bet, until the bet freezes.
+void Participate(Context& context, const httplib::Request& request, httplib::Response& response) {
+    AccountState& accounts = context.State<AccountState>();
+    std::string key = request.get_header_value("Idempotency-Key");
+    if (auto repeat = accounts.answered.find(key);
+        !key.empty() && repeat != accounts.answered.end()) {
+        // A repeat whose first answer was lost gets that answer, not a second vote.
+        SendJson(response, repeat->second.second, repeat->second.first);
+        return;
+    }
+    auto refuse = [&](int status, const char* error) {
+        Answer(accounts, request, response, status, {{"error", error}});
+    };
+    CelebrityBet* bet = FindBet(context, request.matches[1].str());
+    if (bet == nullptr) {
+        refuse(404, "NotFound");
+        return;
+    }
+    std::optional<json> body = ReadJson(request);
+    auto field = [&](const char* name) -> const json* {
+        if (!body || !body->is_object() || !body->contains(name)) {
+            return nullptr;
+        }
+        return &(*body)[name];
+    };
+    const json* userID = field("userID");
+    const json* cashIn = field("cashIn");
+    const json* multiplier = field("multiplier");
+    const json* side = field("vote");
+    if (userID == nullptr || !userID->is_string() || cashIn == nullptr ||
+        !cashIn->is_number_integer() || multiplier == nullptr || !multiplier->is_number_integer() ||
+        side == nullptr || !side->is_number_integer()) {
+        refuse(400, "InvalidBetData");
+        return;
+    }
+    Player* player = accounts.PlayerOfRequest(request);
+    if (player == nullptr) {
+        refuse(401, "UNKNOWNERROR");
+        return;
+    }
+    if (player->id != userID->get<std::string>()) {
+        refuse(403, "Forbidden");
+        return;
+    }
+    std::int64_t stake = cashIn->get<std::int64_t>();
+    std::int64_t times = multiplier->get<std::int64_t>();
+    std::int64_t voted = side->get<std::int64_t>();
+    std::optional<std::int64_t> price = PriceOf(times);
+    double now = context.clock.Now();
+    bool joined = false;
+    for (const CelebrityVote& earlier : bet->participants) {
+        joined = joined || earlier.userID == player->id;
+    }
+    if (stake <= 0 || stake > 1'000'000'000 || !price || (voted != 0 && voted != 1) || joined ||
+        now >= bet->betFreeze) {
+        refuse(400, "InvalidBetData");
+        return;
+    }
+    if (player->cash < stake || player->coins < *price) {
+        refuse(400, "NotEnoughCash");
+        return;
+    }
+    accounts.ChangeCash(*player, -stake);
+    accounts.ChangeCoins(*player, -*price);
+    CelebrityVote vote;
+    vote.userID = player->id;
+    vote.cashIn = stake;
+    vote.multiplier = static_cast<std::int32_t>(times);
+    vote.vote = static_cast<std::int32_t>(voted);
+    vote.timestamp = now;
+    bet->participants.push_back(vote);
+    bet->voteSum[voted] += stake * times;
+    bet->votes[voted] += 1;
+    Answer(accounts, request, response, 200, {{"bet", BetJson(*bet, player->id)}});
+}
+
 void Register(Context& context) {
     context.Get(R"(/skyvane/celebrities/celebrity/closest-to/([^/]+))",
                 [](const httplib::Request& request, httplib::Response& response) {
@@ -191,53 +291,7 @@ void Register(Context& context) {
                 });
     context.Post(R"(/skyvane/celebrity-bets/bet/([^/]+)/participate)",
                  [&context](const httplib::Request& request, httplib::Response& response) {
-                     std::string betID = request.matches[1].str();
-                     CelebrityBet* bet = nullptr;
-                     for (const Celebrity& celebrity : Celebrities()) {
-                         for (CelebrityBet& candidate : BetsOf(context, celebrity)) {
-                             if (candidate.betID == betID) {
-                                 bet = &candidate;
-                             }
-                         }
-                     }
-                     if (bet == nullptr) {
-                         SendError(response, 404, "NotFound");
-                         return;
-                     }
-                     std::optional<json> body = ReadJson(request);
-                     if (!body || !body->is_object() || !(*body)["userID"].is_string() ||
-                         (*body)["userID"].get<std::string>().empty() ||
-                         !(*body)["cashIn"].is_number_integer() ||
-                         !(*body)["multiplier"].is_number_integer() ||
-                         !(*body)["vote"].is_number_integer()) {
-                         SendError(response, 400, "InvalidBetData");
-                         return;
-                     }
-                     CelebrityVote vote;
-                     vote.userID = (*body)["userID"].get<std::string>();
-                     std::int64_t cashIn = (*body)["cashIn"].get<std::int64_t>();
-                     std::int64_t multiplier = (*body)["multiplier"].get<std::int64_t>();
-                     std::int64_t side = (*body)["vote"].get<std::int64_t>();
-                     double now = context.clock.Now();
-                     bool joined = false;
-                     for (const CelebrityVote& earlier : bet->participants) {
-                         joined = joined || earlier.userID == vote.userID;
-                     }
-                     // One vote per player, a stake the pot can hold, and only until the bet
-                     // freezes.
-                     if (cashIn <= 0 || cashIn > 1'000'000'000 || !IsOffered(multiplier) ||
-                         (side != 0 && side != 1) || joined || now >= bet->betFreeze) {
-                         SendError(response, 400, "InvalidBetData");
-                         return;
-                     }
-                     vote.cashIn = cashIn;
-                     vote.multiplier = static_cast<std::int32_t>(multiplier);
-                     vote.vote = static_cast<std::int32_t>(side);
-                     vote.timestamp = now;
-                     bet->participants.push_back(vote);
-                     bet->voteSum[side] += cashIn * multiplier;
-                     bet->votes[side] += 1;
-                     SendJson(response, {{"bet", BetJson(*bet, vote.userID)}});
+                     Participate(context, request, response);
                  });
 }
 

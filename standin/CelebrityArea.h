@@ -1,7 +1,8 @@
 #pragma once
 // The celebrity routes under "/skyvane": the celebrity of each demo station, each celebrity's
 // bets (one that has ended and one running, renewed as the clock moves on), the stake
-// multipliers, and the votes, which go into the bet's pot.
+// multipliers, and the votes of the players of the account area: a vote pays its stake in cash
+// and its multiplier's price in gems, and goes into the bet's pot.
 //
 // The celebrities are fixed demo data, shared read-only: the asset host serves each one's three
 // pictures under "/skyvane/celebrity/" by the names of CelebrityPictureNames, except for the

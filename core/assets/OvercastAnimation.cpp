@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <utility>
 
@@ -41,6 +42,20 @@ Motion MotionFromName(std::string_view name) {
 float FiniteAttribute(const pugi::xml_node& node, const char* name, float fallback) {
     const float value = node.attribute(name).as_float(fallback);
     return std::isfinite(value) ? value : fallback;
+}
+
+// The parts' pictures, shared by every animation that uses them (most use the same clouds):
+// each is decoded once per resources folder.
+engine::SpritePtr PartSprite(std::string_view path) {
+    static std::map<std::string, engine::SpritePtr> loaded;
+    std::string key = engine::Resources::Root().string();
+    key += '|';
+    key += path;
+    auto entry = loaded.find(key);
+    if (entry == loaded.end()) {
+        entry = loaded.emplace(std::move(key), engine::Resources::LoadSprite(path)).first;
+    }
+    return entry->second;
 }
 
 }  // namespace
@@ -116,7 +131,7 @@ std::vector<OvercastAnimationPart> ReadOvercastAnimation(std::string_view resour
     for (const pugi::xml_node& node : document.child("overcastAnimation").children("part")) {
         OvercastAnimationPart part;
         part.name = node.attribute("name").as_string();
-        part.sprite = engine::Resources::LoadSprite(node.attribute("sprite").as_string());
+        part.sprite = PartSprite(node.attribute("sprite").as_string());
         if (!part.sprite) {
             continue;
         }
@@ -153,6 +168,8 @@ engine::Template LoadOvercastAnimationTemplate(std::string_view resourcePath) {
         for (const OvercastAnimationPart& part : *parts) {
             engine::Image& image = engine::AddWidget<engine::Image>(root, part.name);
             image.SetSprite(part.sprite);
+            // A picture, not a control: taps go through to whatever lies beneath.
+            image.SetRaycastTarget(false);
             engine::RectTransform& rect = engine::GetRectTransform(image.gameObject());
             // The grid runs downwards, anchors upwards from the bottom.
             const float grid = OvercastAnimator::kGrid;

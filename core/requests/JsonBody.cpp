@@ -46,4 +46,10 @@ JsonBody ParseJsonBody(std::string_view text) {
     return body;
 }
 
+RequestBody JsonRequestBody(const nlohmann::ordered_json& document) {
+    std::string text =
+        document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return RequestBody(text.begin(), text.end());
+}
+
 }  // namespace skyvane

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/requests/CustomRequest.h"
+
 namespace skyvane {
 
 struct JsonBody {
@@ -17,5 +19,8 @@ struct JsonBody {
 };
 
 JsonBody ParseJsonBody(std::string_view text);
+
+// A request body: the document dumped compact as UTF-8, invalid sequences replaced.
+RequestBody JsonRequestBody(const nlohmann::ordered_json& document);
 
 }  // namespace skyvane

@@ -147,9 +147,16 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const std::filesyst
     if (!stream) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
-                                    std::istreambuf_iterator<char>());
-    if (stream.bad()) {
+    // One read of the whole file: start-up reads every picture and sound, and a byte-wise copy
+    // made that a visible part of the first frames.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (stream.bad() || static_cast<std::uintmax_t>(stream.gcount()) != size) {
         return std::nullopt;
     }
     return bytes;

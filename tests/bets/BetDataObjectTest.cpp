@@ -9,6 +9,7 @@
 #include "bets/BetService.h"
 #include "bets/OddsService.h"
 #include "bets/ServiceReply.h"
+#include "core/requests/JsonBody.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST(BetDataObject, TheWinWidensTheFloatOddsBeforeTheProductAndTruncates) {
 
 TEST(BetDataObject, ThePlaceBetBodyHasItsFourteenKeysInTheBackendOrder) {
     BetDataObject bet = Bet(2.3f, 100);
-    EXPECT_EQ(Text(JsonBody(BetService::PlaceBetBody(bet.ToBetServerElement()))),
+    EXPECT_EQ(Text(JsonRequestBody(BetService::PlaceBetBody(bet.ToBetServerElement()))),
               R"({"cashonbet":100,"cashonwin":229,"locationID":3191281,"odds":2.3,"overcast":3,)"
               R"("tempmax":4,"tempmin":-3,"tempunits":"celsius","timeslotHours":3,)"
               R"("user_id":"u1","windspdmax":15,"windspdmin":5,"windSpeedUnits":"mps",)"
@@ -76,7 +77,7 @@ TEST(BetDataObject, ThePlaceBetBodyHasItsFourteenKeysInTheBackendOrder) {
     EXPECT_EQ(element.timecreated, 1767276000.75);
     EXPECT_EQ(element.timeends, 0.0);
     EXPECT_FALSE(element.bet_id);
-    EXPECT_EQ(Text(JsonBody(BetService::PlaceBetBody(element))),
+    EXPECT_EQ(Text(JsonRequestBody(BetService::PlaceBetBody(element))),
               R"({"cashonbet":100,"cashonwin":229,"locationID":3191281,"odds":2.3,"overcast":3,)"
               R"("tempmax":4,"tempmin":-3,"tempunits":"fahrenheit","timeslotHours":3,)"
               R"("user_id":"u1","windspdmax":15,"windspdmin":5,"windSpeedUnits":"mps",)"
@@ -88,7 +89,7 @@ TEST(BetDataObject, ABetWithoutItemsConvertsToAnElementWithoutThem) {
 }
 
 TEST(BetDataObject, TheOddsBodyDropsTheFractionOfTheResolutionAndLowerCasesTheUnit) {
-    EXPECT_EQ(Text(JsonBody(OddsService::OddsBody(
+    EXPECT_EQ(Text(JsonRequestBody(OddsService::OddsBody(
                   OddsService::BodyFor(Bet(1.5f, 100, "unset", Units::Fahrenheit))))),
               R"({"overcast":3,"tempmin":-3,"tempmax":4,"windspdmin":5,"windspdmax":15,)"
               R"("timeends":1767276000,"timeslotHours":3,"locationID":3191281,)"

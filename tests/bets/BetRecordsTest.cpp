@@ -20,6 +20,7 @@
 #include "bets/PlaceBetAdditionalData.h"
 #include "bets/PlaceBetResponse.h"
 #include "bets/UpdateItemObject.h"
+#include "bets/WeatherParametersServer.h"
 #include "core/AuxiliaryMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -282,6 +283,45 @@ TEST(BetRecords, TheSixItemIdsAreTheCatalogs) {
                                        "item_thermometer", "item_umbrella", "item_windmill"}));
 }
 
+TEST(BetRecords, WeatherParametersKeepAnAbsentEntryForATemperatureThatIsNoPair) {
+    engine::LogCapture log;
+    WeatherParametersServer parameters(json::parse(R"({"weatherParameters": {
+        "forecast": {"temperature": 21, "windSpeed": 12, "overcast": 3},
+        "overcast": ["clear", "rain", 4], "temperature": [[18, 22], [25]],
+        "wind": [0, 10, 10.5, 20], "locationID": 3191281, "error": "PARTIAL"}})"));
+    EXPECT_EQ(parameters.forecast.temperature, 21);
+    EXPECT_EQ(parameters.forecast.windSpeed, 12);
+    EXPECT_EQ(parameters.forecast.overcast, 3);
+    EXPECT_EQ(parameters.overcast,
+              (std::vector<std::optional<std::string>>{"clear", "rain", std::nullopt}));
+    ASSERT_EQ(parameters.temperature.size(), 2u);
+    EXPECT_EQ(parameters.temperature[0], Temperature(18, 22));
+    EXPECT_EQ(parameters.temperature[0]->tempmin, 18);
+    EXPECT_FALSE(parameters.temperature[1]);
+    EXPECT_EQ(parameters.wind, (std::vector<std::int32_t>{0, 10, 0, 20}));
+    EXPECT_EQ(parameters.locationID, 3191281);
+    EXPECT_EQ(parameters.error, "PARTIAL");
+    EXPECT_EQ(test::LinesOf(log, engine::LogLevel::Warning),
+              std::vector<std::string>{"Temperature field not containing two degrees!"});
+}
+
+TEST(BetRecords, WeatherParametersWarnWhenTheirObjectOrAKeyOfItIsMissing) {
+    engine::LogCapture log;
+    WeatherParametersServer top(json::parse(R"({"error": "NOSLOT"})"));
+    EXPECT_EQ(top.error, "NOSLOT");
+    json inner = json::parse(R"({"weatherParameters": {"forecast": {}, "overcast": [],
+        "temperature": [], "wind": [1, 2], "error": "NOSTATION"}})");
+    WeatherParametersServer partial(inner);
+    EXPECT_TRUE(partial.wind.empty()) << "without locationID nothing is read";
+    EXPECT_EQ(partial.error, "NOSTATION");
+    EXPECT_EQ(test::LinesOf(log, engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "WeatherParametersServer json not containing weatherParameters!",
+                  "WeatherParametersServer json not containing one of required fields!"}));
+    WeatherParameterServerForecast twoOfThree(json::parse(R"({"temperature": 1, "overcast": 2})"));
+    EXPECT_EQ(twoOfThree.temperature, 0);
+}
+
 // Each builder gets the tree itself, the tree under each of its keys and inside its arrays.
 void BuildEverything(const json& tree) {
     auto build = [](const json& j) {
@@ -293,11 +333,24 @@ void BuildEverything(const json& tree) {
         BetWeatherPrediction{j};
         PlaceBetResponse{j};
         UpdateItemObject{j};
+        WeatherParametersServer{j};
+        WeatherParameterServerForecast{j};
     };
     build(tree);
-    for (const char* key : {"bets", "slots", "prediction", "items", "error"}) {
+    for (const char* key : {"bets", "slots", "prediction", "items", "error", "weatherParameters"}) {
         build(json{{key, tree}});
         build(json{{key, json::array({tree})}});
+    }
+    for (const char* key : {"forecast", "overcast", "temperature", "wind", "locationID"}) {
+        json parameters = {{"forecast", json::object()},
+                           {"overcast", json::array()},
+                           {"temperature", json::array({json::array({1, 2})})},
+                           {"wind", json::array()},
+                           {"locationID", 1}};
+        parameters[key] = tree;
+        build(json{{"weatherParameters", parameters}});
+        parameters[key] = json::array({tree, json::array({tree, tree})});
+        build(json{{"weatherParameters", parameters}});
     }
 }
 

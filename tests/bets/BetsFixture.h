@@ -65,12 +65,22 @@ protected:
     void Run(double seconds) { engine.StepSeconds(seconds, 0.1); }
     std::vector<std::string> Warnings() const { return LinesOf(log, engine::LogLevel::Warning); }
     std::vector<std::string> Errors() const { return LinesOf(log, engine::LogLevel::Error); }
-    std::vector<std::string> SentUrls() const {
+    std::vector<std::string> SentUrls(std::string_view prefix = "") const {
         std::vector<std::string> urls;
-        for (const engine::RecordedRequest& sent : transport.requests()) {
+        for (const engine::RecordedRequest& sent : Sent(prefix)) {
             urls.push_back(sent.url);
         }
         return urls;
+    }
+    // The requests whose URL begins with the prefix, in the order sent.
+    std::vector<engine::RecordedRequest> Sent(std::string_view prefix) const {
+        std::vector<engine::RecordedRequest> found;
+        for (const engine::RecordedRequest& sent : transport.requests()) {
+            if (sent.url.rfind(prefix, 0) == 0) {
+                found.push_back(sent);
+            }
+        }
+        return found;
     }
 
     engine::Engine engine;

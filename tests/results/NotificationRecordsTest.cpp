@@ -196,6 +196,7 @@ TEST(NotificationRecords, CashIsFlooredIntoSixtyFourBitsWithoutLosingLargeAmount
 }
 
 TEST(NotificationRecords, ABetIsWonOnlyWhenThePayoutExceedsTheStake) {
+    engine::Engine engine;
     ResolvedBetNotification n;
     n.Wager = 100;
     n.Win = 100;

@@ -164,6 +164,7 @@ TEST_F(AssetManagerTest, AnimationTemplatesFallBackFromNightToDay) {
     EXPECT_FLOAT_EQ(animator->parts[0].image->color().a, 1.0f);
     animator->Pose(0.95);
     EXPECT_LT(animator->parts[0].image->color().a, 0.5f);
+    EXPECT_FALSE(animator->parts[0].image->raycastTarget()) << "taps go through the picture";
 }
 
 TEST_F(AssetManagerTest, AvatarsAreReadUpToTheFirstMissingNumber) {

@@ -1,0 +1,65 @@
+#include "engagement/quiz/QuizService.h"
+
+#include <utility>
+
+#include "core/requests/JsonBody.h"
+#include "engagement/SideModeReply.h"
+#include "engine/http/UrlEncoding.h"
+#include "engine/log/Log.h"
+
+namespace skyvane {
+
+using engine::Log;
+
+engine::Routine QuizService::RequestGetNextQuiz(std::string userid, std::string servicePath,
+                                                NextQuizCallback cb) {
+    SideModeReply reply;
+    engine::Routine send =
+        SendWithRetries(CustomRequest(servicePath + "/next-quizz/" + engine::PercentEncode(userid),
+                                      CustomRequest::REQUEST_METHOD::GET, std::nullopt),
+                        reply);
+    co_await std::move(send);
+    if (reply.failed) {
+        Log::Error("Error while getting next quizz from server: " + reply.errorText);
+        co_return;
+    }
+    std::optional<NextQuizResponse> next;
+    if (!reply.Readable()) {
+        Log::Error("Exception while trying to deserialize response: " + reply.parseError);
+    } else {
+        next = QuizzServer(reply.body).nextQuizz;
+    }
+    if (cb) {
+        cb(std::move(next));
+    }
+}
+
+engine::Routine QuizService::RequestAnswerQuizz(std::string quizz_id, std::int32_t answerIndex,
+                                                std::string userid, std::string servicePath,
+                                                AnswerCallback cb) {
+    nlohmann::ordered_json body;
+    body["user_id"] = userid;
+    body["quizz_id"] = quizz_id;
+    body["answerIndex"] = answerIndex;
+    Log::Info("Sending quizz answer request with body: " +
+              body.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    SideModeReply reply;
+    engine::Routine send =
+        SendWithRetries(CustomRequest(servicePath + "/complete-quizz",
+                                      CustomRequest::REQUEST_METHOD::POST, JsonRequestBody(body)),
+                        reply);
+    co_await std::move(send);
+    std::optional<CompleteQuizzResponse> answer;
+    if (reply.failed) {
+        Log::Error("Error while completing quizz: " + reply.errorText);
+    } else if (!reply.Readable()) {
+        Log::Error("Error while parsing complete quizz request:\n" + reply.parseError);
+    } else {
+        answer = CompleteQuizzResponse(reply.body);
+    }
+    if (cb) {
+        cb(std::move(answer));
+    }
+}
+
+}  // namespace skyvane

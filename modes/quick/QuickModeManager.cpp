@@ -1,0 +1,194 @@
+#include "modes/quick/QuickModeManager.h"
+
+#include <utility>
+
+#include "core/settings/SettingsManager.h"
+#include "engagement/SideModeNeighbours.h"
+#include "engine/core/AppConfig.h"
+#include "engine/core/Engine.h"
+
+namespace skyvane {
+
+std::string QuickModeManager::QuickModeConn;
+engine::Ref<QuickModeManager> QuickModeManager::m_instance;
+
+namespace {
+
+std::optional<std::string> ProfileUserID() {
+    auto profile = SideModeNeighbours::Current().CurrentProfile();
+    return profile ? profile->userID : std::nullopt;
+}
+
+std::string TemperatureUnitsName(SettingsManager::TemperatureUnits units) {
+    switch (units) {
+        case SettingsManager::TemperatureUnits::Celsius:
+            return "celsius";
+        case SettingsManager::TemperatureUnits::Fahrenheit:
+            return "fahrenheit";
+        case SettingsManager::TemperatureUnits::Unset:
+            break;
+    }
+    return "unset";
+}
+
+std::string WindSpeedUnitsName(SettingsManager::WindSpeedUnits units) {
+    switch (units) {
+        case SettingsManager::WindSpeedUnits::MPS:
+            return "mps";
+        case SettingsManager::WindSpeedUnits::MPH:
+            return "mph";
+        case SettingsManager::WindSpeedUnits::KPH:
+            return "kph";
+        case SettingsManager::WindSpeedUnits::Bft:
+            return "bft";
+        case SettingsManager::WindSpeedUnits::Unset:
+            break;
+    }
+    return "unset";
+}
+
+}  // namespace
+
+QuickModeManager* QuickModeManager::Instance() {
+    if (!m_instance) {
+        m_instance = engine::FindObjectOfType<QuickModeManager>();
+    }
+    return m_instance.Get();
+}
+
+void QuickModeManager::Awake() {
+    QuickModeConn = engine::AppConfig::Current().backendUrl + "/skyvane/quick-bets";
+}
+
+void QuickModeManager::OnEnable() {
+    if (m_started) {
+        return;
+    }
+    m_started = true;
+    GetBetsActive(nullptr);
+    GetBetsAvailable(nullptr);
+    GetRoundDetails(nullptr);
+    GetRefill(nullptr);
+    GetNotifications(nullptr);
+}
+
+engine::Routine QuickModeManager::WithUserID(
+    std::function<engine::Routine(std::string userID)> request) {
+    engine::WaitUntil profile{[] { return ProfileUserID().has_value(); }};
+    co_await std::move(profile);
+    engine::Routine send = request(*ProfileUserID());
+    co_await std::move(send);
+}
+
+void QuickModeManager::GetRoundDetails(RoundCallback cb) {
+    StartRoutine(QuickModeServer::RequestGetRoundDetails(
+        QuickModeConn,
+        [this, cb = std::move(cb)](std::optional<QuickModeRoundServerObject> round, Error error) {
+            RoundDetails = std::move(round);
+            if (cb) {
+                cb(RoundDetails ? &*RoundDetails : nullptr, std::move(error));
+            }
+        }));
+}
+
+void QuickModeManager::GetBetsAvailable(BetListCallback cb) {
+    StartRoutine(WithUserID([this, cb = std::move(cb)](std::string userID) {
+        return QuickModeServer::RequestGetBetsAvailable(
+            QuickModeConn, std::move(userID),
+            TemperatureUnitsName(SettingsManager::PreferenceTemperatureUnits()),
+            WindSpeedUnitsName(SettingsManager::PreferenceWindSpeedUnits()),
+            [this, cb](std::optional<BetList> bets, Error error) {
+                if (bets) {
+                    BetsAvailable = std::move(bets);
+                }
+                // Without a list the screen would wait for ever for its busy state to end.
+                if (cb) {
+                    cb(BetsAvailable ? &*BetsAvailable : nullptr, std::move(error));
+                }
+            });
+    }));
+}
+
+void QuickModeManager::GetBetsActive(ActiveBetsCallback cb) {
+    StartRoutine(WithUserID([this, cb = std::move(cb)](std::string userID) {
+        return QuickModeServer::RequestGetBetsActive(
+            std::move(userID), QuickModeConn,
+            [this, cb](std::optional<BetList> bets, std::int32_t limit, Error error) {
+                if (bets) {
+                    BetsActive = std::move(bets);
+                }
+                ActiveBetsLimit = limit;
+                if (cb) {
+                    cb(BetsActive ? &*BetsActive : nullptr, limit, std::move(error));
+                }
+            });
+    }));
+}
+
+void QuickModeManager::GetRefill(RefillCallback cb) {
+    StartRoutine(WithUserID([this, cb = std::move(cb)](std::string userID) {
+        return QuickModeServer::RequestGetRefill(
+            std::move(userID), QuickModeConn,
+            [this, cb](std::optional<QuickModeRefillServerObject> refill, Error error) {
+                Refill = std::move(refill);
+                if (cb) {
+                    cb(Refill ? &*Refill : nullptr, std::move(error));
+                }
+            });
+    }));
+}
+
+void QuickModeManager::GetNotifications(BetListCallback cb) {
+    StartRoutine(WithUserID([this, cb = std::move(cb)](std::string userID) {
+        return QuickModeServer::RequestGetNotifications(
+            std::move(userID), QuickModeConn, [this, cb](std::optional<BetList> bets, Error error) {
+                if (bets) {
+                    Notifications = std::move(bets);
+                }
+                if (cb) {
+                    cb(Notifications ? &*Notifications : nullptr, std::move(error));
+                }
+            });
+    }));
+}
+
+void QuickModeManager::PlaceBet(std::string betID, bool playerAgreed, BetCallback cb) {
+    StartRoutine(WithUserID(
+        [this, betID = std::move(betID), playerAgreed, cb = std::move(cb)](std::string userID) {
+            return QuickModeServer::RequestPlaceBet(
+                std::move(userID), betID, playerAgreed, QuickModeConn,
+                [cb](std::optional<QuickModeBetServerObject> bet, Error error) {
+                    if (cb) {
+                        cb(bet ? &*bet : nullptr, std::move(error));
+                    }
+                });
+        }));
+}
+
+void QuickModeManager::UpgradePlayerRefill(RefillCallback cb) {
+    StartRoutine(WithUserID([this, cb = std::move(cb)](std::string userID) {
+        return QuickModeServer::RequestUpgradePlayerRefill(
+            std::move(userID), QuickModeConn,
+            [this, cb](std::optional<QuickModeRefillServerObject> refill, Error error) {
+                if (refill && (!Refill || refill->activeBetsLimit > Refill->activeBetsLimit)) {
+                    Refill = std::move(refill);
+                }
+                if (cb) {
+                    cb(Refill ? &*Refill : nullptr, std::move(error));
+                }
+            });
+    }));
+}
+
+void QuickModeManager::ClaimNotifications(ClaimCallback cb) {
+    StartRoutine(WithUserID([this, cb = std::move(cb)](std::string userID) {
+        return QuickModeServer::RequestClaimNotifications(std::move(userID), QuickModeConn,
+                                                          [cb](Error error) {
+                                                              if (cb) {
+                                                                  cb(std::move(error));
+                                                              }
+                                                          });
+    }));
+}
+
+}  // namespace skyvane

@@ -1,0 +1,101 @@
+#pragma once
+// What the side modes' areas (daily bonus, quick bets, announcements, quizzes, leaderboards)
+// share: moments of the stand-in's clock as the game's clock will read them, the player id of
+// a path, and the replay of calls repeated under one Idempotency-Key.
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "standin/AccountArea.h"
+#include "standin/StandinCore.h"
+#include "standin/Stations.h"
+
+namespace standin::side_modes {
+
+// The stand-in's clock may run faster than the game's; a moment it names goes out as the
+// real time at which it will come, so that the game waits as long as the stand-in does.
+inline double WireTime(const Context& context, double standinTime) {
+    const double speed = context.clock.Speed();
+    if (speed == 1.0) {
+        return standinTime;
+    }
+    const double realNow =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return realNow + (standinTime - context.clock.Now()) / speed;
+}
+
+// A player id from a path: letters, digits, "_", "-" and "." only, so that it reads the same
+// in every area.
+inline std::optional<std::string> PlayerId(const std::string& text) {
+    if (text.empty() || text.size() > 128) {
+        return std::nullopt;
+    }
+    for (char c : text) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '_' || c == '-' || c == '.';
+        if (!plain) {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+// The player that the path names, when the request's token is that player's; otherwise answers
+// 403 (an unknown or foreign token) or 404 (no such id) and gives null.
+inline Player* Authorized(Context& context, const httplib::Request& request,
+                          const std::string& pathId, httplib::Response& response) {
+    AccountState& accounts = context.State<AccountState>();
+    Player* caller = accounts.PlayerOfRequest(request);
+    if (caller == nullptr || !PlayerId(pathId) || caller->id != pathId) {
+        SendError(response, caller == nullptr ? 403 : 404,
+                  caller == nullptr ? "Forbidden" : "NotFound");
+        return nullptr;
+    }
+    return caller;
+}
+
+// The station nearest to the request's "x-coordinates" ("lat,lon"), or the first demo
+// station when the request names none.
+inline const Station& StationOf(const httplib::Request& request) {
+    const std::string coordinates = request.get_header_value("x-coordinates");
+    const std::size_t comma = coordinates.find(',');
+    if (comma != std::string::npos) {
+        std::optional<double> lat = ParseNumber(coordinates.substr(0, comma));
+        std::optional<double> lon = ParseNumber(coordinates.substr(comma + 1));
+        if (lat && lon && *lat >= -90 && *lat <= 90 && *lon >= -180 && *lon <= 180) {
+            return ClosestStation(*lat, *lon);
+        }
+    }
+    return Stations().front();
+}
+
+// The answers of calls that change state, by their Idempotency-Key: a repeated call (its
+// first answer lost) gets the first answer again instead of paying twice.
+class Replies {
+public:
+    // True when the call was answered before; the response then holds that answer.
+    bool Replay(const httplib::Request& request, httplib::Response& response) const {
+        auto it = m_answers.find(Key(request));
+        if (it == m_answers.end() || Key(request).empty()) {
+            return false;
+        }
+        response.status = it->second.first;
+        response.set_content(it->second.second, "application/json");
+        return true;
+    }
+    void Remember(const httplib::Request& request, const httplib::Response& response) {
+        if (!Key(request).empty()) {
+            m_answers[Key(request)] = {response.status, response.body};
+        }
+    }
+
+private:
+    static std::string Key(const httplib::Request& request) {
+        return request.get_header_value("Idempotency-Key");
+    }
+    std::map<std::string, std::pair<int, std::string>> m_answers;
+};
+
+}  // namespace standin::side_modes

@@ -1,0 +1,228 @@
+// The stand-in's bets, odds and notifications, spoken to by the game's own managers over the
+// real transport: a bet is placed, shows as active, resolves against the stand-in's weather once
+// its clock has run past the slot, is previewed and fixed, and claimed into the player's cash.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "account/UserProfileManager.h"
+#include "bets/BetsManager.h"
+#include "bets/OddsManager.h"
+#include "core/AuxiliaryMethods.h"
+#include "core/requests/TokenStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "location/LocationManager.h"
+#include "results/NotificationsManager.h"
+#include "results/ResolvedBetNotification.h"
+#include "standin/AccountArea.h"
+#include "standin/BetsArea.h"
+#include "standin/StandinFixture.h"
+
+namespace {
+
+using namespace skyvane;
+using standin::AccountState;
+using standin::Player;
+using Code = PlaceBetResponse::ErrorCode;
+
+// The manual clock's start, 2026-01-01T12:00:00Z, so that both clocks begin together.
+constexpr double kStart = 1767268800.0;
+
+standin::Options Aligned() {
+    standin::Options options;
+    options.startTime = kStart;
+    return options;
+}
+
+class StandinBetsTest : public standin_testing::StandinTest {
+protected:
+    StandinBetsTest() : StandinTest(Aligned()) {
+        engine::CredentialStore::SetCurrent(&credentials);
+        engine::PlayerPrefs::SetStore(&store);
+        DeviceAt(52.2297f, 21.0122f);
+        server.context().Locked([&] {
+            AccountState& accounts = server.context().State<AccountState>();
+            Player& player = accounts.NewPlayer("google", "tok-bets");
+            accounts.AddItem(player, "item_lifebelt", 2);
+            playerId = player.id;
+        });
+        TokenStore::SetToken("tok-bets");
+        engine::GameObject::Create("LocationManager").AddComponent<LocationManager>();
+        profiles =
+            &engine::GameObject::Create("UserProfileManager").AddComponent<UserProfileManager>();
+        notifications = &engine::GameObject::Create("NotificationsManager")
+                             .AddComponent<NotificationsManager>();
+        bets = &engine::GameObject::Create("BetsManager").AddComponent<BetsManager>();
+        odds = &engine::GameObject::Create("OddsManager").AddComponent<OddsManager>();
+    }
+    ~StandinBetsTest() override {
+        engine::CredentialStore::SetCurrent(nullptr);
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+
+    // Moves both clocks on together.
+    void Advance(double seconds) {
+        double now = 0;
+        server.context().Locked([&] {
+            server.context().clock.Advance(seconds);
+            now = server.context().clock.Now();
+        });
+        engine.clock().Manual()->SetUtcNowUnixSeconds(now);
+    }
+    std::int64_t Cash() { return profiles->CurrentUserProfile()->Cash; }
+
+    engine::MemoryCredentialStore credentials;
+    engine::MemoryKeyValueStore store;
+    std::string playerId;
+    UserProfileManager* profiles;
+    NotificationsManager* notifications;
+    BetsManager* bets;
+    OddsManager* odds;
+};
+
+TEST_F(StandinBetsTest, ABetIsPlacedResolvesOnTheFastClockIsFixedAndClaimedIntoTheCash) {
+    ASSERT_TRUE(RunUntil([&] {
+        return profiles->CurrentUserProfile() && bets->CurrentBets() &&
+               notifications->CurrentNotifications() &&
+               LocationManager::Instance()->WeatherStationLocation();
+    }));
+    const std::int64_t startCash = Cash();
+    EXPECT_TRUE(bets->CurrentBets()->bets->empty());
+    const std::int32_t station = LocationManager::Instance()->WeatherStationLocation()->id;
+
+    std::optional<BetTimeSlots> slots;
+    bets->GetAvailableBetSlots([&](const auto& result) { slots = result; });
+    ASSERT_TRUE(RunUntil([&] { return slots.has_value(); }));
+    ASSERT_TRUE(slots->slots && slots->slots->size() > 2);
+    const BetTimeSlotData slot = (*slots->slots)[2];
+    EXPECT_EQ(slot.timeslotHours, 3);
+
+    std::optional<WeatherParametersServer> parameters;
+    bets->GetWeatherParameters(station, slot.timestamp, "",
+                               [&](const auto& result) { parameters = result; });
+    ASSERT_TRUE(RunUntil([&] { return parameters.has_value(); }));
+    ASSERT_EQ(parameters->temperature.size(), 5u);
+    ASSERT_TRUE(parameters->temperature[2]);
+    ASSERT_GE(parameters->wind.size(), 4u);
+
+    // The range around the forecast, the second wind band, the forecast sky.
+    BetDataObject bet(playerId, station, slot.timestamp, slot.timeslotHours, 0.0f, 0,
+                      static_cast<WeatherOvercast>(parameters->forecast.overcast),
+                      parameters->temperature[2]->tempmin, parameters->temperature[2]->tempmax,
+                      parameters->wind[2], parameters->wind[3],
+                      BetDataObject::BetTemperatureUnits::Celsius, "kph");
+    std::optional<OddsServiceResponse> priced;
+    odds->GetOddsForBet(&bet, [&](const auto& response) { priced = response; });
+    ASSERT_TRUE(RunUntil([&] { return priced.has_value(); }));
+    ASSERT_TRUE(priced);
+    EXPECT_FALSE(priced->error);
+    EXPECT_GT(priced->odds, 1.0f);
+
+    bet.Odds = priced->odds;
+    bet.Wager = 100;
+    bet.ItemsList = std::vector<std::string>{"item_lifebelt"};
+    std::optional<Code> placed;
+    bets->PlaceBet(bet, false, false, [&](Code code) { placed = code; });
+    ASSERT_TRUE(RunUntil([&] { return placed.has_value() && Cash() == startCash - 100; }));
+    EXPECT_EQ(*placed, Code::None);
+
+    bets->GetActiveBets();
+    ASSERT_TRUE(RunUntil([&] { return bets->CurrentBets()->bets->size() == 1; }));
+    const BetServerElement active = bets->CurrentBets()->bets->front();
+    EXPECT_EQ(active.cashonbet, 100);
+    EXPECT_EQ(active.items, std::vector<std::string>{"item_lifebelt"});
+    EXPECT_EQ(notifications->NextNotificationFetch.NextFetchTime,
+              AuxiliaryMethods::UnixTimeStampToLocalDateTime(active.timeends).AddSeconds(10));
+
+    // A sixth bet would need a paid slot; the fifth is still free.
+    std::optional<AdditionalBetSlotCost> cost;
+    bets->GetAdditionalBetSlotCost(100, [&](const auto& result) { cost = result; });
+    ASSERT_TRUE(RunUntil([&] { return cost.has_value(); }));
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(cost->additionalBetSlotCost, 0);
+
+    // The slot passes and the result comes a few minutes later; the schedule fetches it.
+    Advance(active.timeends - kStart + 6 * 60);
+    ASSERT_TRUE(RunUntil([&] { return !notifications->CurrentNotifications()->empty(); }));
+    auto* result = dynamic_cast<ResolvedBetNotification*>(
+        notifications->CurrentNotifications()->front().get());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->bet_id, active.bet_id);
+    EXPECT_EQ(result->Wager, 100);
+    EXPECT_EQ(result->ItemsList, std::vector<std::string>{"item_lifebelt"});
+    EXPECT_EQ(result->TotalMistakes,
+              result->MistakesTemperature + result->MistakesOvercast + result->MistakesWindSpeed);
+
+    // Preview and buy the fixes of every mistake left, so that the bet is won.
+    const std::string id = *result->NotificationID();
+    std::optional<SimulatedBetNotification> preview;
+    notifications->SimulateNotificationRecalculate(
+        result->MistakesTemperature, result->MistakesOvercast, result->MistakesWindSpeed, id,
+        [&](const auto& simulated) { preview = simulated; });
+    ASSERT_TRUE(RunUntil([&] { return preview.has_value(); }));
+    ASSERT_TRUE(preview && preview->notificationServer);
+    EXPECT_EQ(preview->notificationServer->totalMistakes, 0);
+    EXPECT_EQ(preview->costPremium, result->TotalMistakes * 5);
+    EXPECT_EQ(preview->notificationServer->bet_cash_won, active.cashonwin);
+
+    std::optional<SimulatedBetNotification> fixed;
+    notifications->ApplyItemsToNotification(result->MistakesTemperature, result->MistakesOvercast,
+                                            result->MistakesWindSpeed, id,
+                                            [&](const auto& applied) { fixed = applied; });
+    ASSERT_TRUE(RunUntil([&] { return fixed.has_value(); }));
+    ASSERT_TRUE(fixed && fixed->notificationServer);
+    EXPECT_EQ(fixed->notificationServer->totalMistakes, 0);
+
+    std::optional<ClaimNotificationServerResponse::ErrorCode> claimed;
+    std::int64_t cashWon = -1;
+    notifications->ClaimNotification(*result, [&](auto code, bool reached, const auto& response) {
+        EXPECT_TRUE(reached);
+        claimed = code;
+        cashWon = response ? response->cashWon : -1;
+    });
+    ASSERT_TRUE(RunUntil([&] { return claimed.has_value(); }));
+    EXPECT_EQ(*claimed, ClaimNotificationServerResponse::ErrorCode::None);
+    EXPECT_EQ(cashWon, active.cashonwin);
+    EXPECT_TRUE(notifications->CurrentNotifications()->empty());
+
+    profiles->UpdateUserProfile();
+    ASSERT_TRUE(RunUntil([&] { return Cash() == startCash - 100 + active.cashonwin; }));
+    EXPECT_EQ(profiles->CurrentUserProfile()->Coins,
+              AccountState::kStartingCoins - preview->costPremium);
+}
+
+TEST_F(StandinBetsTest, ABetBeyondTheFreeSlotsIsRefusedUnlessASlotIsPaidFor) {
+    ASSERT_TRUE(RunUntil([&] {
+        return profiles->CurrentUserProfile() &&
+               LocationManager::Instance()->WeatherStationLocation();
+    }));
+    const std::int32_t station = LocationManager::Instance()->WeatherStationLocation()->id;
+    BetDataObject bet(playerId, station, kStart + 7200, 2, 2.0f, 10, WeatherOvercast::Clear, 0, 5,
+                      0, 10, BetDataObject::BetTemperatureUnits::Celsius, "kph");
+    std::vector<Code> codes;
+    for (int i = 0; i < 5; ++i) {
+        bets->PlaceBet(bet, false, false, [&](Code code) { codes.push_back(code); });
+    }
+    ASSERT_TRUE(RunUntil([&] { return codes.size() == 5; }));
+    EXPECT_EQ(codes, std::vector<Code>(5, Code::None));
+
+    std::optional<Code> refused;
+    bets->PlaceBet(bet, false, false, [&](Code code) { refused = code; });
+    ASSERT_TRUE(RunUntil([&] { return refused.has_value(); }));
+    EXPECT_EQ(*refused, Code::MaxActiveBets);
+
+    std::optional<Code> paid;
+    bets->PlaceBet(bet, true, false, [&](Code code) { paid = code; });
+    ASSERT_TRUE(RunUntil([&] {
+        return paid.has_value() &&
+               profiles->CurrentUserProfile()->Coins == AccountState::kStartingCoins - 20;
+    }));
+    EXPECT_EQ(*paid, Code::None);
+    EXPECT_EQ(Cash(), AccountState::kStartingCash - 60);
+}
+
+}  // namespace
