@@ -1,10 +1,10 @@
 #include "core/session/SessionManager.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "screens/popup/PopupManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/time/DateTime.h"
+#include "screens/popup/PopupManager.h"
 
 namespace skyvane {
 
@@ -64,7 +64,9 @@ void SessionManager::OnSessionExpired() {
 }
 
 void SessionManager::HandleSessionExpired() {
-    if (SceneManager::GetSceneByName("Main").IsValid()) {
+    // A "Main" only preloaded behind the front scene stays: it is the front scene's own, and
+    // play would wait for ever without it.
+    if (SceneManager::GetSceneByName("Main").isLoaded()) {
         SceneManager::UnloadSceneAsync("Main");
     }
     if (!SceneManager::GetSceneByName("WeatherApp").IsValid()) {

@@ -897,7 +897,9 @@ void Engine::ApplySceneLoads() {
         }
         if (load.framesLeft > 0) {
             --load.framesLeft;
-            load.operation->m_progress = 0.9f * static_cast<float>(3 - load.framesLeft) / 3.0f;
+            // NOTE: thirds of 0.3 so that the held-back progress reads at least 0.9f; 0.9f * 3 / 3
+            // rounds to just below it and a wait for 0.9 would never end.
+            load.operation->m_progress = 0.3f * static_cast<float>(3 - load.framesLeft);
         }
         if (load.framesLeft > 0 || !load.operation->allowSceneActivation) {
             if (load.framesLeft == 0) {

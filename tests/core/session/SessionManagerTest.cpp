@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/popup/PopupManager.h"
 #include "core/startup/StartupFixture.h"
+#include "screens/popup/PopupManager.h"
 
 namespace {
 
@@ -116,15 +116,29 @@ TEST_F(SessionManagerTest, ALongPauseOnTheLocationSceneAddsTheFrontSceneBesideIt
     EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "LocationServiceScene", "WeatherApp"}));
 }
 
-TEST_F(SessionManagerTest, TheSwapCancelsAMainSceneStillHeldBack) {
+// The front scene's own preload must survive: the front scene is still there, so nothing
+// would add "Main" again and play would wait for ever.
+TEST_F(SessionManagerTest, TheSwapLeavesAMainSceneStillHeldBackBehindTheFrontScene) {
     Launch();
     SceneManager::LoadSceneAsync("WeatherApp", LoadSceneMode::Additive);
-    SceneManager::LoadSceneAsync("Main", LoadSceneMode::Additive)->allowSceneActivation = false;
+    auto preload = SceneManager::LoadSceneAsync("Main", LoadSceneMode::Additive);
+    preload->allowSceneActivation = false;
     engine.StepFrames(5);
     SessionManager::Instance()->HandleSessionExpired();
     engine.StepFrames(5);
-    EXPECT_EQ(ValidScenesNamed("Main"), 0);
+    EXPECT_EQ(ValidScenesNamed("Main"), 1);
     EXPECT_EQ(ValidScenesNamed("WeatherApp"), 1);
+    preload->allowSceneActivation = true;
+    engine.StepFrames(3);
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "AskPermissionsScene", "WeatherApp", "Main"}));
+}
+
+TEST_F(SessionManagerTest, TheSwapUnloadsAnActivatedMainScene) {
+    EnterTheGame();
+    SessionManager::Instance()->HandleSessionExpired();
+    engine.StepFrames(5);
+    EXPECT_EQ(ValidScenesNamed("Main"), 0);
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Managers", "WeatherApp"}));
 }
 
 }  // namespace
