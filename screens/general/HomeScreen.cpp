@@ -108,6 +108,10 @@ void HomeScreen::OnApplicationFocus(bool /*hasFocus*/) {
 }
 
 void HomeScreen::Enter() {
+    // The navigator enables the screen it enters; home's controls wait for the data (AfterEnter).
+    if (m_screenCtrl) {
+        m_screenCtrl->SetEnabled(false);
+    }
     if (betButton) {
         betButton->SetInteractable(false);
     }
