@@ -12,6 +12,7 @@
 #include "screens/general/KeyScreen.h"
 #include "screens/general/RatingScreen.h"
 #include "screens/general/SettingsScreen.h"
+#include "screens/layout/OverlayCanvasScript.h"
 #include "screens/navbar/NavbarController.h"
 
 namespace {
@@ -207,6 +208,48 @@ TEST_F(BalancesAndNavbarTest, MovingFromHomeToCelebrityWidensCelebrityAndNarrows
     EXPECT_FLOAT_EQ(engine::GetTransform(celebrity.labelText->gameObject()).localScale().x, 1.0f);
     EXPECT_TRUE(celebrity.activeContents->activeSelf());
     EXPECT_TRUE(home.inactiveContents->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BalancesAndNavbarTest, TheOverlayShowsOnceAProfileExistsAndTogglesTheBank) {
+    skyvane::OverlayCanvasScript* overlay = nullptr;
+    engine::GameObject* navbar = nullptr;
+    addComponents = [&] {
+        engine::GameObject& object = engine::GameObject::Create("OverlayCanvas");
+        object.AddComponent<engine::CanvasGroup>();
+        overlay = &object.AddComponent<skyvane::OverlayCanvasScript>();
+        navbar = &engine::GameObject::Create("Navbar");
+        overlay->navigationBarObjects.emplace_back(navbar);
+    };
+    Wake();
+    auto* group = overlay->GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts());
+
+    // Without the bank overlay the button does nothing.
+    overlay->Btn_GoToBank();
+    EXPECT_TRUE(navbar->activeSelf());
+    EXPECT_FALSE(navigator->disableSliding);
+
+    Profiles().SetCurrentUserProfile(Balances(10, 1));
+    engine.StepFrames(2);
+    EXPECT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(group->interactable());
+    EXPECT_TRUE(group->blocksRaycasts());
+
+    overlay->bankOverlay = &engine::GameObject::Create("BankOverlay");
+    overlay->bankOverlay->SetActive(false);
+    overlay->Btn_GoToBank();
+    EXPECT_TRUE(overlay->bankOverlay->activeSelf());
+    EXPECT_FALSE(navbar->activeSelf());
+    EXPECT_TRUE(navigator->disableSliding);
+    overlay->Btn_GoToBank();
+    EXPECT_FALSE(overlay->bankOverlay->activeSelf());
+    EXPECT_TRUE(navbar->activeSelf());
+    EXPECT_FALSE(navigator->disableSliding);
 }
 
 }  // namespace
