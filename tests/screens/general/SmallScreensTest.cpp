@@ -244,6 +244,12 @@ TEST_F(SmallScreensTest, TheCreditsWaitForAProfileAndShowOnlyToThePlayerNamedWit
 
 namespace {
 
+// A loader whose start-up chain never runs; its restart is what these tests watch.
+class QuietLoader : public skyvane::GameLoaderManager {
+protected:
+    void Start() override {}
+};
+
 // The settings screen with its two exclusive toggle groups bound as the scene binds them.
 class SettingsScreenTest : public SmallScreensTest {
 protected:
@@ -251,9 +257,7 @@ protected:
         SmallScreensTest::SetUp();
         more = [this] {
             engine::GameObject::Create("SettingsManager").AddComponent<SettingsManager>();
-            auto& loaderObject = engine::GameObject::Create("GameLoaderManager");
-            loaderObject.SetActive(false);
-            loader = &loaderObject.AddComponent<skyvane::GameLoaderManager>();
+            loader = &engine::GameObject::Create("GameLoaderManager").AddComponent<QuietLoader>();
             loader->restartSceneName = "Restarted";
             settings = &AddIsolatedScreen<SettingsScreen>("SettingsScreen");
             settings->homeScreen = Screen("HomeScreen");
@@ -269,8 +273,12 @@ protected:
                               void (SettingsScreen::*handler)(bool)) {
                 auto& made = engine::AddWidget<engine::Toggle>(group, name);
                 made.SetGroup(group.GetComponent<engine::ToggleGroup>());
-                made.onValueChanged.AddListener(
-                    [this, handler](bool isOn) { (settings->*handler)(isOn); });
+                engine::Ref<SettingsScreen> screen(settings);
+                made.onValueChanged.AddListener([screen, handler](bool isOn) {
+                    if (screen) {
+                        (screen.Get()->*handler)(isOn);
+                    }
+                });
                 return engine::Ref<engine::Toggle>(&made);
             };
             settings->temperature_celsiusToggle =
@@ -284,9 +292,6 @@ protected:
         };
         engine::SceneManager::Register("Restarted", [this] { ++restarts; });
     }
-    // The loader's object is kept inactive, so that its start-up chain never runs; its
-    // restart is what these tests watch.
-    void ActivateLoader() { loader->gameObject().SetActive(true); }
 
     SettingsScreen* settings = nullptr;
     skyvane::GameLoaderManager* loader = nullptr;
@@ -319,8 +324,6 @@ TEST_F(SettingsScreenTest, ThePlayersFirstSwitchStoresTheUnitSavedAndRestarts) {
     store.SetInt("settings_temperature_units", 1);
     store.SetInt("settings_windspeed_units", 3);
     Wake();
-    ActivateLoader();
-    engine.Step();
     restarts = 0;
     JumpTo("SettingsScreen");
     settings->windspeed_bftToggle->SetIsOn(true);
