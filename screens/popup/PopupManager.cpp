@@ -286,15 +286,15 @@ void PopupManager::HidePopup(bool immediate) {
         engine::Destroy(instanciatedPopup.Get());
         return;
     }
-    StartRoutine(DestroyPopupAfterDelay());
+    StartRoutine(DestroyPopupAfterDelay(instanciatedPopup));
 }
 
-engine::Routine PopupManager::DestroyPopupAfterDelay() {
+engine::Routine PopupManager::DestroyPopupAfterDelay(engine::Ref<engine::GameObject> popup) {
     co_await engine::WaitForSeconds{kHideDelaySeconds};
-    // NOTE: whichever popup is up now goes, not necessarily the one that was hidden; the home
-    // screen's start-up relies on that to remove the loading popup it shows meanwhile.
-    if (instanciatedPopup) {
-        engine::Destroy(instanciatedPopup.Get());
+    // Only the popup that was hidden goes: one shown meanwhile (an error, the session-expired
+    // question) must stay up with its action.
+    if (popup) {
+        engine::Destroy(popup.Get());
     }
 }
 

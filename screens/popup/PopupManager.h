@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "screens/popup/PopupScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -18,6 +17,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "screens/popup/PopupScreen.h"
 
 namespace skyvane {
 
@@ -77,7 +77,8 @@ public:
     void SetPopupLoadingVerticallPercentage(int percentage);
 
     // Starts the popup's hiding animation and destroys it: at once when immediate, else after
-    // kHideDelaySeconds, and then whichever popup is up at that moment, without its callbacks.
+    // kHideDelaySeconds, when the popup that was up at the call still exists, without its
+    // callbacks. A popup shown meanwhile stays.
     void HidePopup(bool immediate);
 
 private:
@@ -92,7 +93,7 @@ private:
     void FillLoading(bool showButtons);
     void SetBackground(const engine::SpritePtr& imageToSet);
     void ShowSmallIcon(const engine::SpritePtr& icon);
-    engine::Routine DestroyPopupAfterDelay();
+    engine::Routine DestroyPopupAfterDelay(engine::Ref<engine::GameObject> popup);
 
     static engine::Ref<PopupManager> m_instance;
 };

@@ -306,32 +306,34 @@ TEST_F(PopupManagerTest, ADelayedHideStartsTheHidingAnimationAndDestroysAfterNin
     EXPECT_FALSE(popups->IsPopupActive());
 }
 
-TEST_F(PopupManagerTest, ADelayedHideDestroysWhicheverPopupIsUpWhenItsTimeComes) {
+TEST_F(PopupManagerTest, ADelayedHideLeavesAPopupShownDuringItsWaitWithItsAction) {
     popups->ShowPopupLoading(false);
     engine.Step();
     popups->HidePopup(false);
     engine.StepSeconds(0.5);
-    // Shown during the wait: this is the popup the hide removes, without its callback.
+    // Shown during the wait, as the session-expired question or an error would be.
     popups->ShowPopupOk("Later", "", "OK", [this] { calls.push_back("ok"); });
-    engine.StepSeconds(0.3);
-    EXPECT_TRUE(popups->IsPopupActive());
-    engine.StepSeconds(0.15);
-    EXPECT_FALSE(popups->IsPopupActive());
-    EXPECT_EQ(LivePopups(), 0u);
-    EXPECT_TRUE(calls.empty());
+    engine.StepSeconds(1.0);
+    ASSERT_TRUE(popups->IsPopupActive());
+    EXPECT_EQ(Screen().textTitle->text(), "Later");
+    EXPECT_EQ(LivePopups(), 1u);
+    Screen().Btn_Ok_OnClick();
+    engine.Step();
+    EXPECT_EQ(calls, std::vector<std::string>{"ok"});
 }
 
 TEST_F(PopupManagerTest, SeveralDelayedHidesRunEachOnItsOwnClock) {
     popups->ShowPopupLoading(false);
     popups->HidePopup(false);  // due at 0.9
     engine.StepSeconds(0.3);
-    popups->HidePopup(false);  // due at 1.2
+    popups->HidePopup(false);  // due at 1.2, for the same popup
     engine.StepSeconds(0.7);   // t = 1.0: the first has removed the loading popup
     EXPECT_FALSE(popups->IsPopupActive());
     popups->ShowPopupOk("Third", "", "OK", nullptr);
-    engine.StepSeconds(0.1);
+    popups->HidePopup(false);  // due at 1.9
+    engine.StepSeconds(0.35);  // past 1.2: the second finds its popup gone and leaves this one
     EXPECT_TRUE(popups->IsPopupActive());
-    engine.StepSeconds(0.15);  // past 1.2: the second removes the popup shown after it
+    engine.StepSeconds(0.6);  // past 1.9
     EXPECT_FALSE(popups->IsPopupActive());
     popups->ShowPopupOk("Fourth", "", "OK", nullptr);
     engine.StepSeconds(1.0);

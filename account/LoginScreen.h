@@ -1,0 +1,57 @@
+#pragma once
+// Where a player without a profile chooses how to play: as a guest, or through a provider's page
+// in the system browser. It enables the provider buttons the backend offers, shows the login's
+// progress and failures in the popup while it is the active screen, and returns home as soon as
+// a profile is held.
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/navigation/CameraController.h"
+#include "screens/navigation/ScreenScriptBase.h"
+
+namespace skyvane {
+
+class TOSToggle;
+
+class LoginScreen : public ScreenScriptBase {
+public:
+    static constexpr const char* guestString = "guest";
+    // The minutes after a guest registration before the migration popup may come.
+    static constexpr int kMigrationPopupDelayMinutes = 2;
+
+    // Set in the scene.
+    engine::Ref<engine::Button> btnLoginFB;
+    engine::Ref<engine::Button> btnLoginGoogle;
+    engine::Ref<engine::Text> guestLoginButtonText;
+    engine::Ref<TOSToggle> tosScript;
+    engine::Ref<engine::Text> guestInfoText;
+
+    void PassAdditionalData(std::any /*data*/) override {}
+    void OnEnter() override;
+    void OnExit() override;
+    void Btn_LoginNew_OnClick(const std::string& providerName);
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine SetUp();
+    engine::Routine ReturnHome();
+    void OnGuestRegistered(bool isError, const std::optional<std::string>& jwt,
+                           const std::optional<std::string>& deviceID);
+    static void ShowLoading();
+    static void ShowError();
+
+    engine::Ref<CameraController> m_cam;
+    // The login handlers, in force only while the screen is shown.
+    std::vector<engine::Subscription> m_loginHandlers;
+};
+
+}  // namespace skyvane

@@ -1,0 +1,160 @@
+#pragma once
+// A small game scene for the general screens' tests, on the manual clock with the scripted
+// network of the account tests: the navigator with the main floor in the navbar's order (quick
+// mode, leaderboards, home, celebrity, announcements, one canvas width apart, home at the
+// origin), isolated screens below, the popup manager with the game's popup template, the
+// localization manager and the sound controller. Tests add their own components before Wake().
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/audio/AudioController.h"
+#include "core/localization/LocalizationManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Screen.h"
+#include "engine/world/Transform.h"
+#include "scenes/PopupTemplate.h"
+#include "screens/general/HomeScreen.h"
+#include "screens/general/PendingScreens.h"
+#include "screens/navigation/CameraController.h"
+#include "screens/popup/PopupManager.h"
+#include "tests/account/ProfileManagerFixture.h"
+
+namespace screens_testing {
+
+using skyvane::CameraController;
+using skyvane::ScreenController;
+
+class GameScreensTest : public account_testing::ProfileManagerTest {
+protected:
+    static constexpr float kWidth = 1080.0f;
+    static constexpr float kHeight = 1920.0f;
+
+    void SetUp() override {
+        ProfileManagerTest::SetUp();
+        engine::Screen::SetSize(1080, 1920);
+        engine::Audio::UseRecorder();
+    }
+    void TearDown() override {
+        engine::Screen::Reset();
+        ProfileManagerTest::TearDown();
+    }
+
+    // A screen of the main floor, left to right in call order.
+    template <typename Logic>
+    Logic& AddSliderScreen(const std::string& name) {
+        const int index = static_cast<int>(navigator->sliderScreens[0].screenList.size());
+        const float x = static_cast<float>(index - 2) * kWidth;
+        engine::GameObject& object = MakeScreen(name, {x, 0, 0});
+        auto& controller = object.AddComponent<skyvane::VerticalSliderScreenController>();
+        navigator->sliderScreens[0].screenList.emplace_back(&controller);
+        return object.AddComponent<Logic>();
+    }
+    template <typename Logic>
+    Logic& AddIsolatedScreen(const std::string& name) {
+        const float y = -3000.0f * static_cast<float>(navigator->isolatedScreens.size() + 1);
+        engine::GameObject& object = MakeScreen(name, {0, y, 0});
+        auto& controller = object.AddComponent<skyvane::IsolatedScreenController>();
+        navigator->isolatedScreens.emplace_back(&controller);
+        return object.AddComponent<Logic>();
+    }
+    // The navbar's five screens.
+    void AddMainFloor() {
+        AddSliderScreen<skyvane::QuickModeScreen>("QuickModeScreen");
+        AddSliderScreen<skyvane::LeaderboardScreen>("LeaderboardScreen");
+        addHome();
+        AddSliderScreen<skyvane::CelebrityScreen>("CelebrityScreen");
+        AddSliderScreen<skyvane::AnnouncementsScreen>("AnnouncementsScreen");
+    }
+    std::function<void()> addHome = [this] { AddSliderScreen<skyvane::HomeScreen>("HomeScreen"); };
+
+    // Builds the world in a scene of its own, so that everything wakes after it is wired, and
+    // runs the frames up to the navigator's start.
+    void Wake() {
+        engine::SceneManager::Register("GameScreensTest", [this] { Build(); });
+        engine::SceneManager::LoadScene("GameScreensTest", engine::LoadSceneMode::Single);
+        engine.Step();
+        engine.Step();
+        engine::Audio::Recorder()->Clear();
+    }
+    ScreenController* Screen(const std::string& name) const {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        return object != nullptr ? object->GetComponent<ScreenController>() : nullptr;
+    }
+    std::string ActiveName() const {
+        ScreenController* active = navigator->GetActiveScreen();
+        return active != nullptr ? active->gameObject().name : "none";
+    }
+    void JumpTo(const std::string& name) {
+        navigator->TeleportToScreen(Screen(name));
+        engine.Step();
+        engine.Step();
+    }
+    static std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        for (const auto& play : engine::Audio::Recorder()->Played()) {
+            names.push_back(play.clip);
+        }
+        return names;
+    }
+
+    CameraController* navigator = nullptr;
+    // Adds the test's screens and components, inside the scene's builder.
+    std::function<void()> populate;
+
+private:
+    void Build() {
+        engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject.tag = "MainCamera";
+        engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
+        cameraObject.AddComponent<engine::Camera>();
+        navigator = &cameraObject.AddComponent<CameraController>();
+        navigator->sliderScreens.resize(1);
+        navigator->startingScreenType = skyvane::ScreenListType::SliderScreens;
+        navigator->startingScreenIndex = {2};
+
+        engine::GameObject::Create("PopupManager")
+            .AddComponent<skyvane::PopupManager>()
+            .popupTemplate = scenes::PopupTemplate();
+        engine::GameObject::Create("LocalizationManager")
+            .AddComponent<skyvane::LocalizationManager>()
+            .defaultFonts = engine::Text::kDefaultFont;
+        auto& audio =
+            engine::GameObject::Create("AudioController").AddComponent<skyvane::AudioController>();
+        audio.audioSource = std::make_unique<engine::AudioSource>();
+        audio.cash = engine::AudioClip::Load("Sounds/cash");
+        audio.coinSpin = engine::AudioClip::Load("Sounds/coinSpin");
+        audio.mainClick = engine::AudioClip::Load("Sounds/mainClick");
+        audio.neutralClick = engine::AudioClip::Load("Sounds/neutralClick");
+        audio.clickNotification = engine::AudioClip::Load("Sounds/clickNotification");
+        audio.back = engine::AudioClip::Load("Sounds/back");
+        Profiles();
+        if (populate) {
+            populate();
+        }
+    }
+
+    engine::GameObject& MakeScreen(const std::string& name, engine::Vector3 position) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        engine::RectTransform& rect = engine::GetRectTransform(object);
+        rect.SetSizeDelta({kWidth, kHeight});
+        rect.SetPosition(position);
+        object.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+        object.AddComponent<engine::CanvasGroup>();
+        object.AddComponent<engine::GraphicRaycaster>();
+        object.AddComponent<engine::AspectRatioFitter>();
+        return object;
+    }
+};
+
+}  // namespace screens_testing
