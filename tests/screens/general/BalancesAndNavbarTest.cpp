@@ -55,7 +55,9 @@ protected:
             parameter.type = engine::AnimatorParameterType::Trigger;
             controller->parameters.push_back(parameter);
         }
-        controller->states.push_back(engine::AnimatorState{.name = "Idle"});
+        engine::AnimatorState idle;
+        idle.name = "Idle";
+        controller->states.push_back(idle);
         animator->SetController(controller);
         auto& counters = object.AddComponent<CashController>();
         counters.textField = cashText;
