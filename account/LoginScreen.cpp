@@ -166,6 +166,13 @@ void LoginScreen::Btn_LoginNew_OnClick(const std::string& providerName) {
     }
 }
 
+std::int32_t LoginScreen::MigrationPopupAfter() {
+    const double now = static_cast<double>(engine::DateTime::UtcNow().ToUnixSeconds());
+    const double later = AuxiliaryMethods::DateTimeToUnixTimestamp(
+        AuxiliaryMethods::UnixTimeStampToLocalDateTime(now + kMigrationPopupDelayMinutes * 60.0));
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(later));
+}
+
 void LoginScreen::OnGuestRegistered(bool isError, const std::optional<std::string>& jwt,
                                     const std::optional<std::string>& deviceID) {
     if (isError || !jwt || jwt->empty()) {
@@ -175,12 +182,7 @@ void LoginScreen::OnGuestRegistered(bool isError, const std::optional<std::strin
     engine::PlayerPrefs::SetString("deviceID", deviceID.value_or(""));
     engine::PlayerPrefs::SetString("loginProvider", guestString);
     engine::PlayerPrefs::SetInt("isGuestAccount", 1);
-    // The local wall-clock reading taken as UTC, as the migration popup's check reads it back.
-    const double now = static_cast<double>(engine::DateTime::UtcNow().ToUnixSeconds());
-    const double later = AuxiliaryMethods::DateTimeToUnixTimestamp(
-        AuxiliaryMethods::UnixTimeStampToLocalDateTime(now + kMigrationPopupDelayMinutes * 60.0));
-    engine::PlayerPrefs::SetInt("showMigrationPopupAfter",
-                                static_cast<std::int32_t>(static_cast<std::int64_t>(later)));
+    engine::PlayerPrefs::SetInt("showMigrationPopupAfter", MigrationPopupAfter());
     engine::PlayerPrefs::Save();
     // The manager's guest handler stores the token in the credential store and logs in.
     if (UserProfileManager* profiles = UserProfileManager::Instance()) {

@@ -4,6 +4,7 @@
 // progress and failures in the popup while it is the active screen, and returns home as soon as
 // a profile is held.
 #include <any>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     static constexpr const char* guestString = "guest";
     // The minutes after a guest registration before the migration popup may come.
     static constexpr int kMigrationPopupDelayMinutes = 2;
+    // The stored "showMigrationPopupAfter" for now: the local wall-clock reading two minutes
+    // ahead taken as UTC, as the migration popup's check reads it back, truncated to 32 bits.
+    static std::int32_t MigrationPopupAfter();
 
     // Set in the scene.
     engine::Ref<engine::Button> btnLoginFB;
