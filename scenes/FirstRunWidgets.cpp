@@ -17,6 +17,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Transform.h"
+#include "scenes/RectPlacement.h"
 #include "screens/widgets/LanguageTextElement.h"
 
 namespace scenes::first_run {
@@ -37,18 +38,6 @@ namespace {
 
 // The camera's view is 10 units high; the canvases are scaled to fill it.
 constexpr float kWorldUnitsPerCanvasUnit = 10.0f / kScreenHeight;
-
-RectTransform& Place(RectTransform& rect, Vector2 position, Vector2 size) {
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
-    rect.SetSizeDelta(Vector2(0.0f, 0.0f));
-    rect.SetAnchoredPosition(Vector2(0.0f, 0.0f));
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/localization/LocalizationManager.h"
+#include "scenes/RectPlacement.h"
 #include "screens/popup/PopupGlowMove.h"
 #include "screens/popup/PopupScreen.h"
 #include "core/shell/LoadinImageRotator.h"
@@ -41,18 +42,6 @@ constexpr int kPopupSortingOrder = 100;
 const Color kBodyText{0x1F / 255.0f, 0x24 / 255.0f, 0x37 / 255.0f, 1.0f};
 const Color kMutedText{0x6B / 255.0f, 0x73 / 255.0f, 0x93 / 255.0f, 1.0f};
 const Color kBackdrop{0x1F / 255.0f, 0x24 / 255.0f, 0x37 / 255.0f, 0.6f};
-
-RectTransform& Place(RectTransform& rect, Vector2 position, Vector2 size) {
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
-    rect.SetSizeDelta(Vector2(0.0f, 0.0f));
-    rect.SetAnchoredPosition(Vector2(0.0f, 0.0f));
-}
 
 Image& AddImage(GameObject& parent, std::string name, engine::SpritePtr sprite, Vector2 position,
                 Vector2 size, Image::Type type = Image::Type::Simple) {
