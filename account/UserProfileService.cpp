@@ -70,6 +70,15 @@ std::string EncodedList(std::string_view list) {
     return encoded;
 }
 
+// Hands the callback the record built from the answer, or none for a body that is no JSON.
+template <typename Record, typename Callback>
+void CallBackWithRecord(const TreeReading& reading, const Callback& callback) {
+    if (callback) {
+        callback(reading.tree ? std::make_shared<Record>(&*reading.tree)
+                              : std::shared_ptr<Record>());
+    }
+}
+
 }  // namespace
 
 Routine UserProfileService::RequestGetAvailableProviders(std::string servicePath,
@@ -84,16 +93,7 @@ Routine UserProfileService::RequestGetAvailableProviders(std::string servicePath
         engine::Application::Quit();
         co_return;
     }
-    if (!reading.tree) {
-        if (callback) {
-            callback(nullptr);
-        }
-        co_return;
-    }
-    const nlohmann::json* tree = &*reading.tree;
-    if (callback) {
-        callback(std::make_shared<ProvidersObject>(tree));
-    }
+    CallBackWithRecord<ProvidersObject>(reading, callback);
 }
 
 Routine UserProfileService::RegisterGuest(std::string servicePath, std::string idempotencyKey,
@@ -186,16 +186,7 @@ Routine UserProfileService::RequestGetUsersBasicData(std::string usersString,
     if (reading.failed) {
         co_return;
     }
-    if (!reading.tree) {
-        if (callback) {
-            callback(nullptr);
-        }
-        co_return;
-    }
-    const nlohmann::json* tree = &*reading.tree;
-    if (callback) {
-        callback(std::make_shared<UsersBasicData>(tree));
-    }
+    CallBackWithRecord<UsersBasicData>(reading, callback);
 }
 
 Routine UserProfileService::RequestSetUserReviewRating(int rating, std::string user_id,
@@ -210,18 +201,11 @@ Routine UserProfileService::RequestSetUserReviewRating(int rating, std::string u
     if (reading.failed) {
         co_return;
     }
-    if (!reading.tree) {
-        if (callback) {
-            callback(nullptr);
-        }
-        co_return;
+    if (reading.tree) {
+        Log::Warning("Will response RequestGetUserReviewRating " +
+                     reading.tree->dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
     }
-    const nlohmann::json* tree = &*reading.tree;
-    Log::Warning("Will response RequestGetUserReviewRating " +
-                 tree->dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
-    if (callback) {
-        callback(std::make_shared<UserReviewResponseObject>(tree));
-    }
+    CallBackWithRecord<UserReviewResponseObject>(reading, callback);
 }
 
 Routine UserProfileService::RequestGetUrlForGuestMigration(std::string servicePath,
