@@ -1,0 +1,45 @@
+#pragma once
+// The building blocks of the game scene "Main". Its screens stand in the world at one world unit
+// per canvas unit (the navigator sizes the camera to the 1080 by 1920 reference), each a
+// world-space canvas with the navigator's controller of its kind. The labels, buttons and
+// toggles of the first-run scenes serve here too (scenes/FirstRunWidgets.h).
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace scenes::game {
+
+inline constexpr float kScreenWidth = 1080.0f;
+inline constexpr float kScreenHeight = 1920.0f;
+
+// The canvases' sorting orders: screens, then the overlay with the balances and the navbar, then
+// the screens opened on top of others; the popups draw above all at 100.
+inline constexpr int kScreenOrder = 0;
+inline constexpr int kOverlayOrder = 40;
+inline constexpr int kOnTopOrder = 60;
+
+// A screen of a floor, standing side by side with its neighbours.
+engine::GameObject& SliderScreen(const std::string& name, engine::Vector3 position);
+// A screen that stands apart and is reached by a jump.
+engine::GameObject& IsolatedScreen(const std::string& name, engine::Vector3 position,
+                                   int sortingOrder = kScreenOrder);
+
+// A white rounded panel, nine-sliced, that does not catch the pointer.
+engine::Image& Panel(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                     engine::Vector2 size);
+// A screen's title: a bold white localized label near the top.
+engine::Text& Heading(engine::GameObject& parent, const std::string& key,
+                      engine::Vector2 position = engine::Vector2(0.0f, 800.0f));
+// A round button showing a picture, calling the action when pressed.
+engine::GameObject& IconButton(engine::GameObject& parent, std::string name, const char* picture,
+                               engine::Vector2 position, float size, std::function<void()> action);
+
+}  // namespace scenes::game
