@@ -190,6 +190,9 @@ void BackgroundManager::SetNewColors(engine::Color topColor, engine::Color botto
     if (m_mat) {
         m_mat->SetColor("_TopColor", topColor);
         m_mat->SetColor("_BottomColor", bottomColor);
+        if (tintedBackground != nullptr) {
+            tintedBackground->material = m_mat;
+        }
     }
     for (engine::SpriteRenderer* renderer : otherSpritesToColorize) {
         if (renderer != nullptr) {

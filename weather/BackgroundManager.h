@@ -52,8 +52,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> backgroundsContainer;
     std::vector<engine::SpriteRenderer*> otherSpritesToColorize;
     std::vector<engine::Image*> otherImagesToColorize;
-    // FIXME: world sprites draw without materials in the engine, so the gradient is kept on the
-    // material and this renderer only keeps its picture until they can.
+    // Draws with the gradient material.
     engine::SpriteRenderer* tintedBackground = nullptr;
     engine::ShaderPtr gradientShader;
     engine::SpriteRenderer* buttonsOverflow = nullptr;

@@ -95,6 +95,24 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Matrix4x4& 
     // The picture's own corners, bottom left first, wherever mirroring puts them.
     Quad quad{OnScreen(toScreen, {left, bottom, 0}), OnScreen(toScreen, {right, bottom, 0}),
               OnScreen(toScreen, {right, top, 0}), OnScreen(toScreen, {left, top, 0})};
+    const MaterialPtr& material = renderer.material;
+    if (material && material->shaderName() == kVerticalGradientShader) {
+        // The blend runs from the rectangle's top to its bottom as the world sees it, mirrored or
+        // not.
+        Quad upright{OnScreen(toScreen, {bounds.xMin(), bounds.yMin(), 0}),
+                     OnScreen(toScreen, {bounds.xMax(), bounds.yMin(), 0}),
+                     OnScreen(toScreen, {bounds.xMax(), bounds.yMax(), 0}),
+                     OnScreen(toScreen, {bounds.xMin(), bounds.yMax(), 0})};
+        Color bottomColor = material->GetColor("_BottomColor") * renderer.color;
+        Color topColor = material->GetColor("_TopColor") * renderer.color;
+        PaintVertex vertices[4] = {{upright[0], {}, bottomColor},
+                                   {upright[1], {}, bottomColor},
+                                   {upright[2], {}, topColor},
+                                   {upright[3], {}, topColor}};
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        m_painter.DrawTriangles(nullptr, vertices, kIndices);
+        return;
+    }
     m_painter.DrawQuad(renderer.sprite->texture, renderer.sprite->rect, quad, renderer.color);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/Material.h"
 #include "engine/world/Renderer.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ public:
     // pivot; the object's placement stays.
     bool flipX = false;
     bool flipY = false;
+    MaterialPtr material;
 
     // The rectangle the sprite covers in the object's space; empty without a sprite.
     Rect localBounds() const;

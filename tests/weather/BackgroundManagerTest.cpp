@@ -76,6 +76,7 @@ protected:
         manager.backgroundsContainer = {&layer};
         GameObject& overflow = object.AddChild("Overflow");
         manager.buttonsOverflow = &overflow.AddComponent<engine::SpriteRenderer>();
+        manager.tintedBackground = &object.AddChild("Sky").AddComponent<engine::SpriteRenderer>();
         manager.rainEffect = Effect("rain");
         manager.snowEffect = Effect("snow");
         manager.clearEffect = Effect("clear");
@@ -178,6 +179,7 @@ TEST_F(Backgrounds, TheWeathersSunTimesDecideTheNight) {
     EXPECT_TRUE(manager.IsInTimeInterval());
     EXPECT_EQ(Effect(manager), "clear night");
     EXPECT_FLOAT_EQ(manager.material()->GetColor("_TopColor").g, 1.0f);
+    EXPECT_EQ(manager.tintedBackground->material, manager.material());
 }
 
 TEST_F(Backgrounds, ExtraChildrenOfALayerRepeatTheFirstAndLastPictures) {

@@ -401,4 +401,30 @@ TEST_F(CanvasDrawingTest, AWorldCanvasSortsWithTheWorldAsIfOnTheDefaultLayer) {
     EXPECT_EQ(At(picture, 540 + 192, 960), Color32(255, 255, 0, 255));
 }
 
+TEST_F(CanvasDrawingTest, ASpriteWithTheGradientMaterialBlendsOverItsRectangleTopToBottom) {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+    GameObject& sky = GameObject::Create("Sky");
+    auto& renderer = sky.AddComponent<engine::SpriteRenderer>();
+    // 100 pixels at 100 per unit: one world unit square, 192 screen pixels.
+    renderer.sprite = engine::Sprite::Create(Solid(100, 100, {0, 255, 0, 255}));
+    renderer.flipY = true;
+    renderer.material = std::make_shared<engine::Material>(
+        engine::MakeShader(std::string(engine::kVerticalGradientShader)));
+    renderer.material->SetColor("_TopColor", Color(1, 0, 0, 1));
+    renderer.material->SetColor("_BottomColor", Color(0, 0, 1, 1));
+    Texture picture = Render();
+    // Mirroring does not turn the blend over; the picture itself is not drawn.
+    Color32 top = At(picture, 540, 960 + 90);
+    Color32 bottom = At(picture, 540, 960 - 90);
+    EXPECT_GT(top.r, 230);
+    EXPECT_LT(top.b, 25);
+    EXPECT_GT(bottom.b, 230);
+    EXPECT_LT(bottom.r, 25);
+    EXPECT_EQ(At(picture, 540, 960).g, 0);
+    EXPECT_EQ(At(picture, 540, 960 + 110), Color32(0, 0, 0, 255));
+}
+
 }  // namespace
