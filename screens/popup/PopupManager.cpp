@@ -6,6 +6,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Transform.h"
 
@@ -15,6 +16,18 @@ namespace {
 
 // The popup stands this far in front of the main camera, between it and the screen it shows.
 const engine::Vector3 kInFrontOfCamera(0.0f, 0.0f, 5.0f);
+
+// The scenes' cameras see worlds of different scales (the start-up scenes ten units high, the
+// game scene in canvas units), so the popup's canvas is scaled to fill the camera's view height.
+void FitToView(engine::GameObject& popup, const engine::Camera* camera) {
+    auto* rect = popup.GetComponent<engine::RectTransform>();
+    if (camera == nullptr || rect == nullptr || rect->sizeDelta().y <= 0.0f ||
+        camera->orthographicSize <= 0.0f) {
+        return;
+    }
+    const float scale = 2.0f * camera->orthographicSize / rect->sizeDelta().y;
+    rect->SetLocalScale(engine::Vector3(scale, scale, 1.0f));
+}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) {
@@ -75,7 +88,8 @@ bool PopupManager::init() {
     instanciatedPopup = nullptr;
     popupScreen = nullptr;
 
-    if (engine::Camera* camera = engine::Camera::main()) {
+    engine::Camera* camera = engine::Camera::main();
+    if (camera != nullptr) {
         spawnLocation = camera->position() + kInFrontOfCamera;
     }
     engine::GameObject* popup = engine::Instantiate(popupTemplate);
@@ -83,6 +97,7 @@ bool PopupManager::init() {
         return false;
     }
     engine::GetTransform(*popup).SetPositionAndRotation(spawnLocation, engine::Quaternion());
+    FitToView(*popup, camera);
     auto* screen = popup->GetComponent<PopupScreen>();
     if (screen == nullptr) {
         engine::Destroy(popup);

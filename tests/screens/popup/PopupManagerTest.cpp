@@ -224,6 +224,21 @@ TEST_F(PopupManagerTest, ATapOnTheOkButtonPressesItThroughTheCamera) {
     EXPECT_FALSE(popups->IsPopupActive());
 }
 
+TEST_F(PopupManagerTest, ThePopupFillsTheViewOfACameraOfTheGameScenesScaleToo) {
+    // The game scene's camera sees canvas units: 960 above and below its centre.
+    engine::Camera& camera = MainCamera(engine::Vector3(2160.0f, 0.0f, -10.0f));
+    camera.orthographicSize = 960.0f;
+    popups->ShowPopupOk("T", "M", "OK", [this] { calls.push_back("ok"); });
+    EXPECT_EQ(engine::GetRectTransform(*popups->instanciatedPopup).localScale(),
+              engine::Vector3(1.0f, 1.0f, 1.0f));
+    engine.StepFrames(30);
+    engine::Input::SimulatePointerDown({540.0f, 560.0f});
+    engine.Step();
+    engine::Input::SimulatePointerUp();
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ok"}));
+}
+
 TEST_F(PopupManagerTest, ATapBesideThePanelHitsTheBackdropAndNothingBehindIt) {
     MainCamera(engine::Vector3(0.0f, 0.0f, -10.0f));
     // A screen in the world behind the popup, a button all over it.
