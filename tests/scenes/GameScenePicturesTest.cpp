@@ -315,6 +315,16 @@ TEST_F(GameSceneContactSheets, IconsOverEverySky) {
     const Color32 sky = At(*sheet, Vector2(-530, 955));
     EXPECT_NEAR(sky.r, 0x07, 8);
     EXPECT_NEAR(sky.b, 0xC3, 8);
+    // The notification badge, the 23rd picture, keeps its red dot inside a white ring on every
+    // sky, the darkest included.
+    for (int i = 0; i < 10; ++i) {
+        const Vector2 badge(3 * 82.0f, 960.0f - height * (i + 0.5f) - 41.0f);
+        const Color32 dot = At(*sheet, badge);
+        EXPECT_GT(dot.r, 200) << kSkies[i].top;
+        EXPECT_LT(dot.g, 100) << kSkies[i].top;
+        const Color32 ring = At(*sheet, badge + Vector2(72.0f * 38.5f / 96.0f, 0));
+        EXPECT_GT(ring.g, 240) << kSkies[i].top;
+    }
 }
 
 TEST_F(GameSceneContactSheets, NineSlicedPiecesAtTheirSizesOverTheSky) {
