@@ -71,11 +71,17 @@ engine::Text& Heading(GameObject& parent, const std::string& key, Vector2 positi
 
 GameObject& IconButton(GameObject& parent, std::string name, const char* picture, Vector2 position,
                        float size, std::function<void()> action) {
-    Image& image = engine::AddWidget<Image>(parent, std::move(name));
-    image.SetSprite(engine::Resources::LoadSprite(picture));
-    image.SetPreserveAspect(true);
-    Place(image.rectTransform(), position, Vector2(size, size));
-    GameObject& object = image.gameObject();
+    // The icons are drawn in the body colour, so a white disc keeps them readable on any sky.
+    Image& disc = engine::AddWidget<Image>(parent, std::move(name));
+    disc.SetSprite(engine::Resources::LoadSprite("UI/Game/IconDisc"));
+    disc.SetPreserveAspect(true);
+    Place(disc.rectTransform(), position, Vector2(size, size));
+    GameObject& object = disc.gameObject();
+    Image& icon = engine::AddWidget<Image>(object, "Icon");
+    icon.SetSprite(engine::Resources::LoadSprite(picture));
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    Place(icon.rectTransform(), Vector2(0.0f, 4.0f), Vector2(size * 0.62f, size * 0.62f));
     object.AddComponent<engine::Button>().onClick.AddListener(object, std::move(action));
     return object;
 }

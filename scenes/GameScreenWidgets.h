@@ -38,7 +38,7 @@ engine::Image& Panel(engine::GameObject& parent, std::string name, engine::Vecto
 // A screen's title: a bold white localized label near the top.
 engine::Text& Heading(engine::GameObject& parent, const std::string& key,
                       engine::Vector2 position = engine::Vector2(0.0f, 800.0f));
-// A round button showing a picture, calling the action when pressed.
+// A round white button showing an icon, calling the action when pressed.
 engine::GameObject& IconButton(engine::GameObject& parent, std::string name, const char* picture,
                                engine::Vector2 position, float size, std::function<void()> action);
 

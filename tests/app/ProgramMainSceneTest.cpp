@@ -1,0 +1,159 @@
+// A new player's first walk through the game scene, scripted against the stand-in: the guest
+// account on the login screen, the daily bonus, the balances on the home screen, the navbar's
+// screens, the settings with their language list and about page, a unit change with its
+// restart, and on a later load the rating screen. The runs write a picture of each screen into
+// the build folder for a look.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "standin/Standin.h"
+#include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
+#include "support/SqliteTestDatabase.h"
+#include "support/TestOutput.h"
+
+namespace {
+
+using testing_support::RunProgram;
+using testing_support::ScratchFolder;
+using testing_support::SqliteTestDatabase;
+using testing_support::TestOutputPath;
+
+std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& start) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with(start)) {
+            lines.push_back(line.substr(start.size()));
+        }
+    }
+    return lines;
+}
+
+// Whether the wanted entries come in this order, others between them allowed.
+bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
+    auto at = seen.begin();
+    for (const std::string& entry : wanted) {
+        at = std::find(at, seen.end(), entry);
+        if (at == seen.end()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+std::string Shot(const char* name) {
+    return "screenshot " + TestOutputPath(std::string("main-") + name + ".png").string() + "\n";
+}
+
+class ProgramMainScene : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.Start()); }
+
+    testing_support::ProgramRun Run(const std::string& script, int seconds) {
+        std::ofstream(scratch / "walk.script") << script;
+        const std::string url = server.Url();
+        return RunProgram("--headless --seconds " + std::to_string(seconds) +
+                          " --trace --position 52.2297,21.0122 --backend " + url +
+                          " --announcements " + url + " --assets " + url + " --data-dir '" +
+                          scratch.path().string() + "' --script '" +
+                          (scratch / "walk.script").string() + "'");
+    }
+
+    standin::Standin server;
+    ScratchFolder scratch;
+};
+
+TEST_F(ProgramMainScene, ANewGuestWalksTheNavbarAndChangesTheTemperatureUnitWithARestart) {
+    const std::string script =
+        // The first-run choices and the front scene.
+        "wait 1.5\ntap Btn_SetLanguage english\nwait 1\ntap Toggle_TemperatureCelsius\n"
+        "wait 1.5\ntap Toggle_WindspeedKPH\nwait 7\ntap Btn_Play_Load_Game_OnClick\nwait 6\n" +
+        Shot("login") +
+        // A guest; the new player's daily bonus is claimed on its screen.
+        "tap Btn_LoginGuest\nwait 5\n" + Shot("daily-bonus") + "tap Btn_Exit\nwait 2\n" +
+        Shot("home") +
+        // Along the navbar: left to the two screens there, right to the two beyond home.
+        "drag HomeScreen 700 0 0.4\nwait 1.2\ndrag LeaderboardScreen 700 0 0.4\nwait 1.2\n" +
+        Shot("quick-mode") +
+        "tap Nav_Announcements\nwait 1.5\ndrag AnnouncementsScreen -700 0 0.4\nwait 1.2\n"
+        "drag AnnouncementsScreen 700 0 0.4\nwait 1.2\ntap Nav_Home\nwait 1.5\n" +
+        // The settings, their language list and the about page.
+        "tap Btn_OpenSettings\nwait 1\n" + Shot("settings") +
+        "tap Btn_ShowHideLanguageChooser\nwait 0.5\n" + Shot("language") +
+        "tap Btn_ShowHideLanguageChooser\nwait 0.5\ntap Btn_About\nwait 1\n" + Shot("about") +
+        "back\nwait 1\n"
+        // The unit change restarts the game, which comes back to the home screen.
+        "tap Toggle_Fahrenheit\nwait 14\n" +
+        Shot("home-fahrenheit") + "quit\n";
+
+    testing_support::ProgramRun run = Run(script, 120);
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const std::vector<std::string> screens =
+        LinesStartingWith(run.output, "trace: screen entered ");
+    EXPECT_TRUE(InOrder(
+        screens,
+        {"LoginScreen", "HomeScreen", "DailyLoginBonusScreen", "HomeScreen", "LeaderboardScreen",
+         "QuickModeScreen", "AnnouncementsScreen", "CelebrityScreen", "AnnouncementsScreen",
+         "HomeScreen", "SettingsScreen", "AboutScreen", "SettingsScreen", "HomeScreen"}))
+        << run.output;
+    const std::vector<std::string> scenes = LinesStartingWith(run.output, "trace: scene loaded ");
+    EXPECT_TRUE(InOrder(scenes, {"Main (additive)", "RestartScene (single)", "Managers (single)",
+                                 "Main (additive)"}))
+        << run.output;
+    const std::vector<std::string> requests = LinesStartingWith(run.output, "trace: request sent ");
+    const auto sent = [&requests](const std::string& start) {
+        return std::any_of(requests.begin(), requests.end(),
+                           [&start](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_TRUE(sent("POST " + server.Url() + "/skyvane/user-profile/register-guest"))
+        << run.output;
+    EXPECT_TRUE(sent("GET " + server.Url() + "/skyvane/daily-bonus/claim-bonus/")) << run.output;
+
+    SqliteTestDatabase db(scratch / "prefs.sqlite");
+    EXPECT_EQ(
+        db.Rows("SELECT key, value FROM prefs WHERE key IN ('settings_temperature_units', "
+                "'settings_windspeed_units', 'loginProvider', 'isGuestAccount') "
+                "ORDER BY key"),
+        (std::vector<std::string>{"isGuestAccount|1", "loginProvider|guest",
+                                  "settings_temperature_units|2", "settings_windspeed_units|3"}));
+}
+
+TEST_F(ProgramMainScene, OnTheTwentySixthLoadOfTheGameSceneTheHomeScreenAsksForStars) {
+    // A first run makes the guest; the second is the scene's 26th load.
+    ASSERT_EQ(Run("wait 1.5\ntap Btn_SetLanguage english\nwait 1\n"
+                  "tap Toggle_TemperatureCelsius\nwait 1.5\ntap Toggle_WindspeedKPH\nwait 7\n"
+                  "tap Btn_Play_Load_Game_OnClick\nwait 6\ntap Btn_LoginGuest\nwait 5\nquit\n",
+                  60)
+                  .status,
+              0);
+    {
+        SqliteTestDatabase db(scratch / "prefs.sqlite");
+        db.Execute("INSERT OR REPLACE INTO prefs VALUES ('gameLoadedTimes', 25)");
+    }
+    testing_support::ProgramRun run =
+        Run("wait 9\ntap Btn_Play_Load_Game_OnClick\nwait 6\n" + Shot("rating") +
+                "tap Btn_RateStars 3\nwait 0.5\ntap Btn_Rate\n"
+                "wait 2\nquit\n",
+            60);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> screens =
+        LinesStartingWith(run.output, "trace: screen entered ");
+    EXPECT_TRUE(InOrder(screens, {"HomeScreen", "RatingScreen", "HomeScreen"})) << run.output;
+    const std::vector<std::string> requests = LinesStartingWith(run.output, "trace: request sent ");
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const std::string& line) {
+        return line.find("/skyvane/user-profile/user-review-rating/") != std::string::npos;
+    })) << run.output;
+    SqliteTestDatabase db(scratch / "prefs.sqlite");
+    EXPECT_EQ(db.Rows("SELECT value FROM prefs WHERE key = 'gameLoadedTimes'"),
+              (std::vector<std::string>{"26"}));
+}
+
+}  // namespace
