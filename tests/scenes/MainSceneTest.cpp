@@ -1,0 +1,157 @@
+// The game scene as it is built: its floors and screens, the navbar's elements, the home
+// screen's parts and the landscape that every look repaints.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/Screen.h"
+#include "engine/world/SpriteRenderer.h"
+#include "scenes/LandscapeLooks.h"
+#include "scenes/SceneRegistry.h"
+#include "screens/general/HomeScreen.h"
+#include "screens/navbar/NavbarController.h"
+#include "screens/navigation/CameraController.h"
+#include "weather/BackgroundManager.h"
+
+namespace {
+
+using engine::GameObject;
+using skyvane::CameraController;
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    MainSceneTest() {
+        engine::Audio::UseRecorder();
+        engine::PlayerPrefs::SetStore(&store);
+        engine::Screen::SetSize(1080, 1920);
+        scenes::RegisterScenes();
+        engine::SceneManager::LoadScene("Main", engine::LoadSceneMode::Single);
+        engine.StepFrames(3);
+        navigator = engine::FindObjectOfType<CameraController>();
+    }
+    ~MainSceneTest() override {
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::Screen::Reset();
+    }
+
+    std::string ActiveName() const {
+        skyvane::ScreenController* active = navigator->GetActiveScreen();
+        return active != nullptr ? active->gameObject().name : "none";
+    }
+
+    engine::MemoryKeyValueStore store;
+    engine::Engine engine;
+    CameraController* navigator = nullptr;
+};
+
+std::vector<std::string> NamesOf(const skyvane::ListsOfScreens& floor) {
+    std::vector<std::string> names;
+    for (const auto& screen : floor.screenList) {
+        names.push_back(screen ? screen->gameObject().name : "none");
+    }
+    return names;
+}
+
+TEST_F(MainSceneTest, TheFloorsHoldTheNavbarsScreensTheBetScreensAndTheIsolatedOnes) {
+    ASSERT_NE(navigator, nullptr);
+    ASSERT_EQ(navigator->sliderScreens.size(), 2u);
+    EXPECT_EQ(NamesOf(navigator->sliderScreens[0]),
+              (std::vector<std::string>{"QuickModeScreen", "LeaderboardScreen", "HomeScreen",
+                                        "CelebrityScreen", "AnnouncementsScreen"}));
+    EXPECT_EQ(NamesOf(navigator->sliderScreens[1]),
+              (std::vector<std::string>{"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen",
+                                        "BetDetailsScreen"}));
+    std::vector<std::string> isolated;
+    for (const auto& screen : navigator->isolatedScreens) {
+        isolated.push_back(screen ? screen->gameObject().name : "none");
+    }
+    EXPECT_EQ(isolated, (std::vector<std::string>{"LoginScreen", "MigrateFromGuestScreen",
+                                                  "AboutScreen", "SettingsScreen",
+                                                  "ClaimBetScreen", "ShopScreen",
+                                                  "UpgradeWagerLimitScreen",
+                                                  "DailyLoginBonusScreen",
+                                                  "CelebrityClaimBetScreen"}));
+    // Without a profile the home screen sends the player to the login screen.
+    EXPECT_EQ(ActiveName(), "LoginScreen");
+}
+
+TEST_F(MainSceneTest, TheHomeScreenHasEveryPartItReads) {
+    auto* home = engine::FindObjectOfType<skyvane::HomeScreen>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->loginScreen->gameObject().name, "LoginScreen");
+    EXPECT_EQ(home->dailyBonusScreen->gameObject().name, "DailyLoginBonusScreen");
+    EXPECT_EQ(home->claimBetsScreen->gameObject().name, "ClaimBetScreen");
+    EXPECT_EQ(home->betTimeSlotScreen->gameObject().name, "BetTimeSlotScreen");
+    for (bool set : {home->currentWeatherArea.Get() != nullptr, home->betButton.Get() != nullptr,
+                     home->loading.Get() != nullptr, home->resultsButton.Get() != nullptr,
+                     home->notificationsCounter.Get() != nullptr,
+                     home->notificationsCounterText.Get() != nullptr,
+                     home->notificationsIndicator.Get() != nullptr,
+                     home->celebrityNotificationsIndicator.Get() != nullptr,
+                     home->announcementsNotificationsIndicator.Get() != nullptr,
+                     home->notificationsNotificationsIndicator.Get() != nullptr,
+                     static_cast<bool>(home->ratingScreenTemplate)}) {
+        EXPECT_TRUE(set);
+    }
+    // The tutorials: two steps of the main mode in a row, then the celebrity's after them.
+    ASSERT_NE(home->tutorialScreenToShow.Get(), nullptr);
+    EXPECT_EQ(home->tutorialScreenToShow->tutorialCategory, "mainMode");
+    EXPECT_EQ(home->tutorialScreenToShow->nextTutorialWindow.Get(),
+              home->tutorialScreenToShow1.Get());
+    EXPECT_EQ(home->tutorialScreenToShow1->tutorialNumber, 1);
+    EXPECT_TRUE(home->tutorialScreenToShow1->isTutorialLastScreen);
+    EXPECT_EQ(home->tutorialCelebrityScreen0->tutorialCategory, "celebrity");
+    EXPECT_EQ(home->tutorialCelebrityScreen0->shouldFinishTutorial, "mainMode");
+}
+
+TEST_F(MainSceneTest, EachNavbarElementSlidesToItsOwnScreen) {
+    auto* navbar = engine::FindObjectOfType<skyvane::NavbarController>();
+    ASSERT_NE(navbar, nullptr);
+    ASSERT_EQ(navbar->navbarElements.size(), 5u);
+    const char* screens[] = {"QuickModeScreen", "LeaderboardScreen", "HomeScreen",
+                             "CelebrityScreen", "AnnouncementsScreen"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        engine::Button* button = navbar->navbarElements[i]->btn.Get();
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke();
+        engine.StepFrames(50);
+        EXPECT_EQ(ActiveName(), screens[i]);
+        EXPECT_EQ(navbar->ActiveScreenState(), navbar->navbarElements[i]->screenName);
+    }
+}
+
+TEST_F(MainSceneTest, ALookPaintsEveryPieceOfEveryLayerAndItsEffectFallsBehindTheScreens) {
+    auto* background = skyvane::BackgroundManager::Instance();
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(background->backgroundsContainer.size(), skyvane::kLandscapeLayers.size());
+    background->SetProperBackgroundForWeather(skyvane::WeatherOvercast::Rain);
+    const std::vector<skyvane::BackgroundContainer> grey = skyvane::GreyLandscape();
+    for (std::size_t layer = 0; layer < grey.size(); ++layer) {
+        auto pieces = background->backgroundsContainer[layer]
+                          ->GetComponentsInChildren<engine::SpriteRenderer>();
+        ASSERT_GE(pieces.size(), 5u);
+        for (engine::SpriteRenderer* piece : pieces) {
+            ASSERT_NE(piece->sprite, nullptr);
+            EXPECT_EQ(piece->sprite->name, grey[layer].background.front()->name) << layer;
+        }
+    }
+    EXPECT_EQ(background->tintedBackground->material, background->material());
+    ASSERT_NE(background->navbarGradientImage, nullptr);
+    GameObject* effect = background->effectInstance();
+    ASSERT_NE(effect, nullptr);
+    auto particles = effect->GetComponentsInChildren<engine::ParticleSystem>();
+    ASSERT_FALSE(particles.empty());
+    for (engine::ParticleSystem* emitter : particles) {
+        EXPECT_LT(emitter->sortingOrder, 0);
+    }
+}
+
+}  // namespace
