@@ -1,6 +1,10 @@
 #include "account/TOSToggle.h"
 
+#include "engine/device/Application.h"
+
 namespace skyvane {
+
+std::string TOSToggle::websiteHost = "https://skyvane.example.com";
 
 void TOSToggle::UpdateUI() {
     if (toggleOnGO) {
@@ -23,6 +27,10 @@ void TOSToggle::MakeButtonsInteractible() {
 void TOSToggle::Btn_Toggle_OnClick() {
     isTosAccepted = !isTosAccepted;
     UpdateUI();
+}
+
+void TOSToggle::Btn_Link_OnClick() {
+    engine::Application::OpenURL(websiteHost + "/terms.html");
 }
 
 }  // namespace skyvane

@@ -1,6 +1,7 @@
 #pragma once
 // The terms-of-service toggle of the login screen: the buttons it guards work only with the
 // terms accepted.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,9 @@ namespace skyvane {
 
 class TOSToggle : public engine::Component {
 public:
+    // The product's web site, whose "/terms.html" is the terms page; a setting.
+    static std::string websiteHost;
+
     // Set in the scene.
     engine::Ref<engine::Button> btnToggle;
     engine::Ref<engine::Button> btnLink;
@@ -23,6 +27,8 @@ public:
     void UpdateUI();
     void MakeButtonsInteractible();
     void Btn_Toggle_OnClick();
+    // Opens the terms page in the system browser.
+    void Btn_Link_OnClick();
 
 protected:
     void Start() override { UpdateUI(); }

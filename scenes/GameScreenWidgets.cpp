@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/AuxiliaryMethods.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/RectPlacement.h"
 #include "screens/navigation/IsolatedScreenController.h"
@@ -84,6 +87,57 @@ GameObject& IconButton(GameObject& parent, std::string name, const char* picture
     Place(icon.rectTransform(), Vector2(0.0f, 4.0f), Vector2(size * 0.62f, size * 0.62f));
     object.AddComponent<engine::Button>().onClick.AddListener(object, std::move(action));
     return object;
+}
+
+GameObject& RowButton(GameObject& parent, std::string name, const std::string& key,
+                      const char* picture, Vector2 position, Vector2 size,
+                      std::function<void()> action) {
+    Image& background = engine::AddWidget<Image>(parent, std::move(name));
+    background.SetSprite(engine::Resources::LoadSprite("UI/Panel"));
+    background.SetType(Image::Type::Sliced);
+    Place(background.rectTransform(), position, size);
+    GameObject& object = background.gameObject();
+    object.AddComponent<engine::Button>().onClick.AddListener(object, std::move(action));
+    const float iconSize = size.y - 50.0f;
+    const float left = -size.x / 2.0f;
+    float labelLeft = left + 40.0f;
+    if (picture != nullptr) {
+        first_run::Picture(object, "Icon", engine::Resources::LoadSprite(picture),
+                           Vector2(left + 40.0f + iconSize / 2.0f, 0.0f),
+                           Vector2(iconSize, iconSize));
+        labelLeft += 30.0f + iconSize;
+    }
+    const float labelWidth = size.x - (labelLeft - left) - 40.0f;
+    engine::Text& label =
+        first_run::Label(object, "Label", key, Vector2(labelLeft + labelWidth / 2.0f, 0.0f),
+                         Vector2(labelWidth, size.y - 30.0f), 46.0f, first_run::kBodyText);
+    label.SetAlignment(engine::TextAlignment::Left);
+    return object;
+}
+
+engine::Toggle& ChipToggle(GameObject& parent, std::string name, const std::string& key,
+                           Vector2 position, Vector2 size, engine::ToggleGroup& group,
+                           std::function<void(bool)> changed) {
+    Image& background = engine::AddWidget<Image>(parent, std::move(name));
+    background.SetSprite(engine::Resources::LoadSprite("UI/Toggle"));
+    background.SetType(Image::Type::Sliced);
+    Place(background.rectTransform(), position, size);
+    GameObject& object = background.gameObject();
+    // The highlight fills the pill behind the label and shows only while the chip is on.
+    Image& highlight = engine::AddWidget<Image>(object, "Checkmark");
+    highlight.SetSprite(engine::Resources::LoadSprite("UI/Toggle"));
+    highlight.SetType(Image::Type::Sliced);
+    highlight.SetColor(::AuxiliaryMethods::HexToColor("FFCB06"));
+    highlight.SetRaycastTarget(false);
+    Stretch(highlight.rectTransform());
+    first_run::Label(object, "Label", key, Vector2(0.0f, 0.0f),
+                     Vector2(size.x - 50.0f, size.y - 30.0f), 40.0f, first_run::kBodyText);
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    toggle.SetGraphic(&highlight);
+    toggle.SetIsOnWithoutNotify(false);
+    toggle.SetGroup(&group);
+    toggle.onValueChanged.AddListener(object, std::move(changed));
+    return toggle;
 }
 
 }  // namespace scenes::game

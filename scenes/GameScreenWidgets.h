@@ -13,6 +13,8 @@
 namespace engine {
 class Image;
 class Text;
+class Toggle;
+class ToggleGroup;
 }  // namespace engine
 
 namespace scenes::game {
@@ -41,5 +43,16 @@ engine::Text& Heading(engine::GameObject& parent, const std::string& key,
 // A round white button showing an icon, calling the action when pressed.
 engine::GameObject& IconButton(engine::GameObject& parent, std::string name, const char* picture,
                                engine::Vector2 position, float size, std::function<void()> action);
+
+// A white row of a menu, pressed as a whole: a picture at its left (none for a null picture), a
+// localized label after it. The picture is the child "Icon", the label "Label".
+engine::GameObject& RowButton(engine::GameObject& parent, std::string name, const std::string& key,
+                              const char* picture, engine::Vector2 position, engine::Vector2 size,
+                              std::function<void()> action);
+// One choice of a short exclusive set, in the group: a pill with a localized label that turns
+// yellow while it is on.
+engine::Toggle& ChipToggle(engine::GameObject& parent, std::string name, const std::string& key,
+                           engine::Vector2 position, engine::Vector2 size,
+                           engine::ToggleGroup& group, std::function<void(bool)> changed);
 
 }  // namespace scenes::game

@@ -16,6 +16,9 @@ void LanguageElement::Setup(const std::string& displayName, const std::string& i
         languageNameText->SetText(displayName);
     }
     internalName = internalName_;
+    // Named after the language it chooses, so that scripts and tests press it by name; the
+    // base table's empty name reads "default", as its flag picture does.
+    gameObject().name = "Btn_Language " + (internalName.empty() ? "default" : internalName);
     m_flag = imageToSet;
     if (languageImage && imageToSet != nullptr) {
         languageImage->SetSprite(imageToSet);

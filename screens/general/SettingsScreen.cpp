@@ -48,6 +48,9 @@ void SettingsScreen::OnBack() {
 }
 
 void SettingsScreen::OnEnter() {
+    if (linkAccountButton) {
+        linkAccountButton->SetActive(engine::PlayerPrefs::GetInt("isGuestAccount", 0) == 1);
+    }
     SettingsManager* settings = SettingsManager::Instance();
     if (settings == nullptr) {
         return;

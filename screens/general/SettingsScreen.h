@@ -39,6 +39,8 @@ public:
     engine::Ref<ScreenController> homeScreen;
     std::vector<std::string> tutorialCategories;
     std::vector<int> tutorialCategoryCount;
+    // The way to the guest migration, shown on entry only while the stored "isGuestAccount" is 1.
+    engine::Ref<engine::GameObject> linkAccountButton;
 
     void PassAdditionalData(std::any /*data*/) override {}
     void OnEnter() override;
