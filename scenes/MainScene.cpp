@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "account/LoginScreen.h"
+#include "account/MigrateFromGuestScreen.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/shell/LoadingScript.h"
 #include "economy/CashController.h"
@@ -35,6 +37,7 @@
 #include "scenes/MainGeneralScreens.h"
 #include "scenes/RectPlacement.h"
 #include "scenes/WeatherEffectTemplates.h"
+#include "screens/general/AboutScreen.h"
 #include "screens/general/HomeScreen.h"
 #include "screens/general/PendingScreens.h"
 #include "screens/general/SettingsScreen.h"
@@ -303,7 +306,8 @@ GameObject& WaitingSliderScreen(const std::string& name, Vector3 position,
     GameObject& screen = game::SliderScreen(name, position);
     screen.AddComponent<Logic>();
     if (!title.empty()) {
-        game::Heading(screen, title);
+        // Below the balances, which these screens show.
+        game::Heading(screen, title, Vector2(0.0f, 700.0f));
     }
     return screen;
 }
@@ -546,7 +550,7 @@ void Tutorials(GameObject& screen, HomeParts& home, ScreenController& controller
     celebrity.shouldFinishTutorial = "mainMode";
     Image& face = Picture(*celebrity.tutorialContentObject, "Celebrity",
                           engine::Resources::LoadSprite("UI/CelebrityDefaultMini"),
-                          Vector2(-380.0f, 150.0f), Vector2(150.0f, 150.0f));
+                          Vector2(0.0f, 240.0f), Vector2(150.0f, 150.0f));
     celebrity.celebrityImages.emplace_back(&face);
     home.logic->tutorialScreenToShow = &first;
     home.logic->tutorialScreenToShow1 = &second;
@@ -605,7 +609,7 @@ void Counter(GameObject& parent, const char* name, const char* icon, Vector2 pos
     text->SetAlignment(engine::TextAlignment::Right);
 }
 
-void Balances(GameObject& overlay) {
+GameObject& Balances(GameObject& overlay) {
     GameObject& balances =
         Widget(overlay, "Balances", Vector2(60.0f, 860.0f), Vector2(700.0f, 110.0f));
     balances.AddComponent<engine::CanvasGroup>();
@@ -617,6 +621,7 @@ void Balances(GameObject& overlay) {
     cash.textField = cashText;
     cash.textFieldGems = gemsText;
     balances.AddComponent<engine::Animator>().SetController(CounterAnimations());
+    return balances;
 }
 
 skyvane::NavbarController& Navbar(GameObject& overlay, CameraController& navigator,
@@ -677,6 +682,7 @@ skyvane::NavbarController& Navbar(GameObject& overlay, CameraController& navigat
         Picture(inactive, "Icon", engine::Resources::LoadSprite(entry.icon), Vector2(0.0f, 0.0f),
                 Vector2(84.0f, 84.0f))
             .SetColor(kMutedText);
+        logic.inactiveContents = &inactive;
         controller.navbarElements.emplace_back(&logic);
     }
     return controller;
@@ -789,10 +795,11 @@ void BuildMainScene() {
     overlay.AddComponent<engine::CanvasGroup>();
     overlay.AddComponent<engine::GraphicRaycaster>();
     auto& overlayScript = overlay.AddComponent<skyvane::OverlayCanvasScript>();
-    Balances(overlay);
-    // The bank overlay comes with the shop; until then the button finds none.
-    GameObject& bank = game::IconButton(overlay, "Btn_GoToBank", "UI/Game/Bank",
-                                        Vector2(460.0f, 860.0f), 110.0f, [] {});
+    GameObject& balances = Balances(overlay);
+    // The bank overlay comes with the shop; until then the button finds none. It goes with the
+    // balances, hidden where they are.
+    GameObject& bank = game::IconButton(balances, "Btn_GoToBank", "UI/Game/Bank",
+                                        Vector2(400.0f, 0.0f), 110.0f, [] {});
     bank.GetComponent<engine::Button>()->onClick.AddListener(
         bank, [&overlayScript] { overlayScript.Btn_GoToBank(); });
     std::vector<ScreenController*> navbarScreens = {

@@ -78,22 +78,27 @@ TEST_F(ProgramMainScene, ANewGuestWalksTheNavbarAndChangesTheTemperatureUnitWith
         Shot("login") +
         // A guest; the new player's daily bonus is claimed on its screen.
         "tap Btn_LoginGuest\nwait 5\n" + Shot("daily-bonus") + "tap Btn_Exit\nwait 2\n" +
+        // The first tutorial greets the player, who skips it.
+        Shot("home-tutorial") +
+        "tap Btn_ShowSkipConfirmation\nwait 0.5\ntap Btn_SkipWholeTutorial\nwait 1\n" +
         Shot("home") +
         // Along the navbar: left to the two screens there, right to the two beyond home.
         "drag HomeScreen 700 0 0.4\nwait 1.2\ndrag LeaderboardScreen 700 0 0.4\nwait 1.2\n" +
         Shot("quick-mode") +
-        "tap Nav_Announcements\nwait 1.5\ndrag AnnouncementsScreen -700 0 0.4\nwait 1.2\n"
-        "drag AnnouncementsScreen 700 0 0.4\nwait 1.2\ntap Nav_Home\nwait 1.5\n" +
-        // The settings, their language list and the about page.
-        "tap Btn_OpenSettings\nwait 1\n" + Shot("settings") +
-        "tap Btn_ShowHideLanguageChooser\nwait 0.5\n" + Shot("language") +
-        "tap Btn_ShowHideLanguageChooser\nwait 0.5\ntap Btn_About\nwait 1\n" + Shot("about") +
+        "tap Nav_Announcements\nwait 1.5\ndrag AnnouncementsScreen 700 0 0.4\nwait 1.2\n"
+        "tap Nav_Home\nwait 1.5\n" +
+        // Back home the celebrity's tutorial follows; then the settings, their language list and
+        // the about page.
+        Shot("home-celebrity-tutorial") +
+        "tap Btn_ClaimAndActivateNextScreen\nwait 0.5\ntap Btn_OpenSettings\nwait 1\n" +
+        Shot("settings") + "tap Btn_ShowHideLanguageChooser\nwait 0.5\n" + Shot("language") +
+        "tap Btn_HideLanguageChooser\nwait 0.5\ntap Btn_About\nwait 1\n" + Shot("about") +
         "back\nwait 1\n"
-        // The unit change restarts the game, which comes back to the home screen.
-        "tap Toggle_Fahrenheit\nwait 14\n" +
+        // The unit change restarts the game from the front scene, and play leads home again.
+        "tap Toggle_Fahrenheit\nwait 14\ntap Btn_Play_Load_Game_OnClick\nwait 6\n" +
         Shot("home-fahrenheit") + "quit\n";
 
-    testing_support::ProgramRun run = Run(script, 120);
+    testing_support::ProgramRun run = Run(script, 150);
     ASSERT_EQ(run.status, 0) << run.output;
 
     const std::vector<std::string> screens =
@@ -106,7 +111,7 @@ TEST_F(ProgramMainScene, ANewGuestWalksTheNavbarAndChangesTheTemperatureUnitWith
         << run.output;
     const std::vector<std::string> scenes = LinesStartingWith(run.output, "trace: scene loaded ");
     EXPECT_TRUE(InOrder(scenes, {"Main (additive)", "RestartScene (single)", "Managers (single)",
-                                 "Main (additive)"}))
+                                 "WeatherApp (additive)", "Main (additive)"}))
         << run.output;
     const std::vector<std::string> requests = LinesStartingWith(run.output, "trace: request sent ");
     const auto sent = [&requests](const std::string& start) {
