@@ -4,21 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/AuxiliaryMethods.h"
+#include "core/CoreSources.h"
 #include "engagement/dailybonus/DailyBonusCurrencyElement.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
 #include "engagement/dailybonus/DailyBonusRoller.h"
 #include "engagement/dailybonus/DailyLoginBonusScreen.h"
+#include "engine/graphics/ImageCodec.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Transform.h"
 #include "scenes/DailyBonusScreenScene.h"
 #include "screens/general/GameScreensFixture.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -379,5 +387,54 @@ TEST_F(DailyLoginBonusScreenTest, AClaimThatComesBackAfterThePlayerLeftOnlyReads
     EXPECT_FALSE(ExitShown());
     EXPECT_FALSE(RewardShown());
 }
+
+struct Look {
+    const char* language;
+    const char* day;
+    const char* picture;
+};
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.picture;
+}
+
+class DailyLoginBonusLookTest : public DailyLoginBonusScreenTest,
+                                public ::testing::WithParamInterface<Look> {};
+
+// Drawn over the default sky after the reveal and written into the build folder for a look.
+TEST_P(DailyLoginBonusLookTest, TheRevealedScreenShowsTheDaysRollersRewardAndExit) {
+    const Look& look = GetParam();
+    store.SetString(skyvane::LocalizationManager::languagePrefsKey, look.language);
+    skyvane::InstallCoreSources();
+    AnswerAvailable(Available(look.day));
+    AnswerClaim(Claimed(std::string(R"({"name":")") + look.day +
+                        R"(","cash":12500,"coins":25,"cashMultiplier":2,"coinsMultiplier":1})"));
+    Wake();
+    navigator->CameraComponent()->clearColor = ::AuxiliaryMethods::HexToColor("4867C3");
+    SignIn();
+    Enter();
+    engine.StepSeconds(4);
+    ASSERT_TRUE(ExitShown());
+    std::optional<engine::Texture> picture = engine::RenderOffscreen();
+    ASSERT_TRUE(picture.has_value());
+    std::vector<std::uint8_t> png = engine::ImageCodec::EncodePng(*picture);
+    std::ofstream(testing_support::TestOutputPath(look.picture), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+
+    auto at = [&picture](int x, int y) {
+        const std::uint8_t* pixel = picture->PixelAt(x, y);
+        return std::vector<int>{pixel[0], pixel[1], pixel[2]};
+    };
+    // The sky shows at the corner; the exit button (1920 / 2 + 700 down) is the game's yellow.
+    EXPECT_EQ(at(10, 10), (std::vector<int>{0x48, 0x67, 0xC3}));
+    const std::vector<int> button = at(540 - 250, 960 + 700);
+    EXPECT_GT(button[0], 240);
+    EXPECT_GT(button[1], 190);
+    EXPECT_LT(button[2], 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DailyLoginBonusLookTest,
+                         ::testing::Values(Look{"", "Day 1", "daily-bonus-english.png"},
+                                           Look{"polish", "Day 4", "daily-bonus-polish.png"},
+                                           Look{"italian", "Day 7", "daily-bonus-italian.png"}));
 
 }  // namespace
