@@ -5,6 +5,7 @@
 #include "account/UserProfileManager.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/audio/AudioController.h"
+#include "engagement/dailybonus/DailyLoginBonusScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "screens/general/AboutScreen.h"

@@ -22,7 +22,6 @@ class BetDetailsScreen : public PendingScreen {};
 class ClaimBetScreen : public PendingScreen {};
 class ShopScreen : public PendingScreen {};
 class UpgradeWagerLimitScreen : public PendingScreen {};
-class DailyLoginBonusScreen : public PendingScreen {};
 class CelebrityScreen : public PendingScreen {};
 class CelebrityClaimBetScreen : public PendingScreen {};
 class QuickModeScreen : public PendingScreen {};

@@ -13,6 +13,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "engagement/dailybonus/DailyLoginBonusScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
