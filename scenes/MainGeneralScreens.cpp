@@ -72,6 +72,13 @@ GameObject& BackButton(GameObject& screen) {
                       });
 }
 
+// A screen's title between the buttons in its top corners.
+Text& CornerTitle(GameObject& screen, const std::string& key) {
+    Text& title = Heading(screen, key);
+    title.rectTransform().SetSizeDelta(Vector2(700.0f, 110.0f));
+    return title;
+}
+
 // A jump to another screen, as the navigator's buttons make them.
 std::function<void()> JumpTo(skyvane::ScreenController& target) {
     engine::Ref<skyvane::ScreenController> screen = &target;
@@ -91,9 +98,11 @@ GameObject& ProviderButton(GameObject& parent, std::string name, const std::stri
                                       Vector2(820.0f, 160.0f), std::move(action), background);
     Picture(button, "Icon", engine::Resources::LoadSprite(picture), Vector2(-320.0f, 4.0f),
             Vector2(104.0f, 104.0f));
-    RectTransform& label = engine::GetRectTransform(*button.FindChild("Label"));
-    label.SetAnchoredPosition(Vector2(60.0f, 6.0f));
-    label.SetSizeDelta(Vector2(-280.0f, 0.0f));
+    // One line beside the picture, shrunk to fit rather than wrapped.
+    Text& label = *button.FindChild("Label")->GetComponent<Text>();
+    label.SetEnableWordWrapping(false);
+    label.rectTransform().SetAnchoredPosition(Vector2(50.0f, 6.0f));
+    label.rectTransform().SetSizeDelta(Vector2(-200.0f, 0.0f));
     return button;
 }
 
@@ -191,7 +200,7 @@ skyvane::MigrateFromGuestScreen& BuildMigrateFromGuestScreen(Vector3 position) {
             cam->TeleportToScreen(owner->homeScreen.Get());
         }
     });
-    Heading(screen, "migrate.title");
+    CornerTitle(screen, "migrate.title");
     migrate.guestLoginButtonText =
         &Label(screen, "Subtitle", "migrate.subtitle", Vector2(0.0f, 660.0f),
                Vector2(900.0f, 90.0f), 50.0f, kWhite);
@@ -258,9 +267,10 @@ void AboutItem(GameObject& list, const Question& entry) {
 
     Text& question = Label(object, "Question", entry.question, Vector2(0.0f, 0.0f),
                            Vector2(0.0f, 0.0f), 44.0f, kBodyText);
-    TopStretched(question.rectTransform(), 0.0f, kQuestionHeight, 50.0f);
-    question.rectTransform().SetSizeDelta(Vector2(-150.0f, kQuestionHeight));
-    question.rectTransform().SetAnchoredPosition(Vector2(-25.0f, 0.0f));
+    // Inside the panel picture's soft edge, clear of the chevron.
+    TopStretched(question.rectTransform(), 22.0f, kQuestionHeight - 44.0f, 0.0f);
+    question.rectTransform().SetSizeDelta(Vector2(-150.0f, kQuestionHeight - 44.0f));
+    question.rectTransform().SetAnchoredPosition(Vector2(-25.0f, -22.0f));
     question.SetAlignment(engine::TextAlignment::Left);
     question.SetFontStyle(engine::FontStyle::Bold);
     question.gameObject().AddComponent<engine::LayoutElement>().SetPreferredHeight(kQuestionHeight);
@@ -285,7 +295,7 @@ skyvane::AboutScreen& BuildAboutScreen(Vector3 position) {
     GameObject& screen = IsolatedScreen("AboutScreen", position);
     auto& about = screen.AddComponent<skyvane::AboutScreen>();
     BackButton(screen);
-    Heading(screen, "settings.about");
+    CornerTitle(screen, "settings.about");
 
     Image& view = engine::AddWidget<Image>(screen, "Questions");
     view.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -330,6 +340,8 @@ GameObject& LanguageRowTemplate() {
     Image& row = object.AddComponent<Image>();
     row.SetSprite(engine::Resources::LoadSprite("UI/Toggle"));
     row.SetType(Image::Type::Sliced);
+    // A cloud's shaded white, so the rows stand out on the white panel.
+    row.SetColor(::AuxiliaryMethods::HexToColor("E3EAF3"));
     engine::GetRectTransform(object).SetSizeDelta(Vector2(800.0f, 130.0f));
     object.AddComponent<engine::LayoutElement>().SetPreferredHeight(130.0f);
     object.AddComponent<engine::Button>();
@@ -355,18 +367,19 @@ void LanguageChooser(GameObject& screen, SettingsScreen& settings) {
     Image& dim = engine::AddWidget<Image>(chooser, "Dim");
     dim.SetSprite(engine::Resources::LoadSprite("UI/Game/Dim"));
     dim.SetType(Image::Type::Sliced);
-    dim.SetColor(engine::Color(0x1F / 255.0f, 0x24 / 255.0f, 0x37 / 255.0f, 0.6f));
     Stretch(dim.rectTransform());
 
-    Panel(chooser, "Panel", Vector2(0.0f, 100.0f), Vector2(920.0f, 820.0f));
-    Label(chooser, "Title", "settings.language", Vector2(-40.0f, 420.0f), Vector2(640.0f, 100.0f),
+    // Two panels on one another, so that the settings below do not show through the list.
+    Panel(chooser, "Backing", Vector2(0.0f, 60.0f), Vector2(920.0f, 700.0f));
+    Panel(chooser, "Panel", Vector2(0.0f, 60.0f), Vector2(920.0f, 700.0f));
+    Label(chooser, "Title", "settings.language", Vector2(-40.0f, 320.0f), Vector2(640.0f, 100.0f),
           56.0f, kBodyText)
         .SetFontStyle(engine::FontStyle::Bold);
-    IconButton(chooser, "Btn_HideLanguageChooser", "UI/Game/Close", Vector2(370.0f, 420.0f), 100.0f,
+    IconButton(chooser, "Btn_HideLanguageChooser", "UI/Game/Close", Vector2(370.0f, 320.0f), 100.0f,
                [owner] { owner->Btn_ShowHideLanguageChooser(); });
 
     RectTransform& list = engine::AddWidget<RectTransform>(chooser, "LanguagesList");
-    Place(list, Vector2(0.0f, 20.0f), Vector2(800.0f, 560.0f));
+    Place(list, Vector2(0.0f, -10.0f), Vector2(800.0f, 430.0f));
     auto& layout = list.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.SetSpacing(20.0f);
     layout.SetChildControlWidth(true);
@@ -434,7 +447,7 @@ skyvane::SettingsScreen& BuildSettingsScreen(Vector3 position,
     auto& settings = screen.AddComponent<SettingsScreen>();
     SettingsScreen* owner = &settings;
     BackButton(screen);
-    Heading(screen, "settings.title");
+    CornerTitle(screen, "settings.title");
     auto& user = screen.AddComponent<skyvane::CurrentUserArea>();
     user.displayNameText = &Label(screen, "DisplayName", "", Vector2(0.0f, 705.0f),
                                   Vector2(760.0f, 70.0f), 40.0f, kWhite);
@@ -515,7 +528,7 @@ engine::Template RatingScreenTemplate() {
         Panel(screen, "Panel", Vector2(0.0f, 40.0f), Vector2(940.0f, 960.0f));
         IconButton(screen, "Btn_CloseScreen", "UI/Game/Close", Vector2(380.0f, 430.0f), 110.0f,
                    [owner] { owner->Btn_CloseScreen(); });
-        Label(screen, "Title", "rating.title", Vector2(0.0f, 300.0f), Vector2(640.0f, 120.0f),
+        Label(screen, "Title", "rating.title", Vector2(0.0f, 300.0f), Vector2(780.0f, 120.0f),
               60.0f, kBodyText)
             .SetFontStyle(engine::FontStyle::Bold);
         Label(screen, "Message", "rating.message", Vector2(0.0f, 160.0f), Vector2(820.0f, 120.0f),
@@ -587,28 +600,30 @@ engine::Template KeyScreenTemplate() {
             IsolatedScreen("KeyScreen", Vector3(-5500.0f, 0.0f, 0.0f), kOnTopOrder);
         auto& key = screen.AddComponent<skyvane::KeyScreen>();
         skyvane::KeyScreen* owner = &key;
-        Heading(screen, "key.title", Vector2(-40.0f, 800.0f))
-            .rectTransform()
-            .SetSizeDelta(Vector2(760.0f, 110.0f));
+        CornerTitle(screen, "key.title");
         IconButton(screen, "Btn_CloseScreen", "UI/Game/Close", kTopRightButton, kCornerButtonSize,
                    [owner] { owner->Btn_CloseScreen(); });
 
-        Image& skies = Panel(screen, "Skies", Vector2(0.0f, 320.0f), Vector2(980.0f, 740.0f));
-        Label(skies.gameObject(), "Title", "key.sky", Vector2(0.0f, 310.0f), Vector2(880.0f, 70.0f),
-              44.0f, kMutedText)
+        // The sky icons are drawn for the sky, so they stand on it rather than on a panel,
+        // where white clouds and flakes would fade.
+        GameObject& skies = engine::AddWidget<RectTransform>(screen, "Skies").gameObject();
+        Place(engine::GetRectTransform(skies), Vector2(0.0f, 320.0f), Vector2(980.0f, 740.0f));
+        Label(skies, "Title", "key.sky", Vector2(0.0f, 310.0f), Vector2(900.0f, 70.0f), 46.0f,
+              kWhite)
             .SetAlignment(engine::TextAlignment::Left);
         int index = 0;
         for (const Sky& sky : kSkies) {
             // Four in the upper row, three centred under them.
             const int row = index < 4 ? 0 : 1;
             const int column = row == 0 ? index : index - 4;
-            const float x = row == 0 ? (static_cast<float>(column) - 1.5f) * 230.0f
-                                     : (static_cast<float>(column) - 1.0f) * 230.0f;
+            const float x = row == 0 ? (static_cast<float>(column) - 1.5f) * 240.0f
+                                     : (static_cast<float>(column) - 1.0f) * 240.0f;
             const float y = row == 0 ? 120.0f : -180.0f;
-            Picture(skies.gameObject(), std::string("Sky ") + sky.key, SkyIcon(sky.overcast),
+            Picture(skies, std::string("Sky ") + sky.key, SkyIcon(sky.overcast),
                     Vector2(x, y + 20.0f), Vector2(170.0f, 170.0f));
-            Label(skies.gameObject(), std::string("Name ") + sky.key, sky.key,
-                  Vector2(x, y - 100.0f), Vector2(220.0f, 70.0f), 36.0f, kBodyText);
+            Text& name = Label(skies, std::string("Name ") + sky.key, sky.key,
+                               Vector2(x, y - 100.0f), Vector2(226.0f, 70.0f), 36.0f, kWhite);
+            name.SetEnableWordWrapping(false);
             ++index;
         }
 
