@@ -10,6 +10,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/shell/LoadingScript.h"
 #include "economy/CashController.h"
+#include "engagement/dailybonus/DailyLoginBonusScreen.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,7 @@
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/Transform.h"
+#include "scenes/DailyBonusScreenScene.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/LandscapeLooks.h"
@@ -765,8 +767,8 @@ void BuildMainScene() {
     waiting(WaitingIsolatedScreen<skyvane::ShopScreen>("ShopScreen", nextPlace()));
     waiting(WaitingIsolatedScreen<skyvane::UpgradeWagerLimitScreen>("UpgradeWagerLimitScreen",
                                                                     nextPlace()));
-    ScreenController& dailyBonus = waiting(WaitingIsolatedScreen<skyvane::DailyLoginBonusScreen>(
-        "DailyLoginBonusScreen", nextPlace()));
+    ScreenController& dailyBonus =
+        add(game::BuildDailyBonusScreen(nextPlace(), homeController).gameObject());
     waiting(WaitingIsolatedScreen<skyvane::CelebrityClaimBetScreen>("CelebrityClaimBetScreen",
                                                                     nextPlace()));
 

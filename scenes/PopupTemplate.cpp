@@ -4,9 +4,6 @@
 #include <string>
 
 #include "core/localization/LocalizationManager.h"
-#include "scenes/RectPlacement.h"
-#include "screens/popup/PopupGlowMove.h"
-#include "screens/popup/PopupScreen.h"
 #include "core/shell/LoadinImageRotator.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -17,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/RectPlacement.h"
+#include "screens/popup/PopupGlowMove.h"
+#include "screens/popup/PopupScreen.h"
 
 namespace scenes {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AuxiliaryMethods.h"
+#include "engine/resources/Resources.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Transform.h"
 
@@ -66,8 +67,17 @@ void Sparkles(GameObject& root) {
     stars.endColor = Hex("F2F0E6", 0.0f);
 }
 
+// A drifting shape drawn with the cloud picture, stretched on its emitter to the picture's
+// proportions (particles are square).
+void CloudShaped(ParticleSystem& particles) {
+    particles.sprite = engine::Resources::LoadSprite("Decorations/Cloud");
+    engine::GetTransform(particles.gameObject()).SetLocalScale(Vector3(1.9f, 1.0f, 1.0f));
+    // The stretch carries the drift along; the speed keeps it to the unstretched pace.
+    particles.startSpeed /= 1.9f;
+}
+
 void Clouds(GameObject& root, float rate, Color color) {
-    Drifting(root, "Clouds", rate, 220.0f, color);
+    CloudShaped(Drifting(root, "Clouds", rate, 220.0f, color));
 }
 
 engine::Template Effect(const char* name, void (*fill)(GameObject&)) {
@@ -134,6 +144,7 @@ engine::Template StormEffectTemplate() {
 engine::Template FogEffectTemplate() {
     return Effect("Fog Effect", [](GameObject& root) {
         ParticleSystem& banks = Drifting(root, "Fog Banks", 0.5f, 480.0f, Hex("C9D6DC", 0.3f));
+        CloudShaped(banks);
         banks.emitBoxSize = Vector2(10.0f, 1800.0f);
         engine::GetTransform(banks.gameObject()).SetLocalPosition(Vector3(-800.0f, 0.0f, 0.0f));
     });

@@ -293,10 +293,14 @@ void CameraController::Move(ScreenController* target, std::any additionalData, f
     }
     engine::Ref<CameraController> self = this;
     engine::Ref<ScreenController> enter = target;
+    m_pendingTarget = target;
     engine::Tween::Move(gameObject(), destination, slideSpd)
         .OnStart([self, leave, enter, data = std::move(additionalData)] {
             if (!self) {
                 return;
+            }
+            if (self->m_pendingTarget == enter) {
+                self->m_pendingTarget = nullptr;
             }
             DisableScreen(leave.Get());
             self->OnSlidingComplete(enter.Get(), data);
@@ -317,7 +321,9 @@ void CameraController::OnSlidingComplete(ScreenController* screenToEnable,
 }
 
 void CameraController::TeleportToScreen(ScreenController* target) {
-    if (target == GetActiveScreen()) {
+    // A move that is under way counts as done: two calls before its frame (the home screen's
+    // entry and its daily-bonus handler) would enter the screen twice.
+    if (target == GetActiveScreen() || (m_pendingTarget && target == m_pendingTarget.Get())) {
         return;
     }
     SlideToScreen(target, {}, 0.0f, false);

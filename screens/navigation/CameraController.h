@@ -87,7 +87,7 @@ public:
     // slideSpd is the duration in seconds, 0 a jump; hidePopupImmediately has no effect.
     void SlideToScreen(ScreenController* target, std::any additionalData, float slideSpd,
                        bool hidePopupImmediately);
-    // Nothing when the target already is the active screen.
+    // Nothing when the target already is the active screen or the target of the move under way.
     void TeleportToScreen(ScreenController* target);
     // Always jumps, re-entering an active target.
     void TeleportToScreen(ScreenController* target, std::any additionalData,
@@ -139,6 +139,8 @@ private:
     bool m_isDragging = false;
     engine::Vector3 m_dragLastPosition;
     engine::Ref<ScreenController> m_screenStartingDrag;
+    // The target of the last move asked for, until that move takes effect.
+    engine::Ref<ScreenController> m_pendingTarget;
     // x: the current list (a ScreenListType, or -1 for none); y: the index in it.
     engine::Vector2 m_currentScreenIndex;
 };

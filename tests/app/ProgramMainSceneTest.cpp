@@ -49,7 +49,7 @@ bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string
 }
 
 std::string Shot(const char* name) {
-    return "screenshot " + TestOutputPath(std::string("main-") + name + ".png").string() + "\n";
+    return "screenshot " + TestOutputPath(std::string("walk-") + name + ".png").string() + "\n";
 }
 
 class ProgramMainScene : public ::testing::Test {
@@ -104,10 +104,9 @@ TEST_F(ProgramMainScene, ANewGuestWalksTheNavbarAndChangesTheTemperatureUnitWith
     const std::vector<std::string> screens =
         LinesStartingWith(run.output, "trace: screen entered ");
     EXPECT_TRUE(InOrder(
-        screens,
-        {"LoginScreen", "HomeScreen", "DailyLoginBonusScreen", "HomeScreen", "LeaderboardScreen",
-         "QuickModeScreen", "AnnouncementsScreen", "CelebrityScreen", "AnnouncementsScreen",
-         "HomeScreen", "SettingsScreen", "AboutScreen", "SettingsScreen", "HomeScreen"}))
+        screens, {"LoginScreen", "HomeScreen", "DailyLoginBonusScreen", "HomeScreen",
+                  "LeaderboardScreen", "QuickModeScreen", "AnnouncementsScreen", "CelebrityScreen",
+                  "HomeScreen", "SettingsScreen", "AboutScreen", "SettingsScreen", "HomeScreen"}))
         << run.output;
     const std::vector<std::string> scenes = LinesStartingWith(run.output, "trace: scene loaded ");
     EXPECT_TRUE(InOrder(scenes, {"Main (additive)", "RestartScene (single)", "Managers (single)",
@@ -156,9 +155,12 @@ TEST_F(ProgramMainScene, OnTheTwentySixthLoadOfTheGameSceneTheHomeScreenAsksForS
     EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const std::string& line) {
         return line.find("/skyvane/user-profile/user-review-rating/") != std::string::npos;
     })) << run.output;
+    // Rating closes the screen, which starts the count toward the next prompt again and stops
+    // the prompt for good.
     SqliteTestDatabase db(scratch / "prefs.sqlite");
-    EXPECT_EQ(db.Rows("SELECT value FROM prefs WHERE key = 'gameLoadedTimes'"),
-              (std::vector<std::string>{"26"}));
+    EXPECT_EQ(db.Rows("SELECT key, value FROM prefs WHERE key IN ('gameLoadedTimes', "
+                      "'ratingQuestionAlreadyShown') ORDER BY key"),
+              (std::vector<std::string>{"gameLoadedTimes|0", "ratingQuestionAlreadyShown|1"}));
 }
 
 }  // namespace

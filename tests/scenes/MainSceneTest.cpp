@@ -73,12 +73,11 @@ TEST_F(MainSceneTest, TheFloorsHoldTheNavbarsScreensTheBetScreensAndTheIsolatedO
     for (const auto& screen : navigator->isolatedScreens) {
         isolated.push_back(screen ? screen->gameObject().name : "none");
     }
-    EXPECT_EQ(isolated, (std::vector<std::string>{"LoginScreen", "MigrateFromGuestScreen",
-                                                  "AboutScreen", "SettingsScreen",
-                                                  "ClaimBetScreen", "ShopScreen",
-                                                  "UpgradeWagerLimitScreen",
-                                                  "DailyLoginBonusScreen",
-                                                  "CelebrityClaimBetScreen"}));
+    EXPECT_EQ(isolated,
+              (std::vector<std::string>{"LoginScreen", "MigrateFromGuestScreen", "AboutScreen",
+                                        "SettingsScreen", "ClaimBetScreen", "ShopScreen",
+                                        "UpgradeWagerLimitScreen", "DailyLoginBonusScreen",
+                                        "CelebrityClaimBetScreen"}));
     // Without a profile the home screen sends the player to the login screen.
     EXPECT_EQ(ActiveName(), "LoginScreen");
 }

@@ -106,6 +106,13 @@ const MoveCase kMoves[] = {
      [](CameraController& nav) { nav.TeleportToScreen(Named("Screen B"), 5, false); },
      {"B exit", "B enter", "B data 5", "change Screen B"},
      "Screen B"},
+    {"a second teleport in the frame to the screen a move goes to enters it once",
+     [](CameraController& nav) {
+         nav.TeleportToScreen(Named("Isolated"));
+         nav.TeleportToScreen(Named("Isolated"));
+     },
+     {"B exit", "I enter", "change Isolated"},
+     "Isolated"},
     {"a teleport to the isolated screen",
      [](CameraController& nav) { nav.TeleportToScreen(Named("Isolated")); },
      {"B exit", "I enter", "change Isolated"},
