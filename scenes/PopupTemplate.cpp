@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/localization/LocalizationManager.h"
+#include "scenes/RectPlacement.h"
+#include "screens/popup/PopupGlowMove.h"
+#include "screens/popup/PopupScreen.h"
 #include "core/shell/LoadinImageRotator.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -14,9 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/RectPlacement.h"
-#include "screens/popup/PopupGlowMove.h"
-#include "screens/popup/PopupScreen.h"
 
 namespace scenes {
 
