@@ -388,6 +388,23 @@ TEST_F(DailyLoginBonusScreenTest, AClaimThatComesBackAfterThePlayerLeftOnlyReads
     EXPECT_FALSE(RewardShown());
 }
 
+TEST_F(DailyLoginBonusScreenTest, ABonusReadThatComesBackAfterThePlayerLeftMovesNothing) {
+    const std::string none = R"({"availableTimestamp":1767272400})";
+    transport.On(
+        HttpMethod::Get, kDaily + "/available-bonus/player",
+        std::vector<FakeAnswer>{FakeAnswer::Text(200, none), FakeAnswer::Text(200, none, 2.0)});
+    Wake();
+    SignIn();
+    Enter();
+    engine.StepSeconds(0.5);
+    JumpTo("CelebrityScreen");
+    engine::LogCapture log;
+    engine.StepSeconds(3);
+    EXPECT_EQ(SentTo(kDaily + "/available-bonus/").size(), 2u);
+    EXPECT_FALSE(log.Has(LogLevel::Info, "No daily bonuses to claim"));
+    EXPECT_EQ(ActiveName(), "CelebrityScreen");
+}
+
 TEST_F(DailyLoginBonusScreenTest, ALaterVisitClaimsAgainWithTheRollersStandingUntilTheReveal) {
     transport.On(HttpMethod::Get, kClaim,
                  std::vector<FakeAnswer>{
