@@ -388,6 +388,46 @@ TEST_F(DailyLoginBonusScreenTest, AClaimThatComesBackAfterThePlayerLeftOnlyReads
     EXPECT_FALSE(RewardShown());
 }
 
+TEST_F(DailyLoginBonusScreenTest, ABonusReadThatComesBackAfterThePlayerLeftMovesNothing) {
+    const std::string none = R"({"availableTimestamp":1767272400})";
+    transport.On(
+        HttpMethod::Get, kDaily + "/available-bonus/player",
+        std::vector<FakeAnswer>{FakeAnswer::Text(200, none), FakeAnswer::Text(200, none, 2.0)});
+    Wake();
+    SignIn();
+    Enter();
+    engine.StepSeconds(0.5);
+    JumpTo("CelebrityScreen");
+    engine::LogCapture log;
+    engine.StepSeconds(3);
+    EXPECT_EQ(SentTo(kDaily + "/available-bonus/").size(), 2u);
+    EXPECT_FALSE(log.Has(LogLevel::Info, "No daily bonuses to claim"));
+    EXPECT_EQ(ActiveName(), "CelebrityScreen");
+}
+
+TEST_F(DailyLoginBonusScreenTest, ALaterVisitClaimsAgainWithTheRollersStandingUntilTheReveal) {
+    transport.On(HttpMethod::Get, kClaim,
+                 std::vector<FakeAnswer>{
+                     Claimed(R"({"name":"Day 3","cash":300,"coins":1,"cashMultiplier":2})"),
+                     Claimed(R"({"name":"Day 4","cash":200,"coins":1,"cashMultiplier":0.5})")});
+    Wake();
+    SignIn();
+    Enter();
+    engine.StepSeconds(5);
+    ASSERT_EQ(MiddleSymbol(*screen->cashRoller), 2);
+    JumpTo("HomeScreen");
+
+    Enter();
+    engine.StepSeconds(1.5);
+    EXPECT_EQ(Claims(), 2u);
+    EXPECT_TRUE(Standing(*screen->cashRoller));
+    EXPECT_EQ(MiddleSymbol(*screen->cashRoller), 2);
+    engine.StepSeconds(3);
+    EXPECT_EQ(screen->rewardText->text(), "<sprite=0>200 <sprite=1>1");
+    EXPECT_TRUE(Standing(*screen->cashRoller));
+    EXPECT_EQ(MiddleSymbol(*screen->cashRoller), 0);
+}
+
 struct Look {
     const char* language;
     const char* day;
