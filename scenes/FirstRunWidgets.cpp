@@ -107,6 +107,15 @@ Text& Label(GameObject& parent, std::string name, const std::string& key, Vector
     return label;
 }
 
+void ScaleRichSizes(Text& label, float factor) {
+    label.SetFontSize(label.fontSize() / factor);
+    label.SetFontSizeMin(label.fontSizeMin() / factor);
+    label.SetFontSizeMax(label.fontSizeMax() / factor);
+    RectTransform& rect = label.rectTransform();
+    rect.SetSizeDelta(rect.sizeDelta() * (1.0f / factor));
+    rect.SetLocalScale(Vector3(factor, factor, 1.0f));
+}
+
 GameObject& ActionButton(GameObject& parent, std::string name, const std::string& key,
                          Vector2 position, Vector2 size, std::function<void()> action,
                          const char* picture) {

@@ -39,6 +39,9 @@ engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Spr
 engine::Text& Label(engine::GameObject& parent, std::string name, const std::string& key,
                     engine::Vector2 position, engine::Vector2 size, float fontSize,
                     engine::Color color);
+// Shrinks the label's own type by the factor and enlarges the label by it, so that it looks as
+// before while the absolute sizes of its rich text ("<size=5>") read that much larger.
+void ScaleRichSizes(engine::Text& label, float factor);
 // A button with a localized label that calls the action when pressed.
 engine::GameObject& ActionButton(engine::GameObject& parent, std::string name,
                                  const std::string& key, engine::Vector2 position,

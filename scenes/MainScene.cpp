@@ -83,6 +83,9 @@ constexpr float kIsolatedSpacing = 1400.0f;
 constexpr int kLandscapeColumns = 7;
 constexpr float kLandscapeBottom = -kScreenHeight / 2.0f;
 
+// Enlarges the absolute sizes in the wind label's text: a unit of size 5 reads at 30.
+constexpr float kWindUnitScale = 6.0f;
+
 Color Hex(const char* hex, float alpha = 1.0f) {
     Color color = ::AuxiliaryMethods::HexToColor(hex);
     color.a = alpha;
@@ -361,8 +364,10 @@ void WeatherArea(GameObject& content, skyvane::HomeScreen& home) {
     element.temperatureText = &Label(content, "Temperature", "", Vector2(0.0f, 195.0f),
                                      Vector2(700.0f, 180.0f), 160.0f, kWhite);
     element.temperatureText->SetFontStyle(engine::FontStyle::Bold);
+    // The wind's unit is written at an absolute size of 5, meant to read small under the number.
     element.windText =
-        &Label(content, "Wind", "", Vector2(0.0f, 75.0f), Vector2(700.0f, 70.0f), 52.0f, kWhite);
+        &Label(content, "Wind", "", Vector2(0.0f, 45.0f), Vector2(700.0f, 130.0f), 52.0f, kWhite);
+    first_run::ScaleRichSizes(*element.windText, kWindUnitScale);
     element.loadingIndicatorGO = &first_run::Spinner(content, Vector2(0.0f, 450.0f), 160.0f);
     home.currentWeatherArea = &element;
 }

@@ -119,6 +119,8 @@ void CurrentWeather(GameObject& canvas, skyvane::WeatherAppScript& screen) {
                                      Vector2(420.0f, 200.0f), 150.0f, kBodyText);
     element.windText = &Label(body, "Wind", "", Vector2(200.0f, -150.0f), Vector2(420.0f, 130.0f),
                               52.0f, kMutedText);
+    // The unit is written at an absolute size of 5, meant to read small under the number.
+    ScaleRichSizes(*element.windText, 6.0f);
     element.loadingIndicatorGO = &Spinner(body, Vector2(0.0f, -20.0f), 140.0f);
     screen.currentWeatherElement = &element;
 }
