@@ -1,6 +1,6 @@
 // The weather-data service under "/skyvane/weather-data": the current weather of a station, its
-// cached forecast of the next 24 hours and one forecast hour by UTC date. It holds no state:
-// the weather comes from the model of WeatherArea.h.
+// cached forecast of the next four days, hour by hour, and one forecast hour by UTC date. It holds
+// no state: the weather comes from the model of WeatherArea.h.
 #include "standin/WeatherArea.h"
 
 #include <algorithm>
@@ -127,7 +127,8 @@ void Register(Context& context) {
                     }
                     double nextHour = (std::floor(clock.Now() / kHour) + 1) * kHour;
                     nlohmann::json forecasts = nlohmann::json::array();
-                    for (int k = 0; k < 24; ++k) {
+                    // Four days, so that the coming days' list has whole days and nights.
+                    for (int k = 0; k < 4 * 24; ++k) {
                         forecasts.push_back(
                             ForecastEntryJson(WeatherAt(seed, *station, nextHour + k * kHour)));
                     }

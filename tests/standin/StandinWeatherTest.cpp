@@ -79,7 +79,7 @@ TEST_F(StandinWeatherTest, ThePlayersStationGetsItsCurrentWeatherAndA24HourForec
 
     const auto& forecasts = weather.ForecastWeather()->forecasts;
     ASSERT_TRUE(forecasts);
-    ASSERT_EQ(forecasts->size(), 24u);
+    ASSERT_EQ(forecasts->size(), 96u);
     int warmest = 0;
     for (size_t i = 0; i < forecasts->size(); ++i) {
         const HourlyWeatherForecast& hour = (*forecasts)[i];
