@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
+
+#include "core/AuxiliaryMethods.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -138,6 +140,26 @@ engine::Toggle& ChipToggle(GameObject& parent, std::string name, const std::stri
     toggle.SetGroup(&group);
     toggle.onValueChanged.AddListener(object, std::move(changed));
     return toggle;
+}
+
+engine::Color Hex(const char* hex, float alpha) {
+    engine::Color color = ::AuxiliaryMethods::HexToColor(hex);
+    color.a = alpha;
+    return color;
+}
+
+GameObject& Widget(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
+    engine::RectTransform& rect = engine::AddWidget<engine::RectTransform>(parent, std::move(name));
+    Place(rect, position, size);
+    return rect.gameObject();
+}
+
+GameObject& Badge(GameObject& parent, std::string name, Vector2 position) {
+    Image& badge =
+        first_run::Picture(parent, std::move(name), engine::Resources::LoadSprite("UI/Game/Badge"),
+                           position, Vector2(64.0f, 64.0f));
+    badge.gameObject().SetActive(false);
+    return badge.gameObject();
 }
 
 }  // namespace scenes::game

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -54,5 +55,13 @@ engine::GameObject& RowButton(engine::GameObject& parent, std::string name, cons
 engine::Toggle& ChipToggle(engine::GameObject& parent, std::string name, const std::string& key,
                            engine::Vector2 position, engine::Vector2 size,
                            engine::ToggleGroup& group, std::function<void(bool)> changed);
+
+// A colour given as hexadecimal ("1F2437"), with an alpha.
+engine::Color Hex(const char* hex, float alpha = 1.0f);
+// An empty widget at a position with a size, to group others.
+engine::GameObject& Widget(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                           engine::Vector2 size);
+// A red dot in the corner of whatever it marks, hidden until its screen shows it.
+engine::GameObject& Badge(engine::GameObject& parent, std::string name, engine::Vector2 position);
 
 }  // namespace scenes::game

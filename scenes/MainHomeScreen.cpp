@@ -1,0 +1,312 @@
+#include "scenes/MainHomeScreen.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/shell/LoadingScript.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Template.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/FirstRunWidgets.h"
+#include "scenes/GameScreenWidgets.h"
+#include "scenes/RectPlacement.h"
+#include "screens/general/HomeScreen.h"
+#include "screens/navigation/VerticalSliderScreenController.h"
+#include "screens/tutorial/TutorialScreen.h"
+#include "weather/CurrentWeatherElement.h"
+#include "weather/Decorations.h"
+
+namespace scenes::game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::Vector2;
+using engine::Vector3;
+using first_run::kBodyText;
+using first_run::kWhite;
+using first_run::Label;
+using first_run::Picture;
+using skyvane::ScreenController;
+
+// Enlarges the absolute sizes in the wind label's text: a unit of size 5 reads at 30.
+constexpr float kWindUnitScale = 6.0f;
+
+// A picture that can be tapped, as the landscape's decorations are.
+GameObject& PictureButton(GameObject& parent, std::string name, const char* picture,
+                          Vector2 position, Vector2 size) {
+    Image& image = engine::AddWidget<Image>(parent, std::move(name));
+    image.SetSprite(engine::Resources::LoadSprite(picture));
+    image.SetPreserveAspect(true);
+    Place(image.rectTransform(), position, size);
+    image.gameObject().AddComponent<engine::Button>();
+    return image.gameObject();
+}
+
+// A busy indicator: its "Spinner" child shows while "isLoading" is set.
+std::shared_ptr<const engine::AnimatorController> BusyAnimations() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        using engine::AnimationTrack;
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->parameters.push_back({"isLoading", engine::AnimatorParameterType::Bool, 0.0f});
+        engine::AnimatorState idle;
+        idle.name = "Idle";
+        idle.tracks.push_back(AnimationTrack::Active("Spinner", {{0.0f, false}}));
+        idle.transitions.push_back({"Busy", {{engine::AnimatorConditionMode::If, "isLoading"}}});
+        engine::AnimatorState busy;
+        busy.name = "Busy";
+        busy.tracks.push_back(AnimationTrack::Active("Spinner", {{0.0f, true}}));
+        busy.transitions.push_back({"Idle", {{engine::AnimatorConditionMode::IfNot, "isLoading"}}});
+        made->states = {idle, busy};
+        made->defaultState = "Idle";
+        return made;
+    }();
+    return controller;
+}
+
+void WeatherArea(GameObject& content, skyvane::HomeScreen& home) {
+    auto& element = content.AddComponent<skyvane::CurrentWeatherElement>();
+    skyvane::HomeScreen* owner = &home;
+    GameObject& station = first_run::ActionButton(
+        content, "Btn_OnClickBackToWeatherApp", "", Vector2(0.0f, 690.0f), Vector2(820.0f, 110.0f),
+        [owner] { owner->Btn_OnClickBackToWeatherApp(); }, "UI/ButtonSecondary");
+    Picture(station, "Pin", engine::Resources::LoadSprite("UI/LocationPin"), Vector2(-350.0f, 4.0f),
+            Vector2(70.0f, 70.0f));
+    element.locationText = station.GetComponentInChildren<Text>();
+    element.locationText->rectTransform().SetSizeDelta(Vector2(-200.0f, 0.0f));
+    element.overcastImg =
+        &Picture(content, "Overcast", nullptr, Vector2(0.0f, 450.0f), Vector2(340.0f, 340.0f));
+    element.temperatureText = &Label(content, "Temperature", "", Vector2(0.0f, 195.0f),
+                                     Vector2(700.0f, 180.0f), 160.0f, kWhite);
+    element.temperatureText->SetFontStyle(engine::FontStyle::Bold);
+    // The wind's unit is written at an absolute size of 5, meant to read small under the number.
+    element.windText =
+        &Label(content, "Wind", "", Vector2(0.0f, 45.0f), Vector2(700.0f, 130.0f), 52.0f, kWhite);
+    first_run::ScaleRichSizes(*element.windText, kWindUnitScale);
+    element.loadingIndicatorGO = &first_run::Spinner(content, Vector2(0.0f, 450.0f), 160.0f);
+    home.currentWeatherArea = &element;
+}
+
+void PlayAndResults(GameObject& content, skyvane::HomeScreen& home, int betFloor) {
+    skyvane::HomeScreen* owner = &home;
+    GameObject& play = first_run::ActionButton(
+        content, "Btn_OnPlayClick", "play", Vector2(0.0f, -320.0f), Vector2(620.0f, 170.0f),
+        [owner, betFloor] { owner->Btn_OnPlayClick(betFloor); });
+    play.GetComponentInChildren<Text>()->SetFontSize(64.0f);
+    home.betButton = play.GetComponent<engine::Button>();
+
+    // Claim mode: the results button covers the play button.
+    GameObject& results = first_run::ActionButton(
+        content, "Btn_Results", "home.claim", Vector2(0.0f, -320.0f), Vector2(620.0f, 170.0f),
+        [owner, betFloor] { owner->Btn_Results(betFloor); });
+    Picture(results, "Icon", engine::Resources::LoadSprite("UI/Game/Results"),
+            Vector2(-230.0f, 6.0f), Vector2(110.0f, 110.0f));
+    results.SetActive(false);
+    home.resultsButton = &results;
+    home.notificationsIndicator = &Badge(results, "ResultsBadge", Vector2(-290.0f, 70.0f));
+
+    Image& counter =
+        Picture(content, "NotificationsCounter", engine::Resources::LoadSprite("UI/Game/Badge"),
+                Vector2(290.0f, -240.0f), Vector2(96.0f, 96.0f));
+    home.notificationsCounterText = &Label(counter.gameObject(), "Count", "", Vector2(0.0f, 2.0f),
+                                           Vector2(80.0f, 70.0f), 44.0f, kWhite);
+    home.notificationsCounterText->SetFontStyle(engine::FontStyle::Bold);
+    counter.gameObject().SetActive(false);
+    home.notificationsCounter = &counter.gameObject();
+
+    GameObject& busy = Widget(content, "Loading", Vector2(0.0f, -470.0f), Vector2(90.0f, 90.0f));
+    GameObject& spinner = first_run::Spinner(busy, Vector2(0.0f, 0.0f), 80.0f);
+    spinner.name = "Spinner";
+    auto& animator = busy.AddComponent<engine::Animator>();
+    animator.SetController(BusyAnimations());
+    auto& loading = busy.AddComponent<skyvane::LoadingScript>();
+    loading.LoadingAnimator = &animator;
+    home.loading = &loading;
+}
+
+void Decorations(GameObject& content) {
+    // The sheep grazes on the near hills; a tap shows a heart over it for a while.
+    GameObject& sheep = PictureButton(content, "Btn_SheepTap", "Decorations/Sheep",
+                                      Vector2(-330.0f, -650.0f), Vector2(220.0f, 160.0f));
+    auto& sheepScript = sheep.AddComponent<skyvane::SheepScript>();
+    sheep.GetComponent<engine::Button>()->onClick.AddListener(
+        sheep, [script = &sheepScript] { script->Btn_SheepTap(); });
+    GameObject* sheepObject = &sheep;
+    sheepScript.instantiateThis = engine::Template("SheepHeart", [sheepObject]() -> GameObject& {
+        Image& heart = Picture(*sheepObject, "SheepHeart",
+                               engine::Resources::LoadSprite("Decorations/SheepHeart"),
+                               Vector2(40.0f, 130.0f), Vector2(90.0f, 90.0f));
+        return heart.gameObject();
+    });
+
+    // A cloud bobs slowly beside the weather.
+    Image& cloud = Picture(content, "Cloud", engine::Resources::LoadSprite("Decorations/Cloud"),
+                           Vector2(-380.0f, 470.0f), Vector2(260.0f, 140.0f));
+    auto& bob = cloud.gameObject().AddComponent<skyvane::CloudVerticalOffsetter>();
+    bob.minyPos = 440.0f;
+    bob.maxyPos = 500.0f;
+    bob.deltaTime = 2.5f;
+    bob.maxSpeed = 40.0f;
+}
+
+engine::GameObject& Balloon(GameObject& content) {
+    GameObject& balloon = PictureButton(content, "Btn_Balloon", "Decorations/Balloon",
+                                        Vector2(390.0f, 470.0f), Vector2(130.0f, 195.0f));
+    auto& script = balloon.AddComponent<skyvane::FlyingBaloonScript>();
+    script.button = balloon.GetComponent<engine::Button>();
+    script.button->onClick.AddListener(balloon, [&script] { script.OnTouch(); });
+    // "rekt" swaps the balloon for its burst puff, which fades before the balloon goes.
+    using engine::AnimationTrack;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters.push_back({"rekt", engine::AnimatorParameterType::Trigger, 0.0f});
+    engine::AnimatorState flying;
+    flying.name = "Flying";
+    flying.duration = 4.0f;
+    flying.loop = true;
+    flying.tracks.push_back(AnimationTrack::Position("", {{0.0f, Vector3(390.0f, 470.0f, 0.0f)},
+                                                          {2.0f, Vector3(390.0f, 500.0f, 0.0f)},
+                                                          {4.0f, Vector3(390.0f, 470.0f, 0.0f)}}));
+    flying.transitions.push_back({"Burst", {{engine::AnimatorConditionMode::If, "rekt"}}});
+    engine::AnimatorState burst;
+    burst.name = "Burst";
+    burst.duration = 1.0f;
+    burst.tracks.push_back(AnimationTrack::Alpha("Burst", {{0.0f, 1.0f}, {1.0f, 0.0f}}));
+    burst.tracks.push_back(AnimationTrack::Active("Burst", {{0.0f, true}}));
+    controller->states = {flying, burst};
+    controller->defaultState = "Flying";
+    Image& puff =
+        Picture(balloon, "Burst", engine::Resources::LoadSprite("Decorations/BalloonBurst"),
+                Vector2(0.0f, 0.0f), Vector2(200.0f, 200.0f));
+    puff.gameObject().AddComponent<engine::CanvasGroup>();
+    puff.gameObject().SetActive(false);
+    script.anim = &balloon.AddComponent<engine::Animator>();
+    script.anim->SetController(std::move(controller));
+    return balloon;
+}
+
+// One tutorial step: a bubble with the step's text, its own buttons and a skip question.
+struct TutorialLook {
+    std::string category;
+    int number = 0;
+    bool last = false;
+    std::string textKey;
+    Vector2 bubble;
+    // Whether the step has its own button to go on (the second step is claimed by playing).
+    bool claimButton = true;
+    Vector2 bubbleSize = Vector2(920.0f, 340.0f);
+};
+
+skyvane::TutorialScreen& TutorialStep(GameObject& tutorials, GameObject& dimmed,
+                                      ScreenController& screen, const TutorialLook& look) {
+    GameObject& object =
+        tutorials.AddChild("Tutorial " + look.category + " " + std::to_string(look.number));
+    engine::GetRectTransform(object);
+    Stretch(engine::GetRectTransform(object));
+    auto& step = object.AddComponent<skyvane::TutorialScreen>();
+    step.tutorialCategory = look.category;
+    step.tutorialNumber = look.number;
+    step.isTutorialLastScreen = look.last;
+    step.screenToBlockSwipe = &screen;
+    step.tutorialOverlay = &dimmed;
+    skyvane::TutorialScreen* owner = &step;
+
+    Image& bubble = engine::AddWidget<Image>(object, "Bubble");
+    bubble.SetSprite(engine::Resources::LoadSprite("UI/Game/Bubble"));
+    bubble.SetType(Image::Type::Sliced);
+    Place(bubble.rectTransform(), look.bubble, look.bubbleSize);
+    GameObject& content = bubble.gameObject();
+    const float buttonsY = -look.bubbleSize.y / 2.0f + 90.0f;
+    const float textHeight = look.bubbleSize.y - 170.0f;
+    // The home screen writes the first step's text itself, so that label keeps no key of its own.
+    step.tutorialInfoText =
+        &Label(content, "Text", look.number == 0 && look.category == "mainMode" ? "" : look.textKey,
+               Vector2(0.0f, buttonsY + 55.0f + textHeight / 2.0f), Vector2(840.0f, textHeight),
+               44.0f, kBodyText);
+    if (look.claimButton) {
+        first_run::ActionButton(content, "Btn_ClaimAndActivateNextScreen", "tutorial.next",
+                                Vector2(170.0f, buttonsY), Vector2(380.0f, 110.0f),
+                                [owner] { owner->Btn_ClaimAndActivateNextScreen(0.0f); });
+    }
+    first_run::ActionButton(
+        content, "Btn_ShowSkipConfirmation", "tutorial.skip",
+        Vector2(look.claimButton ? -220.0f : 0.0f, buttonsY), Vector2(300.0f, 100.0f),
+        [owner] { owner->Btn_ShowSkipConfirmation(); }, "UI/ButtonSecondary");
+    content.SetActive(false);
+    step.tutorialContentObject = &content;
+
+    Image& skip = engine::AddWidget<Image>(object, "SkipQuestion");
+    skip.SetSprite(engine::Resources::LoadSprite("UI/Panel"));
+    skip.SetType(Image::Type::Sliced);
+    Place(skip.rectTransform(), look.bubble, Vector2(920.0f, 400.0f));
+    Label(skip.gameObject(), "Question", "tutorial.skip.question", Vector2(0.0f, 70.0f),
+          Vector2(820.0f, 180.0f), 46.0f, kBodyText);
+    first_run::ActionButton(skip.gameObject(), "Btn_SkipWholeTutorial", "yes",
+                            Vector2(-200.0f, -110.0f), Vector2(320.0f, 120.0f),
+                            [owner] { owner->Btn_SkipWholeTutorial(); });
+    first_run::ActionButton(
+        skip.gameObject(), "Btn_ShowTutorialContent", "no", Vector2(200.0f, -110.0f),
+        Vector2(320.0f, 120.0f), [owner] { owner->Btn_ShowTutorialContent(); },
+        "UI/ButtonSecondary");
+    skip.gameObject().SetActive(false);
+    step.tutorialSkipObject = &skip.gameObject();
+    return step;
+}
+
+void Tutorials(GameObject& screen, HomeScreenParts& home, ScreenController& controller) {
+    GameObject& tutorials = Widget(screen, "Tutorials", Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
+    Stretch(engine::GetRectTransform(tutorials));
+    skyvane::TutorialScreen& first =
+        TutorialStep(tutorials, *home.content, controller,
+                     {"mainMode", 0, false, "", Vector2(0.0f, -590.0f), true});
+    // The second step points at the play button and leaves it working: pressing it claims the
+    // step.
+    skyvane::TutorialScreen& second =
+        TutorialStep(tutorials, *home.content, controller,
+                     {"mainMode", 1, true, "tutorial.mainMode.1", Vector2(0.0f, -95.0f), false,
+                      Vector2(920.0f, 260.0f)});
+    second.hideOverlayOnStart = false;
+    first.nextTutorialWindow = &second;
+    skyvane::TutorialScreen& celebrity =
+        TutorialStep(tutorials, *home.content, controller,
+                     {"celebrity", 0, true, "tutorial.celebrity.0", Vector2(0.0f, -590.0f), true});
+    celebrity.shouldFinishTutorial = "mainMode";
+    Image& face = Picture(*celebrity.tutorialContentObject, "Celebrity",
+                          engine::Resources::LoadSprite("UI/CelebrityDefaultMini"),
+                          Vector2(0.0f, 240.0f), Vector2(150.0f, 150.0f));
+    celebrity.celebrityImages.emplace_back(&face);
+    home.logic->tutorialScreenToShow = &first;
+    home.logic->tutorialScreenToShow1 = &second;
+    home.logic->tutorialCelebrityScreen0 = &celebrity;
+}
+
+}  // namespace
+
+HomeScreenParts BuildHomeScreen(int betFloor) {
+    GameObject& screen = game::SliderScreen("HomeScreen", Vector3(0.0f, 0.0f, 0.0f));
+    auto& controller = *screen.GetComponent<skyvane::VerticalSliderScreenController>();
+    HomeScreenParts parts;
+    parts.logic = &screen.AddComponent<skyvane::HomeScreen>();
+    // Everything but the tutorials, so that a tutorial step can dim it.
+    GameObject& content = Widget(screen, "Content", Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
+    Stretch(engine::GetRectTransform(content));
+    content.AddComponent<engine::CanvasGroup>();
+    parts.content = &content;
+    Decorations(content);
+    parts.balloon = &Balloon(content);
+    WeatherArea(content, *parts.logic);
+    PlayAndResults(content, *parts.logic, betFloor);
+    Tutorials(screen, parts, controller);
+    return parts;
+}
+
+}  // namespace scenes::game
