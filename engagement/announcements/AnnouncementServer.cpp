@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
-#include "engagement/SideModeReply.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 #include "engine/time/DateTime.h"
@@ -53,17 +53,17 @@ engine::Routine AnnouncementServer::RequestGetAnnoucements(std::string tags,
     const std::string before = AuxiliaryMethods::DateTimeToISO8601Format(engine::DateTime::Now());
     const std::string url = servicePath + "/announcements?after=" + PercentEncode(after) +
                             "&before=" + PercentEncode(before) + "&tags=" + PercentEncode(tags);
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(
         CustomRequest(url, CustomRequest::REQUEST_METHOD::GET, std::nullopt), reply);
     co_await std::move(send);
     std::optional<std::vector<Announcement>> announcements;
-    if (reply.failed) {
-        Log::Warning("Error while getting announcements: " + reply.errorText);
-    } else if (!reply.Readable()) {
-        Log::Error("Error while parsing announcements: " + reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while getting announcements: " + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("Error while parsing announcements: " + reply.message);
     } else {
-        announcements = ReadAnnouncements(reply.body);
+        announcements = ReadAnnouncements(reply.json);
     }
     if (cb) {
         cb(std::move(announcements));

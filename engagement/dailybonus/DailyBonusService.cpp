@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engagement/SideModeReply.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -21,18 +21,18 @@ CustomRequest Get(const std::string& url) {
 engine::Routine DailyBonusService::RequestDailyBonusesForUser(std::string userid,
                                                               std::string servicePath,
                                                               BonusCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(
         Get(servicePath + "/available-bonus/" + engine::PercentEncode(userid)), reply);
     co_await std::move(send);
     DailyBonusServer bonus;
-    if (reply.failed) {
-        Log::Warning("Error while getting available daily bonuses for user:\n" + reply.errorText);
-    } else if (!reply.Readable()) {
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while getting available daily bonuses for user:\n" + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error("Error while parsing daily bonus microservice request's response:\n" +
-                   reply.parseError);
+                   reply.message);
     } else {
-        bonus = DailyBonusServer(reply.body);
+        bonus = DailyBonusServer(reply.json);
     }
     if (cb) {
         cb(bonus);
@@ -41,16 +41,16 @@ engine::Routine DailyBonusService::RequestDailyBonusesForUser(std::string userid
 
 engine::Routine DailyBonusService::RequestDailyBonusWages(std::string servicePath,
                                                           WagesCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(Get(servicePath + "/daily-bonus"), reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(Get(servicePath + "/daily-bonus"), reply);
     co_await std::move(send);
     std::optional<DailyBonusWages> wages;
-    if (reply.failed) {
-        Log::Warning("Error while getting available daily bonuses wages " + reply.errorText);
-    } else if (!reply.Readable()) {
-        Log::Error("Error while parsing daily bonus wages " + reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while getting available daily bonuses wages " + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("Error while parsing daily bonus wages " + reply.message);
     } else {
-        wages = DailyBonusWages(reply.body);
+        wages = DailyBonusWages(reply.json);
     }
     if (cb) {
         cb(std::move(wages));
@@ -61,17 +61,17 @@ engine::Routine DailyBonusService::RequestClaimDailyBonus(std::string userid,
                                                           std::string servicePath,
                                                           std::string /*bonusName*/,
                                                           ClaimCallback cb) {
-    SideModeReply reply;
-    engine::Routine send =
-        SendWithRetries(Get(servicePath + "/claim-bonus/" + engine::PercentEncode(userid)), reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(
+        Get(servicePath + "/claim-bonus/" + engine::PercentEncode(userid)), reply);
     co_await std::move(send);
     std::optional<DailyBonusClaimedSever> claim;
-    if (reply.failed) {
-        Log::Error("Error while getting data from daily bonus claim request: " + reply.errorText);
-    } else if (!reply.Readable()) {
-        Log::Info("Error while parsing response for claim bonus request:\n" + reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Error("Error while getting data from daily bonus claim request: " + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Info("Error while parsing response for claim bonus request:\n" + reply.message);
     } else {
-        claim = DailyBonusClaimedSever(reply.body);
+        claim = DailyBonusClaimedSever(reply.json);
     }
     if (cb) {
         cb(std::move(claim));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engagement/SideModeReply.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -37,25 +37,24 @@ CustomRequest Get(std::string url) {
 
 engine::Routine LeaderboardService::RequestGlobalLeaderboards(std::string servicePath,
                                                               GlobalCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(Get(servicePath + "/top-players"), reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(Get(servicePath + "/top-players"), reply);
     co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning("Error while getting global leaderboards:\n" + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while getting global leaderboards:\n" + reply.message);
         if (cb) {
             cb(LeaderboardList{}, LeaderboardList{}, LeaderboardList{}, LeaderboardList{});
         }
         co_return;
     }
-    if (!reply.Readable()) {
-        Log::Error("Error while parsing global leaderboards request's response:\n" +
-                   reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("Error while parsing global leaderboards request's response:\n" + reply.message);
         if (cb) {
             cb(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
         }
         co_return;
     }
-    LeaderboardsServer boards(reply.body);
+    LeaderboardsServer boards(reply.json);
     if (cb) {
         cb(Ranked(std::move(boards.topPlayers)), Ranked(std::move(boards.topPlayersCelebrityMode)),
            Ranked(std::move(boards.topPlayersStarsCount)),
@@ -66,27 +65,27 @@ engine::Routine LeaderboardService::RequestGlobalLeaderboards(std::string servic
 engine::Routine LeaderboardService::RequestGetCurrentPlayerLeaderboards(std::string userid,
                                                                         std::string servicePath,
                                                                         PlayerCallback cb) {
-    SideModeReply reply;
+    ServiceReply reply;
     engine::Routine send =
-        SendWithRetries(Get(servicePath + "/v2/player/" + engine::PercentEncode(userid)), reply);
+        SendLinearForReply(Get(servicePath + "/v2/player/" + engine::PercentEncode(userid)), reply);
     co_await std::move(send);
     const LeaderboardsPlayerData empty;
-    if (reply.failed) {
-        Log::Warning("Error while getting current player leaderboards:\n" + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while getting current player leaderboards:\n" + reply.message);
         if (cb) {
             cb(empty, empty, empty, empty);
         }
         co_return;
     }
-    if (!reply.Readable()) {
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error("Error while parsing current player leaderboards request's response:\n" +
-                   reply.parseError);
+                   reply.message);
         if (cb) {
             cb(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
         }
         co_return;
     }
-    LeaderboardsCurrentPlayerServer own(reply.body);
+    LeaderboardsCurrentPlayerServer own(reply.json);
     if (!cb) {
         co_return;
     }

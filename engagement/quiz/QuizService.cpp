@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/requests/JsonBody.h"
-#include "engagement/SideModeReply.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -13,21 +13,21 @@ using engine::Log;
 
 engine::Routine QuizService::RequestGetNextQuiz(std::string userid, std::string servicePath,
                                                 NextQuizCallback cb) {
-    SideModeReply reply;
-    engine::Routine send =
-        SendWithRetries(CustomRequest(servicePath + "/next-quizz/" + engine::PercentEncode(userid),
-                                      CustomRequest::REQUEST_METHOD::GET, std::nullopt),
-                        reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(
+        CustomRequest(servicePath + "/next-quizz/" + engine::PercentEncode(userid),
+                      CustomRequest::REQUEST_METHOD::GET, std::nullopt),
+        reply);
     co_await std::move(send);
-    if (reply.failed) {
-        Log::Error("Error while getting next quizz from server: " + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Error("Error while getting next quizz from server: " + reply.message);
         co_return;
     }
     std::optional<NextQuizResponse> next;
-    if (!reply.Readable()) {
-        Log::Error("Exception while trying to deserialize response: " + reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("Exception while trying to deserialize response: " + reply.message);
     } else {
-        next = QuizzServer(reply.body).nextQuizz;
+        next = QuizzServer(reply.json).nextQuizz;
     }
     if (cb) {
         cb(std::move(next));
@@ -43,19 +43,19 @@ engine::Routine QuizService::RequestAnswerQuizz(std::string quizz_id, std::int32
     body["answerIndex"] = answerIndex;
     Log::Info("Sending quizz answer request with body: " +
               body.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-    SideModeReply reply;
-    engine::Routine send =
-        SendWithRetries(CustomRequest(servicePath + "/complete-quizz",
-                                      CustomRequest::REQUEST_METHOD::POST, JsonRequestBody(body)),
-                        reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(
+        CustomRequest(servicePath + "/complete-quizz", CustomRequest::REQUEST_METHOD::POST,
+                      JsonRequestBody(body)),
+        reply);
     co_await std::move(send);
     std::optional<CompleteQuizzResponse> answer;
-    if (reply.failed) {
-        Log::Error("Error while completing quizz: " + reply.errorText);
-    } else if (!reply.Readable()) {
-        Log::Error("Error while parsing complete quizz request:\n" + reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Error("Error while completing quizz: " + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("Error while parsing complete quizz request:\n" + reply.message);
     } else {
-        answer = CompleteQuizzResponse(reply.body);
+        answer = CompleteQuizzResponse(reply.json);
     }
     if (cb) {
         cb(std::move(answer));

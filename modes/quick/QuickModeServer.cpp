@@ -6,7 +6,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/requests/JsonBody.h"
 #include "core/requests/JsonFields.h"
-#include "engagement/SideModeReply.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -46,21 +46,21 @@ BetList ReadBets(const nlohmann::json& list) {
 }
 
 engine::Routine RequestRefill(std::string url, QuickModeServer::RefillCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(Get(std::move(url)), reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(Get(std::move(url)), reply);
     co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning("Error while getting refill:\n" + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while getting refill:\n" + reply.message);
         if (cb) {
-            cb(std::nullopt, reply.errorText);
+            cb(std::nullopt, reply.message);
         }
-    } else if (!reply.Readable()) {
-        Log::Error(reply.parseError);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error(reply.message);
         if (cb) {
             cb(std::nullopt, SomethingWrong());
         }
     } else if (cb) {
-        cb(QuickModeRefillServerObject(reply.body), ErrorOf(reply.body));
+        cb(QuickModeRefillServerObject(reply.json), ErrorOf(reply.json));
     }
 }
 
@@ -75,24 +75,24 @@ struct BetListLogs {
 // callback are those of the request that calls it.
 engine::Routine RequestBetList(std::string url, const char* listKey, BetListLogs logs,
                                QuickModeServer::BetListCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(Get(std::move(url)), reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(Get(std::move(url)), reply);
     co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning(logs.failure + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning(logs.failure + reply.message);
         if (cb) {
-            cb(std::nullopt, reply.errorText);
+            cb(std::nullopt, reply.message);
         }
         co_return;
     }
-    if (!reply.Readable()) {
-        Log::Error(logs.unreadable + reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error(logs.unreadable + reply.message);
         if (cb) {
             cb(std::nullopt, SomethingWrong());
         }
         co_return;
     }
-    const nlohmann::json* list = FieldOf(reply.body, listKey);
+    const nlohmann::json* list = FieldOf(reply.json, listKey);
     if (list == nullptr) {
         Log::Error(logs.noList);
         if (cb) {
@@ -102,28 +102,28 @@ engine::Routine RequestBetList(std::string url, const char* listKey, BetListLogs
     }
     BetList bets = ReadBets(*list);
     if (cb) {
-        cb(std::move(bets), ErrorOf(reply.body));
+        cb(std::move(bets), ErrorOf(reply.json));
     }
 }
 
 }  // namespace
 
 engine::Routine QuickModeServer::RequestGetRoundDetails(std::string servicePath, RoundCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(Get(servicePath + "/round"), reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(Get(servicePath + "/round"), reply);
     co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning("Error while getting round details:\n" + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while getting round details:\n" + reply.message);
         if (cb) {
-            cb(std::nullopt, reply.errorText);
+            cb(std::nullopt, reply.message);
         }
-    } else if (!reply.Readable()) {
-        Log::Error(reply.parseError);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error(reply.message);
         if (cb) {
             cb(std::nullopt, SomethingWrong());
         }
     } else if (cb) {
-        cb(QuickModeRoundServerObject(reply.body), ErrorOf(reply.body));
+        cb(QuickModeRoundServerObject(reply.json), ErrorOf(reply.json));
     }
 }
 
@@ -144,25 +144,25 @@ engine::Routine QuickModeServer::RequestGetBetsAvailable(std::string servicePath
 
 engine::Routine QuickModeServer::RequestGetBetsActive(std::string userID, std::string servicePath,
                                                       ActiveBetsCallback cb) {
-    SideModeReply reply;
+    ServiceReply reply;
     engine::Routine send =
-        SendWithRetries(Get(servicePath + "/bets/" + PercentEncode(userID) + "/active"), reply);
+        SendLinearForReply(Get(servicePath + "/bets/" + PercentEncode(userID) + "/active"), reply);
     co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning("Error while getting Bets active:\n" + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while getting Bets active:\n" + reply.message);
         if (cb) {
-            cb(std::nullopt, 0, reply.errorText);
+            cb(std::nullopt, 0, reply.message);
         }
         co_return;
     }
-    if (!reply.Readable()) {
-        Log::Error("Error while parsing GetBetsActive request " + reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("Error while parsing GetBetsActive request " + reply.message);
         if (cb) {
             cb(std::nullopt, 0, SomethingWrong());
         }
         co_return;
     }
-    if (!HasKey(reply.body, "activeBetsLimit")) {
+    if (!HasKey(reply.json, "activeBetsLimit")) {
         Log::Error("Error while parsing GetBetsActive request the reply has no activeBetsLimit");
         if (cb) {
             cb(std::nullopt, 0, SomethingWrong());
@@ -170,8 +170,8 @@ engine::Routine QuickModeServer::RequestGetBetsActive(std::string userID, std::s
         co_return;
     }
     std::int32_t limit = 0;
-    AuxiliaryMethods::JSONObjectGetField(reply.body, "activeBetsLimit", limit);
-    const nlohmann::json* list = FieldOf(reply.body, "activeBets");
+    AuxiliaryMethods::JSONObjectGetField(reply.json, "activeBetsLimit", limit);
+    const nlohmann::json* list = FieldOf(reply.json, "activeBets");
     if (list == nullptr) {
         Log::Error("Error while parsing GetBetsActive request the reply has no activeBets");
         if (cb) {
@@ -181,7 +181,7 @@ engine::Routine QuickModeServer::RequestGetBetsActive(std::string userID, std::s
     }
     BetList bets = ReadBets(*list);
     if (cb) {
-        cb(std::move(bets), limit, ErrorOf(reply.body));
+        cb(std::move(bets), limit, ErrorOf(reply.json));
     }
 }
 
@@ -203,30 +203,30 @@ engine::Routine QuickModeServer::RequestPlaceBet(std::string userID, std::string
     nlohmann::ordered_json body;
     body["playerID"] = userID;
     body["playerAgreed"] = playerAgreed;
-    SideModeReply reply;
-    engine::Routine send =
-        SendWithRetries(CustomRequest(servicePath + "/bets/place-template/" + PercentEncode(betID),
-                                      CustomRequest::REQUEST_METHOD::POST, JsonRequestBody(body)),
-                        reply);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(
+        CustomRequest(servicePath + "/bets/place-template/" + PercentEncode(betID),
+                      CustomRequest::REQUEST_METHOD::POST, JsonRequestBody(body)),
+        reply);
     co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning("Error while RequestPlaceBet:\n" + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while RequestPlaceBet:\n" + reply.message);
         if (cb) {
-            cb(std::nullopt, reply.errorText);
+            cb(std::nullopt, reply.message);
         }
         co_return;
     }
-    if (!reply.Readable()) {
-        Log::Error("Error while parsing PlaceBet request " + reply.parseError);
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error("Error while parsing PlaceBet request " + reply.message);
         if (cb) {
             cb(std::nullopt, SomethingWrong());
         }
         co_return;
     }
-    const nlohmann::json* bet = FieldOf(reply.body, "bet");
+    const nlohmann::json* bet = FieldOf(reply.json, "bet");
     QuickModeBetServerObject placed(bet != nullptr ? *bet : nlohmann::json());
     if (cb) {
-        cb(std::move(placed), ErrorOf(reply.body));
+        cb(std::move(placed), ErrorOf(reply.json));
     }
 }
 
@@ -245,22 +245,22 @@ engine::Routine QuickModeServer::RequestGetNotifications(std::string userID,
 engine::Routine QuickModeServer::RequestClaimNotifications(std::string userID,
                                                            std::string servicePath,
                                                            ClaimCallback cb) {
-    SideModeReply reply;
-    engine::Routine send = SendWithRetries(
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(
         Get(servicePath + "/notifications/" + PercentEncode(userID) + "/claim"), reply);
     co_await std::move(send);
-    if (reply.failed) {
-        Log::Warning("Error while RequestClaimNotifications:\n" + reply.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Warning("Error while RequestClaimNotifications:\n" + reply.message);
         if (cb) {
-            cb(reply.errorText);
+            cb(reply.message);
         }
-    } else if (!reply.Readable()) {
-        Log::Error(reply.parseError);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        Log::Error(reply.message);
         if (cb) {
             cb(SomethingWrong());
         }
     } else if (cb) {
-        cb(ErrorOf(reply.body));
+        cb(ErrorOf(reply.json));
     }
 }
 
