@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/requests/CustomRequest.h"
-#include "core/requests/FailedAnswer.h"
-#include "core/requests/JsonBody.h"
+#include "core/requests/JsonFields.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 #include "modes/celebrity/CelebrityNeighbours.h"
@@ -15,54 +15,40 @@ namespace {
 
 using engine::Log;
 using METHOD = CustomRequest::REQUEST_METHOD;
+using Kind = ServiceReply::Kind;
 
-// What one request's chain left: the body read into a tree, or why there is none.
-struct Reply {
-    CelebrityService::ReplyOutcome outcome = CelebrityService::ReplyOutcome::NetworkFailure;
-    nlohmann::json json;
-    std::string failure;
-};
-
-// Sends with the retries every celebrity request uses and reads the last answer.
-engine::Routine Exchange(CustomRequest request, Reply& reply) {
-    auto handler = [&reply](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
-        if (IsFailedAnswer(web)) {
-            reply.outcome = CelebrityService::ReplyOutcome::NetworkFailure;
-            reply.failure = web != nullptr ? web->error() : std::string();
-            return;
-        }
-        JsonBody body = ParseJsonBody(web->text());
-        if (!body.parsed) {
-            reply.outcome = CelebrityService::ReplyOutcome::Unreadable;
-            reply.failure = body.error;
-            return;
-        }
-        reply.outcome = CelebrityService::ReplyOutcome::Read;
-        reply.json = std::move(body.json);
-    };
-    engine::Routine send =
-        request.SendLinearBackoff(handler, CustomRequest::maxLinearBackoffRequestRepeats, 0);
-    co_await std::move(send);
+// How the manager learns why a reply gave no record.
+CelebrityService::ReplyOutcome OutcomeOf(Kind kind) {
+    switch (kind) {
+        case Kind::Failed:
+            return CelebrityService::ReplyOutcome::NetworkFailure;
+        case Kind::Unreadable:
+            return CelebrityService::ReplyOutcome::Unreadable;
+        case Kind::Read:
+            break;
+    }
+    return CelebrityService::ReplyOutcome::Read;
 }
 
 const char* const kDeserializeError = "Exception while trying to deserialize response: ";
 
 engine::Routine RequestBets(std::string url, CelebrityService::BetsCallback cb) {
-    Reply reply;
-    engine::Routine exchange = Exchange(CustomRequest(url, METHOD::GET, std::nullopt), reply);
+    ServiceReply reply;
+    engine::Routine exchange =
+        SendLinearForReply(CustomRequest(url, METHOD::GET, std::nullopt), reply);
     co_await std::move(exchange);
-    switch (reply.outcome) {
-        case CelebrityService::ReplyOutcome::NetworkFailure:
-            Log::Error("Error while getting bets data from server: " + reply.failure);
+    switch (reply.kind) {
+        case Kind::Failed:
+            Log::Error("Error while getting bets data from server: " + reply.message);
             // Called back all the same, so that a screen waiting for the bets can go on.
-            cb(std::nullopt, reply.outcome);
+            cb(std::nullopt, OutcomeOf(reply.kind));
             break;
-        case CelebrityService::ReplyOutcome::Unreadable:
-            Log::Error(kDeserializeError + reply.failure);
-            cb(std::nullopt, reply.outcome);
+        case Kind::Unreadable:
+            Log::Error(kDeserializeError + reply.message);
+            cb(std::nullopt, OutcomeOf(reply.kind));
             break;
-        case CelebrityService::ReplyOutcome::Read:
-            cb(CelebrityBetsServer(reply.json), reply.outcome);
+        case Kind::Read:
+            cb(CelebrityBetsServer(reply.json), OutcomeOf(reply.kind));
             break;
     }
 }
@@ -73,19 +59,20 @@ engine::Routine CelebrityService::RequestGetCelebrityForCurrentLocation(
     std::int32_t weatherStationId, std::string servicePath, CelebritiesCallback cb) {
     std::string url =
         servicePath + "/celebrities/celebrity/closest-to/" + std::to_string(weatherStationId);
-    Reply reply;
-    engine::Routine exchange = Exchange(CustomRequest(url, METHOD::GET, std::nullopt), reply);
+    ServiceReply reply;
+    engine::Routine exchange =
+        SendLinearForReply(CustomRequest(url, METHOD::GET, std::nullopt), reply);
     co_await std::move(exchange);
-    switch (reply.outcome) {
-        case ReplyOutcome::NetworkFailure:
-            Log::Error("Error while getting nearest celebrity data from server: " + reply.failure);
+    switch (reply.kind) {
+        case Kind::Failed:
+            Log::Error("Error while getting nearest celebrity data from server: " + reply.message);
             cb(std::nullopt);
             break;
-        case ReplyOutcome::Unreadable:
-            Log::Error(kDeserializeError + reply.failure);
+        case Kind::Unreadable:
+            Log::Error(kDeserializeError + reply.message);
             cb(std::nullopt);
             break;
-        case ReplyOutcome::Read:
+        case Kind::Read:
             cb(CelebritiesServerObject(reply.json));
             break;
     }
@@ -119,24 +106,21 @@ engine::Routine CelebrityService::RequestSendVoteToServer(VoteDataObject betData
     std::string url =
         servicePath + "/celebrity-bets/bet/" + engine::PercentEncode(betId) + "/participate";
     std::string body = betData.ToJson();
-    Reply reply;
-    engine::Routine exchange =
-        Exchange(CustomRequest(url, METHOD::POST, RequestBody(body.begin(), body.end())), reply);
+    ServiceReply reply;
+    engine::Routine exchange = SendLinearForReply(
+        CustomRequest(url, METHOD::POST, RequestBody(body.begin(), body.end())), reply);
     co_await std::move(exchange);
-    switch (reply.outcome) {
-        case ReplyOutcome::NetworkFailure:
-            Log::Error("Error while placing bet: " + reply.failure);
+    switch (reply.kind) {
+        case Kind::Failed:
+            Log::Error("Error while placing bet: " + reply.message);
             cb(std::nullopt);
             break;
-        case ReplyOutcome::Unreadable:
-            Log::Error("error while parsing bet placing response:" + reply.failure);
+        case Kind::Unreadable:
+            Log::Error("error while parsing bet placing response:" + reply.message);
             cb(std::nullopt);
             break;
-        case ReplyOutcome::Read: {
-            const nlohmann::json* bet = nullptr;
-            if (reply.json.is_object() && reply.json.contains("bet")) {
-                bet = &reply.json["bet"];
-            }
+        case Kind::Read: {
+            const nlohmann::json* bet = FieldOf(reply.json, "bet");
             cb(bet != nullptr ? CelebrityBetObject(*bet) : CelebrityBetObject());
             break;
         }
@@ -146,26 +130,27 @@ engine::Routine CelebrityService::RequestSendVoteToServer(VoteDataObject betData
 engine::Routine CelebrityService::RequestGetCelebrityMultipliers(std::string servicePath,
                                                                  MultipliersCallback cb) {
     std::string url = servicePath + "/celebrity-bets/wager-multipliers";
-    Reply reply;
-    engine::Routine exchange = Exchange(CustomRequest(url, METHOD::GET, std::nullopt), reply);
+    ServiceReply reply;
+    engine::Routine exchange =
+        SendLinearForReply(CustomRequest(url, METHOD::GET, std::nullopt), reply);
     co_await std::move(exchange);
-    if (reply.outcome == ReplyOutcome::Read) {
+    if (reply.kind == Kind::Read) {
         if (std::optional<std::string> offer = CelebrityMultipliers::UnreadableOffer(reply.json)) {
-            reply.outcome = ReplyOutcome::Unreadable;
-            reply.failure = *offer;
+            reply.kind = Kind::Unreadable;
+            reply.message = *offer;
         }
     }
-    switch (reply.outcome) {
-        case ReplyOutcome::NetworkFailure:
-            Log::Error("Error while getting bets data from server: " + reply.failure);
-            cb(std::nullopt, reply.outcome);
+    switch (reply.kind) {
+        case Kind::Failed:
+            Log::Error("Error while getting bets data from server: " + reply.message);
+            cb(std::nullopt, OutcomeOf(reply.kind));
             break;
-        case ReplyOutcome::Unreadable:
-            Log::Error(kDeserializeError + reply.failure);
-            cb(std::nullopt, reply.outcome);
+        case Kind::Unreadable:
+            Log::Error(kDeserializeError + reply.message);
+            cb(std::nullopt, OutcomeOf(reply.kind));
             break;
-        case ReplyOutcome::Read:
-            cb(CelebrityMultipliers(reply.json), reply.outcome);
+        case Kind::Read:
+            cb(CelebrityMultipliers(reply.json), OutcomeOf(reply.kind));
             break;
     }
 }
