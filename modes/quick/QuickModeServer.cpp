@@ -45,12 +45,15 @@ BetList ReadBets(const nlohmann::json& list) {
     return bets;
 }
 
-engine::Routine RequestRefill(std::string url, QuickModeServer::RefillCallback cb) {
+// A GET whose reply is one record; the failure's log line is the calling request's own.
+template <typename Record>
+engine::Routine RequestRecord(std::string url, const char* failureLog,
+                              std::function<void(std::optional<Record>, Error)> cb) {
     ServiceReply reply;
     engine::Routine send = SendLinearForReply(Get(std::move(url)), reply);
     co_await std::move(send);
     if (reply.kind == ServiceReply::Kind::Failed) {
-        Log::Warning("Error while getting refill:\n" + reply.message);
+        Log::Warning(failureLog + reply.message);
         if (cb) {
             cb(std::nullopt, reply.message);
         }
@@ -60,7 +63,7 @@ engine::Routine RequestRefill(std::string url, QuickModeServer::RefillCallback c
             cb(std::nullopt, SomethingWrong());
         }
     } else if (cb) {
-        cb(QuickModeRefillServerObject(reply.json), ErrorOf(reply.json));
+        cb(Record(reply.json), ErrorOf(reply.json));
     }
 }
 
@@ -109,22 +112,8 @@ engine::Routine RequestBetList(std::string url, const char* listKey, BetListLogs
 }  // namespace
 
 engine::Routine QuickModeServer::RequestGetRoundDetails(std::string servicePath, RoundCallback cb) {
-    ServiceReply reply;
-    engine::Routine send = SendLinearForReply(Get(servicePath + "/round"), reply);
-    co_await std::move(send);
-    if (reply.kind == ServiceReply::Kind::Failed) {
-        Log::Warning("Error while getting round details:\n" + reply.message);
-        if (cb) {
-            cb(std::nullopt, reply.message);
-        }
-    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
-        Log::Error(reply.message);
-        if (cb) {
-            cb(std::nullopt, SomethingWrong());
-        }
-    } else if (cb) {
-        cb(QuickModeRoundServerObject(reply.json), ErrorOf(reply.json));
-    }
+    return RequestRecord<QuickModeRoundServerObject>(
+        servicePath + "/round", "Error while getting round details:\n", std::move(cb));
 }
 
 engine::Routine QuickModeServer::RequestGetBetsAvailable(std::string servicePath,
@@ -187,14 +176,17 @@ engine::Routine QuickModeServer::RequestGetBetsActive(std::string userID, std::s
 
 engine::Routine QuickModeServer::RequestGetRefill(std::string userID, std::string servicePath,
                                                   RefillCallback cb) {
-    return RequestRefill(servicePath + "/refill/" + PercentEncode(userID), std::move(cb));
+    return RequestRecord<QuickModeRefillServerObject>(
+        servicePath + "/refill/" + PercentEncode(userID), "Error while getting refill:\n",
+        std::move(cb));
 }
 
 engine::Routine QuickModeServer::RequestUpgradePlayerRefill(std::string userID,
                                                             std::string servicePath,
                                                             RefillCallback cb) {
-    return RequestRefill(servicePath + "/refill/" + PercentEncode(userID) + "/upgrade",
-                         std::move(cb));
+    return RequestRecord<QuickModeRefillServerObject>(
+        servicePath + "/refill/" + PercentEncode(userID) + "/upgrade",
+        "Error while getting refill:\n", std::move(cb));
 }
 
 engine::Routine QuickModeServer::RequestPlaceBet(std::string userID, std::string betID,
