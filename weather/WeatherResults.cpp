@@ -22,27 +22,15 @@ void ReadText(const json& object, const char* key, std::string& field) {
     }
 }
 
-void ReadInt(const json& object, const char* key, std::int32_t& field) {
-    if (HasKey(object, key)) {
-        AuxiliaryMethods::JSONObjectGetField(object, key, field);
-    }
-}
-
-void ReadLong(const json& object, const char* key, std::int64_t& field) {
-    if (HasKey(object, key)) {
-        AuxiliaryMethods::JSONObjectGetField(object, key, field);
-    }
-}
-
 }  // namespace
 
 CurrentWeatherResult::CurrentWeatherResult(const json& json) {
     ReadText(json, "overcast", overcast);
-    ReadInt(json, "windspd_mph", windspd_mph);
-    ReadInt(json, "windspd_kph", windspd_kph);
-    ReadInt(json, "temp_f", temp_f);
-    ReadInt(json, "temp_c", temp_c);
-    ReadLong(json, "timestamp", timestamp);
+    AuxiliaryMethods::JSONObjectGetField(json, "windspd_mph", windspd_mph);
+    AuxiliaryMethods::JSONObjectGetField(json, "windspd_kph", windspd_kph);
+    AuxiliaryMethods::JSONObjectGetField(json, "temp_f", temp_f);
+    AuxiliaryMethods::JSONObjectGetField(json, "temp_c", temp_c);
+    AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
     ReadText(json, "location_code", location_code);
 }
 
@@ -57,15 +45,15 @@ std::string CurrentWeatherResult::ToString() const {
 }
 
 HourlyWeatherForecastResult::HourlyWeatherForecastResult(const json& json) {
-    ReadInt(json, "hour", hour);
-    ReadInt(json, "mday", mday);
-    ReadInt(json, "mon", mon);
-    ReadInt(json, "year", year);
-    ReadInt(json, "temp_c", temp_c);
-    ReadInt(json, "temp_f", temp_f);
-    ReadInt(json, "windspd_kph", windspd_kph);
-    ReadInt(json, "windspd_mph", windspd_mph);
-    ReadLong(json, "timestamp", timestamp);
+    AuxiliaryMethods::JSONObjectGetField(json, "hour", hour);
+    AuxiliaryMethods::JSONObjectGetField(json, "mday", mday);
+    AuxiliaryMethods::JSONObjectGetField(json, "mon", mon);
+    AuxiliaryMethods::JSONObjectGetField(json, "year", year);
+    AuxiliaryMethods::JSONObjectGetField(json, "temp_c", temp_c);
+    AuxiliaryMethods::JSONObjectGetField(json, "temp_f", temp_f);
+    AuxiliaryMethods::JSONObjectGetField(json, "windspd_kph", windspd_kph);
+    AuxiliaryMethods::JSONObjectGetField(json, "windspd_mph", windspd_mph);
+    AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
     ReadText(json, "overcast", overcast);
 }
 
@@ -89,14 +77,11 @@ std::string HourlyWeatherForecastResult::ToString() const {
 }
 
 HourlyWeatherResultsArray::HourlyWeatherResultsArray(const json& json) {
-    if (!json.is_object()) {
+    const nlohmann::json* list = FieldOf(json, "hourlyForecasts");
+    if (list == nullptr || !list->is_array()) {
         return;
     }
-    auto found = json.find("hourlyForecasts");
-    if (found == json.end() || !found->is_array()) {
-        return;
-    }
-    for (const nlohmann::json& element : *found) {
+    for (const nlohmann::json& element : *list) {
         hourlyForecasts.emplace_back(element);
     }
 }
