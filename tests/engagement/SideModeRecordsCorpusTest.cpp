@@ -3,9 +3,6 @@
 // the sanitizers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +13,7 @@
 #include "engagement/quiz/QuizRecords.h"
 #include "engine/log/Log.h"
 #include "modes/quick/QuickModeRecords.h"
+#include "support/Corpus.h"
 
 namespace {
 
@@ -84,19 +82,13 @@ void BuildWithValue(const json& value) {
 }
 
 TEST(SideModeRecordsCorpus, NoFileOfTheParsingCorpusBreaksARecord) {
-    const std::filesystem::path folder =
-        std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
     engine::Log::SetEnabled(false);
-    int files = 0;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(file.path(), std::ios::binary);
-        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int files = test::ForEachCorpusText([](const std::string& name, const std::string& body) {
         json parsed = json::parse(body, nullptr, false);
-        EXPECT_NO_THROW(BuildWithValue(parsed)) << file.path().filename();
+        EXPECT_NO_THROW(BuildWithValue(parsed)) << name;
         // The text itself as an announcement body and title.
-        EXPECT_NO_THROW(skyvane::Announcement("id", body, body, 0)) << file.path().filename();
-        ++files;
-    }
+        EXPECT_NO_THROW(skyvane::Announcement("id", body, body, 0)) << name;
+    });
     engine::Log::SetEnabled(true);
     EXPECT_GT(files, 300);
 }

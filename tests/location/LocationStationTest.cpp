@@ -1,9 +1,6 @@
 // The closest-station answers, the station look-up by id, the country test and the records.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +11,7 @@
 #include "core/requests/JsonBody.h"
 #include "location/LocationFixture.h"
 #include "location/LocationResponseData.h"
+#include "support/Corpus.h"
 
 namespace {
 
@@ -272,14 +270,9 @@ TEST(WeatherStationData, TheTextFormsNameEveryField) {
 
 // Every file of the parsing corpus as the whole body, as the station and as its coordinates.
 TEST(LocationRecords, NoFileOfTheParsingCorpusBreaksTheRecords) {
-    const std::filesystem::path folder =
-        std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int files = test::ForEachCorpusText([](const std::string& name, const std::string& text) {
         skyvane::JsonBody body = skyvane::ParseJsonBody(text);
-        EXPECT_EQ(body.parsed, body.error.empty()) << entry.path().filename();
+        EXPECT_EQ(body.parsed, body.error.empty()) << name;
         if (body.parsed) {
             skyvane::LocationResponseData whole(body.json);
             skyvane::LocationResponseData station(nlohmann::json{{"location", body.json}});
@@ -290,8 +283,7 @@ TEST(LocationRecords, NoFileOfTheParsingCorpusBreaksTheRecords) {
             (void)whole.ToString();
             (void)station.ToString();
         }
-        ++files;
-    }
+    });
     EXPECT_GT(files, 300);
 }
 

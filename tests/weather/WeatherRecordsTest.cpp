@@ -1,9 +1,6 @@
 // The weather records as the backend's answers build them, and the helpers that read them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonBody.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
+#include "support/Corpus.h"
 #include "weather/CurrentWeatherServer.h"
 #include "weather/HourlyWeatherFullForecast.h"
 #include "weather/Temperature.h"
@@ -188,34 +185,25 @@ TEST(Temperature, TheConstructorTakesTheLowerBoundFirst) {
 // Every file of the parsing corpus as a whole body, as a forecast list and as one field.
 TEST(WeatherRecords, NoFileOfTheParsingCorpusBreaksTheRecords) {
     DeviceClock clock(3600);
-    const std::filesystem::path folder =
-        std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        skyvane::JsonBody body = skyvane::ParseJsonBody(text);
-        if (body.parsed) {
-            CurrentWeatherServer whole(body.json);
-            (void)whole.ToString();
-            HourlyWeatherFullForecast list(json{{"forecasts", body.json}});
-            HourlyWeatherFullForecast forecast(body.json);
-            json current = CurrentBody();
-            json hour = HourBody(0);
-            for (const auto& [key, value] : current.items()) {
-                json changed = current;
-                changed[key] = body.json;
-                (void)CurrentWeatherServer(changed).ToString();
-            }
-            for (const auto& [key, value] : hour.items()) {
-                json changed = hour;
-                changed[key] = body.json;
-                HourlyWeatherForecast entry(changed);
-                (void)entry;
-            }
+    int files = test::ForEachCorpusTree([](const std::string&, const json& tree) {
+        CurrentWeatherServer whole(tree);
+        (void)whole.ToString();
+        HourlyWeatherFullForecast list(json{{"forecasts", tree}});
+        HourlyWeatherFullForecast forecast(tree);
+        json current = CurrentBody();
+        json hour = HourBody(0);
+        for (const auto& [key, value] : current.items()) {
+            json changed = current;
+            changed[key] = tree;
+            (void)CurrentWeatherServer(changed).ToString();
         }
-        ++files;
-    }
+        for (const auto& [key, value] : hour.items()) {
+            json changed = hour;
+            changed[key] = tree;
+            HourlyWeatherForecast entry(changed);
+            (void)entry;
+        }
+    });
     EXPECT_GT(files, 300);
 }
 

@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "support/Corpus.h"
 
 namespace {
 
@@ -52,20 +51,14 @@ TEST(WeatherResults, TheHourlyRecordsReadAnArrayOrAnObjectHoldingOne) {
 }
 
 TEST(WeatherResults, NoFileOfTheParsingCorpusBreaksTheRecords) {
-    const std::filesystem::path folder =
-        std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int files = test::ForEachCorpusText([](const std::string&, const std::string& text) {
         (void)CurrentWeatherResult::ParseJSON(text).ToString();
         for (const auto& hour : HourlyWeatherForecastResult::ParseJSON(text)) {
             (void)hour.ToString();
         }
         (void)HourlyWeatherResultsArray::ParseJSON(R"({"hourlyForecasts":)" + text + "}")
             .ToString();
-        ++files;
-    }
+    });
     EXPECT_GT(files, 300);
 }
 

@@ -2,9 +2,6 @@
 // which order, and the warnings they log when a key is missing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "modes/celebrity/CelebrityWeatherObject.h"
 #include "modes/celebrity/ResolvedCelebrityBetNotificationServer.h"
 #include "modes/celebrity/VoteDataObject.h"
+#include "support/Corpus.h"
 
 namespace {
 
@@ -308,11 +306,7 @@ TEST(CelebrityRecords, AResolvedCelebrityBetReadsItsRewardWeatherAndParticipatio
 // each file of the public JSON parsing suite without a crash.
 TEST(CelebrityRecords, EveryRecordSurvivesTheParsingCorpus) {
     engine::Log::SetEnabled(false);
-    const auto folder = std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int files = test::ForEachCorpusText([](const std::string&, const std::string& body) {
         json parsed = json::parse(body, nullptr, false);
         std::vector<json> shapes = {parsed};
         for (const char* key : {"celebrities", "bets", "multipliers", "participants", "participant",
@@ -337,8 +331,7 @@ TEST(CelebrityRecords, EveryRecordSurvivesTheParsingCorpus) {
             ResolvedCelebrityBetNotificationServer notification(shape);
             CelebrityWeatherObject weather(shape);
         }
-        ++files;
-    }
+    });
     engine::Log::SetEnabled(true);
     EXPECT_GT(files, 300);
 }
