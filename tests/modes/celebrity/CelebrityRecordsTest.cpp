@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bets/BetsFixture.h"
 #include "engine/log/Log.h"
 #include "modes/celebrity/CelebritiesServerObject.h"
 #include "modes/celebrity/CelebrityBetObject.h"
@@ -23,13 +24,7 @@ using nlohmann::json;
 using namespace skyvane;
 
 std::vector<std::string> Warnings(const engine::LogCapture& log) {
-    std::vector<std::string> lines;
-    for (const engine::LogLine& line : log.Lines()) {
-        if (line.level == LogLevel::Warning) {
-            lines.push_back(line.text);
-        }
-    }
-    return lines;
+    return test::LinesOf(log, LogLevel::Warning);
 }
 
 json Bet() {

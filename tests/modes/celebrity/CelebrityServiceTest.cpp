@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bets/BetsFixture.h"
 #include "core/requests/RequestFixtures.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
@@ -36,15 +37,7 @@ protected:
         engine::CredentialStore::SetCurrent(nullptr);
     }
 
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> lines;
-        for (const engine::LogLine& line : log.Lines()) {
-            if (line.level == LogLevel::Error) {
-                lines.push_back(line.text);
-            }
-        }
-        return lines;
-    }
+    std::vector<std::string> Errors() const { return test::LinesOf(log, LogLevel::Error); }
     void Run() { engine.StepSeconds(30.0, 0.125); }
 
     engine::Engine engine;
