@@ -29,21 +29,28 @@ const char* Activity(bool isActive) {
 
 }  // namespace
 
-// --- Temperature -------------------------------------------------------------------------------
+// --- Text items --------------------------------------------------------------------------------
 
-engine::Text* TemperatureSliderItem::ValueField() {
+engine::Text* TextSliderItem::ValueField() {
     if (valueField == nullptr) {
         valueField = ChildLabel(gameObject(), "TextValue");
     }
     return valueField;
 }
 
-engine::Text* TemperatureSliderItem::UnitsField() {
+engine::Text* TextSliderItem::UnitsField() {
     if (unitsField == nullptr) {
         unitsField = ChildLabel(gameObject(), "TextUnits");
     }
     return unitsField;
 }
+
+void TextSliderItem::HighlightActive(engine::Color highlightColor) {
+    Colour(ValueField(), highlightColor);
+    Colour(UnitsField(), highlightColor);
+}
+
+// --- Temperature -------------------------------------------------------------------------------
 
 void TemperatureSliderItem::Start() {
     ValueRangeMin = ValueRangeMax = Value;
@@ -63,26 +70,7 @@ void TemperatureSliderItem::SetElementActive(bool isActive) {
     }
 }
 
-void TemperatureSliderItem::HighlightActive(engine::Color highlightColor) {
-    Colour(ValueField(), highlightColor);
-    Colour(UnitsField(), highlightColor);
-}
-
 // --- Wind --------------------------------------------------------------------------------------
-
-engine::Text* WindSliderItem::ValueField() {
-    if (valueField == nullptr) {
-        valueField = ChildLabel(gameObject(), "TextValue");
-    }
-    return valueField;
-}
-
-engine::Text* WindSliderItem::UnitsField() {
-    if (unitsField == nullptr) {
-        unitsField = ChildLabel(gameObject(), "TextUnits");
-    }
-    return unitsField;
-}
 
 void WindSliderItem::Awake() {
     ValueRangeMin = Value - 1;
@@ -110,11 +98,6 @@ void WindSliderItem::SetElementActive(bool isActive) {
         label->SetText(std::to_string(Value));
         label->SetColor(engine::Color::black);
     }
-}
-
-void WindSliderItem::HighlightActive(engine::Color highlightColor) {
-    Colour(ValueField(), highlightColor);
-    Colour(UnitsField(), highlightColor);
 }
 
 // --- Sky ---------------------------------------------------------------------------------------

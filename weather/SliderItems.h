@@ -31,7 +31,8 @@ public:
 // The colour of an active item's value.
 inline constexpr engine::Color kActiveSliderItemColor{0.31f, 0.61f, 1.0f, 1.0f};
 
-class TemperatureSliderItem : public engine::Component, public ITextSliderItem {
+// What the temperature and wind items share: their labels and their value range.
+class TextSliderItem : public engine::Component, public ITextSliderItem {
 public:
     engine::Text* valueField = nullptr;
     engine::Text* unitsField = nullptr;
@@ -39,28 +40,23 @@ public:
     int ValueRangeMin = 0;
     int ValueRangeMax = 0;
 
-    void Setup(int value) { Value = value; }
-    void SetElementActive(bool isActive);
     void HighlightActive(engine::Color highlightColor) override;
     engine::Text* ValueField() override;
     engine::Text* UnitsField() override;
+};
+
+class TemperatureSliderItem : public TextSliderItem {
+public:
+    void Setup(int value) { Value = value; }
+    void SetElementActive(bool isActive);
 
 protected:
     void Start() override;
 };
 
-class WindSliderItem : public engine::Component, public ITextSliderItem {
+class WindSliderItem : public TextSliderItem {
 public:
-    engine::Text* valueField = nullptr;
-    engine::Text* unitsField = nullptr;
-    int Value = 0;
-    int ValueRangeMin = 0;
-    int ValueRangeMax = 0;
-
     void SetElementActive(bool isActive);
-    void HighlightActive(engine::Color highlightColor) override;
-    engine::Text* ValueField() override;
-    engine::Text* UnitsField() override;
 
 protected:
     void Awake() override;
