@@ -3,9 +3,6 @@
 // the parsing corpus breaks a builder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +21,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "support/Corpus.h"
 
 namespace {
 
@@ -356,17 +354,12 @@ void BuildEverything(const json& tree) {
 
 TEST(BetRecords, NoFileOfTheParsingCorpusBreaksABuilder) {
     engine::LogCapture quiet;
-    const std::filesystem::path folder =
-        std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        json tree = json::parse(body, nullptr, false);
-        EXPECT_NO_THROW(BuildEverything(tree)) << entry.path().filename();
-        ++files;
-    }
+    int files = test::ForEachCorpusTree([](const std::string& name, const json& tree) {
+        EXPECT_NO_THROW(BuildEverything(tree)) << name;
+    });
     EXPECT_GT(files, 300);
+    // Every file that does not parse gives this same value.
+    EXPECT_NO_THROW(BuildEverything(json(json::value_t::discarded)));
 }
 
 }  // namespace
