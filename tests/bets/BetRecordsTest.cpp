@@ -26,31 +26,11 @@
 namespace {
 
 using nlohmann::json;
+using test::BetJson;
 using namespace skyvane;
 
-json Bet(double timeends, const std::string& id = "b1") {
-    return json{{"user_id", "u1"},
-                {"bet_id", id},
-                {"timeslotHours", 3},
-                {"timecreated", 1700000000.5},
-                {"timeends", timeends},
-                {"locationID", 3191281},
-                {"overcast", 2},
-                {"tempmin", -3},
-                {"tempmax", 4},
-                {"windspdmin", 5},
-                {"windspdmax", 15},
-                {"cashonbet", 150},
-                {"cashonwin", 345},
-                {"odds", 2.3},
-                {"resolved", false},
-                {"temperatureOddsModifier", 1.1},
-                {"overcastOddsModifier", 0.1},
-                {"windSpeedOddsModifier", 1.5}};
-}
-
 TEST(BetRecords, ABetReadsEveryFieldByItsRule) {
-    json j = Bet(1700010800);
+    json j = BetJson(1700010800);
     j["tempunits"] = "celsius";
     j["windSpeedUnits"] = "mps";
     j["items"] = json::array({"item_lucky_star", 7, "item_lifebelt"});
@@ -95,7 +75,7 @@ TEST(BetRecords, WholeNumbersTakeOnlyNumbersWrittenWithoutAPoint) {
              {"\"150\"", 0, 0},
          }) {
         SCOPED_TRACE(c.text);
-        json j = Bet(1);
+        json j = BetJson(1);
         j["cashonbet"] = json::parse(c.text);
         j["timeslotHours"] = json::parse(c.text);
         BetServerElement bet(j);
@@ -126,7 +106,7 @@ TEST(BetRecords, ABetLackingARequiredKeyKeepsItsDefaultsAndStillSortsFirst) {
     engine::LogCapture log;
     for (const std::string& key : required) {
         SCOPED_TRACE(key);
-        json j = Bet(1700010800);
+        json j = BetJson(1700010800);
         j["tempunits"] = "celsius";
         j["items"] = json::array({"item_lifebelt"});
         j.erase(key);
@@ -141,9 +121,10 @@ TEST(BetRecords, ABetLackingARequiredKeyKeepsItsDefaultsAndStillSortsFirst) {
     }
     EXPECT_EQ(log.Lines().size(), 0u) << "the check is silent";
 
-    json lacking = Bet(0);
+    json lacking = BetJson(0);
     lacking.erase("odds");
-    BetServer server(json{{"bets", json::array({Bet(300, "late"), lacking, Bet(200, "early")})}});
+    BetServer server(
+        json{{"bets", json::array({BetJson(300, "late"), lacking, BetJson(200, "early")})}});
     ASSERT_TRUE(server.bets);
     ASSERT_EQ(server.bets->size(), 3u);
     EXPECT_FALSE((*server.bets)[0].bet_id);
