@@ -86,9 +86,9 @@ void BetsManager::GetActiveBets(Callback<BetServer> cb) {
     }
     auto handler = [this, cb = std::move(cb)](std::optional<BetServer> reply) {
         if (reply && reply->bets) {
+            double now = AuxiliaryMethods::DateTimeToUnixTimestamp(engine::DateTime::Now());
             std::vector<BetServerElement> active;
             for (BetServerElement& bet : *reply->bets) {
-                double now = AuxiliaryMethods::DateTimeToUnixTimestamp(engine::DateTime::Now());
                 if (bet.timeends > now) {
                     active.push_back(std::move(bet));
                 }
