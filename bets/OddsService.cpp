@@ -6,6 +6,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
+#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/log/Log.h"
 #include "engine/text/LetterCase.h"
@@ -57,7 +58,7 @@ engine::Routine OddsService::RequestGetOddsForBet(std::string servicePath, BetDa
     } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         engine::Log::Error("Error while parsing odds for bet microservice request:\n" +
                            reply.message);
-    } else if (reply.json.is_object() && reply.json.contains("error")) {
+    } else if (HasKey(reply.json, "error")) {
         AuxiliaryMethods::JSONObjectGetField(reply.json, "error", response.error);
     } else {
         // A reply that lacks one of the numbers leaves it 0.

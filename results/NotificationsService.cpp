@@ -6,6 +6,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
+#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -33,8 +34,7 @@ engine::Routine SendFix(std::string path, std::int32_t temperature, std::int32_t
         engine::Log::Error(reply.message);
     } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         engine::Log::Error("Exception while trying to deserialize response: " + reply.message);
-    } else if (whenNone == WhenNoNotification::CallBack ||
-               (reply.json.is_object() && reply.json.contains("notification"))) {
+    } else if (whenNone == WhenNoNotification::CallBack || HasKey(reply.json, "notification")) {
         result.emplace(reply.json);
     }
     if (cb) {
@@ -123,11 +123,9 @@ engine::Routine NotificationsService::RequestClaimCelebrityNotificationForUser(
     } else {
         const nlohmann::json& json = reply.json;
         nlohmann::json bet;
-        if (json.is_object() && json.contains("claimedCelebrityNotification")) {
-            const nlohmann::json& claimed = json["claimedCelebrityNotification"];
-            if (claimed.is_object() && claimed.contains("celebrityNotifications")) {
-                bet = claimed["celebrityNotifications"];
-            }
+        const nlohmann::json* claimed = FieldOf(json, "claimedCelebrityNotification");
+        if (const nlohmann::json* found = FieldOf(claimed, "celebrityNotifications")) {
+            bet = *found;
         }
         result.emplace(bet);
         AuxiliaryMethods::JSONObjectGetField(json, "error", result->error);
