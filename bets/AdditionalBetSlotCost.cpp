@@ -1,11 +1,12 @@
 #include "bets/AdditionalBetSlotCost.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
 AdditionalBetSlotCost::AdditionalBetSlotCost(const nlohmann::json& json) {
-    if (!json.is_object() || !json.contains("additionalBetSlotCost")) {
+    if (!HasKey(json, "additionalBetSlotCost")) {
         return;
     }
     using A = AuxiliaryMethods;

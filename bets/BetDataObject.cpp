@@ -16,13 +16,6 @@ std::string NormalizedWindUnits(std::string_view units) {
     return "kph";
 }
 
-std::int64_t TruncatedProduct(float odds, std::int64_t wager) {
-    // The float is widened before the product, so 2.3f x 100 is 229.99999... and truncates to
-    // 229; the wager slider shows its own rounded win.
-    return AuxiliaryMethods::ToInt64Saturated(static_cast<double>(odds) *
-                                              static_cast<double>(wager));
-}
-
 }  // namespace
 
 BetDataObject::BetDataObject(std::optional<std::string> userid, std::int32_t locationID,
@@ -54,13 +47,16 @@ void BetDataObject::SetDateTime(const engine::DateTime& dateTime) {
 }
 
 std::int64_t BetDataObject::Win() const {
-    return TruncatedProduct(Odds, Wager);
+    // The float is widened before the product, so 2.3f x 100 is 229.99999... and truncates to
+    // 229; the wager slider shows its own rounded win.
+    return AuxiliaryMethods::ToInt64Saturated(static_cast<double>(Odds) *
+                                              static_cast<double>(Wager));
 }
 
 BetServerElement BetDataObject::ToBetServerElement() const {
     BetServerElement element;
     element.cashonbet = Wager;
-    element.cashonwin = TruncatedProduct(Odds, Wager);
+    element.cashonwin = Win();
     element.locationID = LocationID;
     element.odds = static_cast<double>(Odds);
     element.overcast = static_cast<std::int32_t>(WeatherParam);

@@ -48,7 +48,7 @@ BetServerElement::BetServerElement(const nlohmann::json& json) {
 }
 
 BetServer::BetServer(const nlohmann::json& json) {
-    if (!json.is_object() || !json.contains("bets")) {
+    if (!HasKey(json, "bets")) {
         return;
     }
     bets.emplace();

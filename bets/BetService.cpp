@@ -20,75 +20,62 @@ namespace {
 
 using Method = CustomRequest::REQUEST_METHOD;
 using ErrorCode = PlaceBetResponse::ErrorCode;
-constexpr int kRepeats = CustomRequest::maxLinearBackoffRequestRepeats;
 
-// Sends the request with its repeats and hands the finished one to the handler. The wait is a
-// named routine, never a temporary inside the co_await.
-engine::Routine Send(CustomRequest request, CustomRequest::RequestCallback handler) {
-    engine::Routine send = request.SendLinearBackoff(std::move(handler), kRepeats, 0.0f);
-    co_await std::move(send);
-}
-
-// The common reply of the requests that give a record or nothing.
+// Sends the request with the services' repeats and calls back once with its record, or with
+// nothing after a failure or a body that is no JSON.
 template <typename T>
-CustomRequest::RequestCallback RecordHandler(BetService::Callback<T> cb, std::string failureLog,
-                                             std::string unreadableLog, bool failureIsWarning) {
-    return [cb = std::move(cb), failureLog = std::move(failureLog),
-            unreadableLog = std::move(unreadableLog),
-            failureIsWarning](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
-        ServiceReply reply = ReadServiceReply(web);
-        switch (reply.kind) {
-            case ServiceReply::Kind::Failed:
-                if (failureIsWarning) {
-                    engine::Log::Warning(failureLog + reply.message);
-                } else {
-                    engine::Log::Error(failureLog + reply.message);
-                }
-                if (cb) {
-                    cb(std::nullopt);
-                }
-                return;
-            case ServiceReply::Kind::Unreadable:
-                engine::Log::Error(unreadableLog + reply.message);
-                if (cb) {
-                    cb(std::nullopt);
-                }
-                return;
-            case ServiceReply::Kind::Read:
-                if (cb) {
-                    cb(T(reply.json));
-                }
-                return;
-        }
-    };
+engine::Routine FetchRecord(CustomRequest request, BetService::Callback<T> cb,
+                            std::string failureLog, std::string unreadableLog,
+                            engine::LogLevel failureLevel) {
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(std::move(request), reply);
+    co_await std::move(send);
+    switch (reply.kind) {
+        case ServiceReply::Kind::Failed:
+            engine::Log::Write(failureLevel, failureLog + reply.message);
+            if (cb) {
+                cb(std::nullopt);
+            }
+            co_return;
+        case ServiceReply::Kind::Unreadable:
+            engine::Log::Error(unreadableLog + reply.message);
+            if (cb) {
+                cb(std::nullopt);
+            }
+            co_return;
+        case ServiceReply::Kind::Read:
+            if (cb) {
+                cb(T(reply.json));
+            }
+            co_return;
+    }
 }
 
-// The reply of the place and add-item requests.
-CustomRequest::RequestCallback PlaceHandler(BetService::ErrorCallback cb, bool logSuccess) {
-    return
-        [cb = std::move(cb), logSuccess](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
-            ServiceReply reply = ReadServiceReply(web);
-            ErrorCode code = ErrorCode::UnknownError;
-            if (reply.kind == ServiceReply::Kind::Failed) {
-                engine::Log::Error("Error while placing bet: " + reply.message);
-            } else if (reply.kind == ServiceReply::Kind::Unreadable) {
-                engine::Log::Error("error while parsing bet placing response:" + reply.message);
-            } else {
-                PlaceBetResponse response(reply.json);
-                if (response.isError) {
-                    engine::Log::Warning(
-                        "error received after placing the bet: " + response.error.value_or("") +
-                        ", " + response.errorDescription.value_or(""));
-                } else if (logSuccess) {
-                    engine::Log::Info("Successfully placed bet, response:\n" +
-                                      celebrity_json::PrettyText(reply.json));
-                }
-                code = response.errorCode;
-            }
-            if (cb) {
-                cb(code);
-            }
-        };
+// Sends a place or add-item request and calls back once with the backend's error code.
+engine::Routine SendPlace(CustomRequest request, BetService::ErrorCallback cb, bool logSuccess) {
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(std::move(request), reply);
+    co_await std::move(send);
+    ErrorCode code = ErrorCode::UnknownError;
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        engine::Log::Error("Error while placing bet: " + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        engine::Log::Error("error while parsing bet placing response:" + reply.message);
+    } else {
+        PlaceBetResponse response(reply.json);
+        if (response.isError) {
+            engine::Log::Warning(
+                "error received after placing the bet: " + response.error.value_or("") + ", " +
+                response.errorDescription.value_or(""));
+        } else if (logSuccess) {
+            engine::Log::Info("Successfully placed bet, response:\n" +
+                              celebrity_json::PrettyText(reply.json));
+        }
+        code = response.errorCode;
+    }
+    if (cb) {
+        cb(code);
+    }
 }
 
 }  // namespace
@@ -162,10 +149,9 @@ nlohmann::ordered_json BetService::AddItemBody(const std::vector<UpdateItemObjec
 engine::Routine BetService::RequestGetAvailableBetTimeSlots(std::string servicePath,
                                                             Callback<BetTimeSlots> cb) {
     CustomRequest request(servicePath + "/bet-time-slots", Method::GET, std::nullopt);
-    auto handler = RecordHandler<BetTimeSlots>(
-        std::move(cb), "Error while getting available bet time slots:\n",
-        "Error while parsing Get Available Bet Time Slots request ", true);
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    engine::Routine send = FetchRecord<BetTimeSlots>(
+        std::move(request), std::move(cb), "Error while getting available bet time slots:\n",
+        "Error while parsing Get Available Bet Time Slots request ", engine::LogLevel::Warning);
     co_await std::move(send);
 }
 
@@ -184,10 +170,9 @@ engine::Routine BetService::RequestGetAdditionalBetSlotCost(std::string serviceP
                       engine::PercentEncode(profile->UserID.value_or("")) + "?betCashIn=" +
                       engine::PercentEncode(AuxiliaryMethods::FloatToString(betCashIn));
     CustomRequest request(std::move(url), Method::GET, std::nullopt);
-    auto handler = RecordHandler<AdditionalBetSlotCost>(
-        std::move(cb), "Error while getting additional bet slot cost: ",
-        "Error while parsing additional bet slot cost response: ", true);
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    engine::Routine send = FetchRecord<AdditionalBetSlotCost>(
+        std::move(request), std::move(cb), "Error while getting additional bet slot cost: ",
+        "Error while parsing additional bet slot cost response: ", engine::LogLevel::Warning);
     co_await std::move(send);
 }
 
@@ -201,10 +186,9 @@ engine::Routine BetService::RequestWeatherParameters(std::int32_t locationID, do
     body["locationID"] = locationID;
     body["resolutionTime"] = AuxiliaryMethods::ToInt64Saturated(resolutionTime);
     CustomRequest request(std::move(url), Method::POST, JsonRequestBody(body));
-    auto handler = RecordHandler<WeatherParametersServer>(
-        std::move(cb), "Error while getting weather parameters: ",
-        "Error while parsing weather parameters request:\n", false);
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    engine::Routine send = FetchRecord<WeatherParametersServer>(
+        std::move(request), std::move(cb), "Error while getting weather parameters: ",
+        "Error while parsing weather parameters request:\n", engine::LogLevel::Error);
     co_await std::move(send);
 }
 
@@ -214,10 +198,9 @@ engine::Routine BetService::RequestGetWeatherPrediction(std::string servicePath,
                       "/weather-prediction?convertWindSpeedToUnits=" + WindSpeedUnitsQueryName() +
                       "&temperatureUnits=" + TemperatureUnitsQueryName();
     CustomRequest request(std::move(url), Method::GET, std::nullopt);
-    auto handler = RecordHandler<BetWeatherPrediction>(
-        std::move(cb), "Error while getting weather prediction: ",
-        "Error while parsing weather prediction response: ", false);
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    engine::Routine send = FetchRecord<BetWeatherPrediction>(
+        std::move(request), std::move(cb), "Error while getting weather prediction: ",
+        "Error while parsing weather prediction response: ", engine::LogLevel::Error);
     co_await std::move(send);
 }
 
@@ -233,7 +216,7 @@ engine::Routine BetService::SendBetPlaceRequestToServer(BetDataObject bet,
     }
     CustomRequest request(std::move(url), Method::POST,
                           JsonRequestBody(PlaceBetBody(bet.ToBetServerElement())));
-    engine::Routine send = Send(std::move(request), PlaceHandler(std::move(cb), false));
+    engine::Routine send = SendPlace(std::move(request), std::move(cb), false);
     co_await std::move(send);
 }
 
@@ -245,7 +228,7 @@ engine::Routine BetService::UpdateBetPlaceRequestToServer(std::vector<UpdateItem
     }
     CustomRequest request(servicePath + "/bet/" + engine::PercentEncode(betId) + "/add-item",
                           Method::POST, JsonRequestBody(AddItemBody(bet)));
-    engine::Routine send = Send(std::move(request), PlaceHandler(std::move(cb), true));
+    engine::Routine send = SendPlace(std::move(request), std::move(cb), true);
     co_await std::move(send);
 }
 
@@ -254,10 +237,9 @@ engine::Routine BetService::RequestGetBetsForUser(std::string userid, std::strin
     std::string url = servicePath + "/active-bets-by-user/" + engine::PercentEncode(userid) +
                       "?convertWindSpeedToUnits=" + WindSpeedUnitsQueryName();
     CustomRequest request(std::move(url), Method::GET, std::nullopt);
-    auto handler =
-        RecordHandler<BetServer>(std::move(cb), "Error while getting bets data from server: ",
-                                 "Exception while trying to deserialize response: ", false);
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    engine::Routine send = FetchRecord<BetServer>(
+        std::move(request), std::move(cb), "Error while getting bets data from server: ",
+        "Exception while trying to deserialize response: ", engine::LogLevel::Error);
     co_await std::move(send);
 }
 
@@ -266,10 +248,9 @@ engine::Routine BetService::RequestGetBetDetails(std::string betId, std::string 
     CustomRequest request(servicePath + "/bet/" + engine::PercentEncode(betId), Method::GET,
                           std::nullopt);
     // Calls back with nothing after a failure too, so that the caller can end its wait.
-    auto handler = RecordHandler<BetServerElement>(
-        std::move(cb), "Error while getting bets data from server: ",
-        "Exception while trying to deserialize response: ", false);
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    engine::Routine send = FetchRecord<BetServerElement>(
+        std::move(request), std::move(cb), "Error while getting bets data from server: ",
+        "Exception while trying to deserialize response: ", engine::LogLevel::Error);
     co_await std::move(send);
 }
 

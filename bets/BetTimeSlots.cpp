@@ -1,11 +1,12 @@
 #include "bets/BetTimeSlots.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
 BetTimeSlotData::BetTimeSlotData(const nlohmann::json& json) {
-    if (!json.is_object() || !json.contains("timestamp")) {
+    if (!HasKey(json, "timestamp")) {
         return;
     }
     AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
@@ -15,11 +16,8 @@ BetTimeSlotData::BetTimeSlotData(const nlohmann::json& json) {
 }
 
 BetTimeSlots::BetTimeSlots(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return;
-    }
-    auto elements = json.find("slots");
-    if (elements == json.end() || !elements->is_array()) {
+    const nlohmann::json* elements = FieldOf(json, "slots");
+    if (elements == nullptr || !elements->is_array()) {
         return;
     }
     slots.emplace();

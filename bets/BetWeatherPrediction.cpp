@@ -10,7 +10,7 @@ BetWeatherPrediction::BetWeatherPrediction(const nlohmann::json& json) {
     using A = AuxiliaryMethods;
     A::JSONObjectGetField(json, "error", error);
     A::JSONObjectGetField(json, "errorDescription", errorDescription);
-    if (!json.is_object() || !json.contains("prediction")) {
+    if (!HasKey(json, "prediction")) {
         engine::Log::Warning("BetWeatherPrediction not containing prediction!");
         return;
     }

@@ -19,11 +19,8 @@ float ReadSingle(const nlohmann::json& json, std::string_view key) {
 std::vector<std::optional<std::string>> ReadTexts(const nlohmann::json& json,
                                                   std::string_view key) {
     std::vector<std::optional<std::string>> texts;
-    if (!json.is_object()) {
-        return texts;
-    }
-    auto field = json.find(key);
-    if (field == json.end() || !field->is_array()) {
+    const nlohmann::json* field = FieldOf(json, key);
+    if (field == nullptr || !field->is_array()) {
         return texts;
     }
     texts.reserve(field->size());
@@ -44,11 +41,8 @@ std::vector<std::string> ReadItemIds(const nlohmann::json& json, std::string_vie
 }
 
 std::int64_t ReadFlooredLong(const nlohmann::json& json, std::string_view key) {
-    if (!json.is_object()) {
-        return 0;
-    }
-    auto field = json.find(key);
-    if (field == json.end() || !field->is_number()) {
+    const nlohmann::json* field = FieldOf(json, key);
+    if (field == nullptr || !field->is_number()) {
         return 0;
     }
     if (field->is_number_integer() || field->is_number_unsigned()) {

@@ -26,6 +26,17 @@ BetService::Callback<T> Forward(BetsManager::Callback<T> cb) {
     };
 }
 
+// The stake or the item was paid on the backend whatever the answer, so the profile is read
+// again before the caller hears the code.
+BetService::ErrorCallback RereadProfileThen(BetsManager::ErrorCallback cb) {
+    return [cb = std::move(cb)](PlaceBetResponse::ErrorCode code) {
+        ProfileAccess::Current().UpdateUserProfile();
+        if (cb) {
+            cb(code);
+        }
+    };
+}
+
 }  // namespace
 
 std::string BetsManager::BetsConn() {
@@ -86,9 +97,9 @@ void BetsManager::GetActiveBets(Callback<BetServer> cb) {
     }
     auto handler = [this, cb = std::move(cb)](std::optional<BetServer> reply) {
         if (reply && reply->bets) {
+            double now = AuxiliaryMethods::DateTimeToUnixTimestamp(engine::DateTime::Now());
             std::vector<BetServerElement> active;
             for (BetServerElement& bet : *reply->bets) {
-                double now = AuxiliaryMethods::DateTimeToUnixTimestamp(engine::DateTime::Now());
                 if (bet.timeends > now) {
                     active.push_back(std::move(bet));
                 }
@@ -141,28 +152,16 @@ void BetsManager::GetWeatherPrediction(std::string bet_id, Callback<BetWeatherPr
 
 void BetsManager::PlaceBet(const BetDataObject& bet, bool useHardCurrencyToExceedSlotLimit,
                            bool useSoftCurrencyToExceedSlotLimit, ErrorCallback cb) {
-    auto handler = [cb = std::move(cb)](PlaceBetResponse::ErrorCode code) {
-        ProfileAccess::Current().UpdateUserProfile();
-        if (cb) {
-            cb(code);
-        }
-    };
-    StartRoutine(BetService::SendBetPlaceRequestToServer(bet, useHardCurrencyToExceedSlotLimit,
-                                                         useSoftCurrencyToExceedSlotLimit,
-                                                         BetsConn(), std::move(handler)));
+    StartRoutine(BetService::SendBetPlaceRequestToServer(
+        bet, useHardCurrencyToExceedSlotLimit, useSoftCurrencyToExceedSlotLimit, BetsConn(),
+        RereadProfileThen(std::move(cb))));
 }
 
 void BetsManager::UpdateBet(std::vector<UpdateItemObject> bet, std::string betId,
                             ErrorCallback cb) {
     engine::Log::Info("Starting bet update " + betId);
-    auto handler = [cb = std::move(cb)](PlaceBetResponse::ErrorCode code) {
-        ProfileAccess::Current().UpdateUserProfile();
-        if (cb) {
-            cb(code);
-        }
-    };
-    StartRoutine(BetService::UpdateBetPlaceRequestToServer(std::move(bet), BetsConn(),
-                                                           std::move(betId), std::move(handler)));
+    StartRoutine(BetService::UpdateBetPlaceRequestToServer(
+        std::move(bet), BetsConn(), std::move(betId), RereadProfileThen(std::move(cb))));
 }
 
 }  // namespace skyvane

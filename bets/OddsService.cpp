@@ -6,6 +6,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
+#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/log/Log.h"
 #include "engine/text/LetterCase.h"
@@ -46,35 +47,30 @@ engine::Routine OddsService::RequestGetOddsForBet(std::string servicePath, BetDa
                                                   Callback cb) {
     CustomRequest request(servicePath + "/odds", CustomRequest::REQUEST_METHOD::POST,
                           JsonRequestBody(OddsBody(BodyFor(betData))));
-    auto handler = [cb = std::move(cb)](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
-        OddsServiceResponse response;
-        ServiceReply reply = ReadServiceReply(web);
-        if (reply.kind == ServiceReply::Kind::Failed) {
-            engine::Log::Error("Error while getting data from odds service for bets odds: " +
-                               reply.message);
-            response.error = reply.message;
-        } else if (reply.kind == ServiceReply::Kind::Unreadable) {
-            engine::Log::Error("Error while parsing odds for bet microservice request:\n" +
-                               reply.message);
-        } else if (reply.json.is_object() && reply.json.contains("error")) {
-            AuxiliaryMethods::JSONObjectGetField(reply.json, "error", response.error);
-        } else {
-            // A reply that lacks one of the numbers leaves it 0.
-            response.odds = bets_json::ReadSingle(reply.json, "odds");
-            response.overcastOddsModifier =
-                bets_json::ReadSingle(reply.json, "overcastOddsModifier");
-            response.temperatureOddsModifier =
-                bets_json::ReadSingle(reply.json, "temperatureOddsModifier");
-            response.windSpeedOddsModifier =
-                bets_json::ReadSingle(reply.json, "windSpeedOddsModifier");
-        }
-        if (cb) {
-            cb(std::move(response));
-        }
-    };
-    engine::Routine send = request.SendLinearBackoff(
-        std::move(handler), CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(std::move(request), reply);
     co_await std::move(send);
+    OddsServiceResponse response;
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        engine::Log::Error("Error while getting data from odds service for bets odds: " +
+                           reply.message);
+        response.error = reply.message;
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        engine::Log::Error("Error while parsing odds for bet microservice request:\n" +
+                           reply.message);
+    } else if (HasKey(reply.json, "error")) {
+        AuxiliaryMethods::JSONObjectGetField(reply.json, "error", response.error);
+    } else {
+        // A reply that lacks one of the numbers leaves it 0.
+        response.odds = bets_json::ReadSingle(reply.json, "odds");
+        response.overcastOddsModifier = bets_json::ReadSingle(reply.json, "overcastOddsModifier");
+        response.temperatureOddsModifier =
+            bets_json::ReadSingle(reply.json, "temperatureOddsModifier");
+        response.windSpeedOddsModifier = bets_json::ReadSingle(reply.json, "windSpeedOddsModifier");
+    }
+    if (cb) {
+        cb(std::move(response));
+    }
 }
 
 }  // namespace skyvane

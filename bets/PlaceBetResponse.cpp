@@ -1,6 +1,7 @@
 #include "bets/PlaceBetResponse.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/requests/JsonFields.h"
 #include "engine/text/LetterCase.h"
 
 namespace skyvane {
@@ -9,8 +10,7 @@ PlaceBetResponse::PlaceBetResponse(const nlohmann::json& json) {
     if (!json.is_object()) {
         return;
     }
-    auto name = json.find("error");
-    if (name != json.end() && name->is_string()) {
+    if (const nlohmann::json* name = FieldOf(json, "error"); name && name->is_string()) {
         AuxiliaryMethods::JSONObjectGetField(json, "error", error);
         isError = true;
         auto code = ErrorNameToCodeMap.find(engine::ToUpper(*error));

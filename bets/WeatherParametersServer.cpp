@@ -22,7 +22,7 @@ WeatherParametersServer::WeatherParametersServer(const nlohmann::json& json) {
         return;
     }
     const nlohmann::json* inHand = &json;
-    if (!json.is_object() || !json.contains("weatherParameters")) {
+    if (!HasKey(json, "weatherParameters")) {
         engine::Log::Warning("WeatherParametersServer json not containing weatherParameters!");
     } else {
         inHand = &json["weatherParameters"];
@@ -56,7 +56,7 @@ WeatherParametersServer::WeatherParametersServer(const nlohmann::json& json) {
             AuxiliaryMethods::JSONObjectGetField(parameters, "locationID", locationID);
         }
     }
-    if (inHand->is_object() && inHand->contains("error")) {
+    if (HasKey(inHand, "error")) {
         AuxiliaryMethods::JSONObjectGetField(*inHand, "error", error);
     }
 }

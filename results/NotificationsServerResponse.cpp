@@ -48,8 +48,7 @@ ClaimNotificationServerResponse::ClaimNotificationServerResponse(const nlohmann:
         A::JSONObjectGetField(claimed, "leaderboardScore", leaderboardScore);
         A::JSONObjectGetField(claimed, "bet_cash_won", cashWon);
     }
-    auto name = json.find("error");
-    if (name != json.end() && name->is_string()) {
+    if (const nlohmann::json* name = FieldOf(json, "error"); name && name->is_string()) {
         A::JSONObjectGetField(json, "error", error);
         auto code = ErrorNameToCodeMap.find(engine::ToUpper(*error));
         errorCode = code != ErrorNameToCodeMap.end() ? code->second : ErrorCode::UnknownError;
@@ -60,7 +59,7 @@ ClaimNotificationServerResponse::ClaimNotificationServerResponse(const nlohmann:
 }
 
 SimulatedBetNotification::SimulatedBetNotification(const nlohmann::json& json) {
-    if (!json.is_object() || !json.contains("notification")) {
+    if (!HasKey(json, "notification")) {
         engine::Log::Warning("SimulatedBetNotification response not contains required fields!" +
                              celebrity_json::PrettyText(json));
         return;

@@ -6,6 +6,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
+#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -17,12 +18,6 @@ namespace {
 using Method = CustomRequest::REQUEST_METHOD;
 using ClaimCode = ClaimNotificationServerResponse::ErrorCode;
 
-engine::Routine Send(CustomRequest request, CustomRequest::RequestCallback handler) {
-    engine::Routine send = request.SendLinearBackoff(
-        std::move(handler), CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
-    co_await std::move(send);
-}
-
 enum class WhenNoNotification { CallBack, Nothing };
 
 engine::Routine SendFix(std::string path, std::int32_t temperature, std::int32_t overcast,
@@ -31,24 +26,20 @@ engine::Routine SendFix(std::string path, std::int32_t temperature, std::int32_t
     CustomRequest request(
         std::move(path), Method::POST,
         JsonRequestBody(NotificationsService::FixBody(temperature, overcast, windSpeed)));
-    auto handler = [cb = std::move(cb), whenNone](CustomRequest::ERRORCODE,
-                                                  const engine::WebRequest* web) {
-        ServiceReply reply = ReadServiceReply(web);
-        std::optional<SimulatedBetNotification> result;
-        if (reply.kind == ServiceReply::Kind::Failed) {
-            engine::Log::Error(reply.message);
-        } else if (reply.kind == ServiceReply::Kind::Unreadable) {
-            engine::Log::Error("Exception while trying to deserialize response: " + reply.message);
-        } else if (whenNone == WhenNoNotification::CallBack ||
-                   (reply.json.is_object() && reply.json.contains("notification"))) {
-            result.emplace(reply.json);
-        }
-        if (cb) {
-            cb(std::move(result));
-        }
-    };
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(std::move(request), reply);
     co_await std::move(send);
+    std::optional<SimulatedBetNotification> result;
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        engine::Log::Error(reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        engine::Log::Error("Exception while trying to deserialize response: " + reply.message);
+    } else if (whenNone == WhenNoNotification::CallBack || HasKey(reply.json, "notification")) {
+        result.emplace(reply.json);
+    }
+    if (cb) {
+        cb(std::move(result));
+    }
 }
 
 }  // namespace
@@ -70,24 +61,21 @@ engine::Routine NotificationsService::RequestNotificationsForUser(std::string us
                       engine::PercentEncode(userid) +
                       "?convertWindSpeedToUnits=" + BetService::WindSpeedUnitsQueryName();
     CustomRequest request(std::move(url), Method::GET, std::nullopt);
-    auto handler = [cb = std::move(cb)](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
-        ServiceReply reply = ReadServiceReply(web);
-        NotificationsServerResponse response;
-        if (reply.kind == ServiceReply::Kind::Failed) {
-            engine::Log::Warning("Error while getting notifications for user: " + reply.message);
-        } else if (reply.kind == ServiceReply::Kind::Unreadable) {
-            engine::Log::Error(
-                "Error while parsing notifications microservice request's response:\n" +
-                reply.message);
-        } else {
-            response = NotificationsServerResponse(reply.json);
-        }
-        if (cb) {
-            cb(std::move(response));
-        }
-    };
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(std::move(request), reply);
     co_await std::move(send);
+    NotificationsServerResponse response;
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        engine::Log::Warning("Error while getting notifications for user: " + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        engine::Log::Error("Error while parsing notifications microservice request's response:\n" +
+                           reply.message);
+    } else {
+        response = NotificationsServerResponse(reply.json);
+    }
+    if (cb) {
+        cb(std::move(response));
+    }
 }
 
 engine::Routine NotificationsService::RequestClaimNotification(
@@ -95,32 +83,28 @@ engine::Routine NotificationsService::RequestClaimNotification(
     std::string id = notificationID.value_or("");
     CustomRequest request(servicePath + "/claim-notification/" + engine::PercentEncode(id),
                           Method::GET, std::nullopt);
-    auto handler = [cb = std::move(cb), id](CustomRequest::ERRORCODE,
-                                            const engine::WebRequest* web) {
-        ServiceReply reply = ReadServiceReply(web);
-        if (reply.kind == ServiceReply::Kind::Failed) {
-            engine::Log::Warning("Error while claiming notitification:\n" + id + ":\n" +
-                                 reply.message);
-            if (cb) {
-                cb(ClaimCode::UnknownError, false, std::nullopt);
-            }
-            return;
-        }
-        if (reply.kind == ServiceReply::Kind::Unreadable) {
-            engine::Log::Error("Error while parsing claim notification response: " + reply.message);
-            if (cb) {
-                cb(ClaimCode::UnknownError, true, std::nullopt);
-            }
-            return;
-        }
-        ClaimNotificationServerResponse response(reply.json);
-        if (cb) {
-            ClaimCode code = response.errorCode;
-            cb(code, true, std::move(response));
-        }
-    };
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(std::move(request), reply);
     co_await std::move(send);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        engine::Log::Warning("Error while claiming notitification:\n" + id + ":\n" + reply.message);
+        if (cb) {
+            cb(ClaimCode::UnknownError, false, std::nullopt);
+        }
+        co_return;
+    }
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
+        engine::Log::Error("Error while parsing claim notification response: " + reply.message);
+        if (cb) {
+            cb(ClaimCode::UnknownError, true, std::nullopt);
+        }
+        co_return;
+    }
+    ClaimNotificationServerResponse response(reply.json);
+    if (cb) {
+        ClaimCode code = response.errorCode;
+        cb(code, true, std::move(response));
+    }
 }
 
 engine::Routine NotificationsService::RequestClaimCelebrityNotificationForUser(
@@ -128,41 +112,35 @@ engine::Routine NotificationsService::RequestClaimCelebrityNotificationForUser(
     CustomRequest request(
         servicePath + "/claim-celebrity-notification/" + engine::PercentEncode(notificationId),
         Method::GET, std::nullopt);
-    auto handler = [cb = std::move(cb)](CustomRequest::ERRORCODE, const engine::WebRequest* web) {
-        ServiceReply reply = ReadServiceReply(web);
-        std::optional<CelebrityBetObject> result;
-        if (reply.kind == ServiceReply::Kind::Failed) {
-            engine::Log::Error(reply.message);
-        } else if (reply.kind == ServiceReply::Kind::Unreadable) {
-            engine::Log::Error("Exception while trying to deserialize response: " + reply.message);
-        } else {
-            const nlohmann::json& json = reply.json;
-            nlohmann::json bet;
-            if (json.is_object() && json.contains("claimedCelebrityNotification")) {
-                const nlohmann::json& claimed = json["claimedCelebrityNotification"];
-                if (claimed.is_object() && claimed.contains("celebrityNotifications")) {
-                    bet = claimed["celebrityNotifications"];
-                }
-            }
-            result.emplace(bet);
-            AuxiliaryMethods::JSONObjectGetField(json, "error", result->error);
-            if (result->error) {
-                engine::Log::Error("RequestClaimCelebrityNotificationForUser error: " +
-                                   *result->error);
-            }
-            AuxiliaryMethods::JSONObjectGetField(json, "errorDescription",
-                                                 result->errorDescription);
-            if (result->errorDescription) {
-                engine::Log::Error("RequestClaimCelebrityNotificationForUser errorDescription: " +
-                                   *result->errorDescription);
-            }
-        }
-        if (cb) {
-            cb(std::move(result));
-        }
-    };
-    engine::Routine send = Send(std::move(request), std::move(handler));
+    ServiceReply reply;
+    engine::Routine send = SendLinearForReply(std::move(request), reply);
     co_await std::move(send);
+    std::optional<CelebrityBetObject> result;
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        engine::Log::Error(reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
+        engine::Log::Error("Exception while trying to deserialize response: " + reply.message);
+    } else {
+        const nlohmann::json& json = reply.json;
+        nlohmann::json bet;
+        const nlohmann::json* claimed = FieldOf(json, "claimedCelebrityNotification");
+        if (const nlohmann::json* found = FieldOf(claimed, "celebrityNotifications")) {
+            bet = *found;
+        }
+        result.emplace(bet);
+        AuxiliaryMethods::JSONObjectGetField(json, "error", result->error);
+        if (result->error) {
+            engine::Log::Error("RequestClaimCelebrityNotificationForUser error: " + *result->error);
+        }
+        AuxiliaryMethods::JSONObjectGetField(json, "errorDescription", result->errorDescription);
+        if (result->errorDescription) {
+            engine::Log::Error("RequestClaimCelebrityNotificationForUser errorDescription: " +
+                               *result->errorDescription);
+        }
+    }
+    if (cb) {
+        cb(std::move(result));
+    }
 }
 
 engine::Routine NotificationsService::ApplyItemsToNotification(

@@ -3,9 +3,6 @@
 // the parsing corpus breaks a builder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,35 +21,16 @@
 #include "core/AuxiliaryMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "support/Corpus.h"
 
 namespace {
 
 using nlohmann::json;
+using test::BetJson;
 using namespace skyvane;
 
-json Bet(double timeends, const std::string& id = "b1") {
-    return json{{"user_id", "u1"},
-                {"bet_id", id},
-                {"timeslotHours", 3},
-                {"timecreated", 1700000000.5},
-                {"timeends", timeends},
-                {"locationID", 3191281},
-                {"overcast", 2},
-                {"tempmin", -3},
-                {"tempmax", 4},
-                {"windspdmin", 5},
-                {"windspdmax", 15},
-                {"cashonbet", 150},
-                {"cashonwin", 345},
-                {"odds", 2.3},
-                {"resolved", false},
-                {"temperatureOddsModifier", 1.1},
-                {"overcastOddsModifier", 0.1},
-                {"windSpeedOddsModifier", 1.5}};
-}
-
 TEST(BetRecords, ABetReadsEveryFieldByItsRule) {
-    json j = Bet(1700010800);
+    json j = BetJson(1700010800);
     j["tempunits"] = "celsius";
     j["windSpeedUnits"] = "mps";
     j["items"] = json::array({"item_lucky_star", 7, "item_lifebelt"});
@@ -97,7 +75,7 @@ TEST(BetRecords, WholeNumbersTakeOnlyNumbersWrittenWithoutAPoint) {
              {"\"150\"", 0, 0},
          }) {
         SCOPED_TRACE(c.text);
-        json j = Bet(1);
+        json j = BetJson(1);
         j["cashonbet"] = json::parse(c.text);
         j["timeslotHours"] = json::parse(c.text);
         BetServerElement bet(j);
@@ -128,7 +106,7 @@ TEST(BetRecords, ABetLackingARequiredKeyKeepsItsDefaultsAndStillSortsFirst) {
     engine::LogCapture log;
     for (const std::string& key : required) {
         SCOPED_TRACE(key);
-        json j = Bet(1700010800);
+        json j = BetJson(1700010800);
         j["tempunits"] = "celsius";
         j["items"] = json::array({"item_lifebelt"});
         j.erase(key);
@@ -143,9 +121,10 @@ TEST(BetRecords, ABetLackingARequiredKeyKeepsItsDefaultsAndStillSortsFirst) {
     }
     EXPECT_EQ(log.Lines().size(), 0u) << "the check is silent";
 
-    json lacking = Bet(0);
+    json lacking = BetJson(0);
     lacking.erase("odds");
-    BetServer server(json{{"bets", json::array({Bet(300, "late"), lacking, Bet(200, "early")})}});
+    BetServer server(
+        json{{"bets", json::array({BetJson(300, "late"), lacking, BetJson(200, "early")})}});
     ASSERT_TRUE(server.bets);
     ASSERT_EQ(server.bets->size(), 3u);
     EXPECT_FALSE((*server.bets)[0].bet_id);
@@ -356,17 +335,12 @@ void BuildEverything(const json& tree) {
 
 TEST(BetRecords, NoFileOfTheParsingCorpusBreaksABuilder) {
     engine::LogCapture quiet;
-    const std::filesystem::path folder =
-        std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        json tree = json::parse(body, nullptr, false);
-        EXPECT_NO_THROW(BuildEverything(tree)) << entry.path().filename();
-        ++files;
-    }
+    int files = test::ForEachCorpusTree([](const std::string& name, const json& tree) {
+        EXPECT_NO_THROW(BuildEverything(tree)) << name;
+    });
     EXPECT_GT(files, 300);
+    // Every file that does not parse gives this same value.
+    EXPECT_NO_THROW(BuildEverything(json(json::value_t::discarded)));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the bets, odds and notifications tests share: an engine on the manual clock with the
-// scripted transport, an in-memory store for the units, a profile the test sets by hand, and
-// readers of the log and of the requests sent.
+// scripted transport, an in-memory store for the units, a profile the test sets by hand,
+// readers of the log and of the requests sent, and the wire records of a bet and a resolved bet.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -42,6 +42,55 @@ inline std::vector<std::string> LinesOf(const engine::LogCapture& log, engine::L
         }
     }
     return lines;
+}
+
+// An active bet as the bets service sends it, with every key the record requires.
+inline nlohmann::json BetJson(double timeends, const std::string& id = "b1") {
+    return nlohmann::json{{"user_id", "u1"},
+                          {"bet_id", id},
+                          {"timeslotHours", 3},
+                          {"timecreated", 1700000000.5},
+                          {"timeends", timeends},
+                          {"locationID", 3191281},
+                          {"overcast", 2},
+                          {"tempmin", -3},
+                          {"tempmax", 4},
+                          {"windspdmin", 5},
+                          {"windspdmax", 15},
+                          {"cashonbet", 150},
+                          {"cashonwin", 345},
+                          {"odds", 2.3},
+                          {"resolved", false},
+                          {"temperatureOddsModifier", 1.1},
+                          {"overcastOddsModifier", 0.1},
+                          {"windSpeedOddsModifier", 1.5}};
+}
+
+// A resolved bet as the notifications service lists it: the twenty required keys, the odds and
+// the bet's id.
+inline nlohmann::json ResolvedJson(const std::string& id = "n1") {
+    return nlohmann::json{{"type", 1},
+                          {"user_id", "u1"},
+                          {"notification_id", id},
+                          {"time_created", 1767276000},
+                          {"user_temp_low", 18},
+                          {"user_temp_high", 22},
+                          {"user_windspd_low", 5},
+                          {"user_windspd_high", 15},
+                          {"user_overcast", 1},
+                          {"bet_resolution_time", 1767279600.5},
+                          {"bet_locationID", 3191281},
+                          {"actual_overcast", 3},
+                          {"actual_temp_low", 20},
+                          {"actual_temp_high", 20},
+                          {"actual_windspd_low", 18},
+                          {"actual_windspd_high", 18},
+                          {"bet_cash_won", 250},
+                          {"bet_cash_spent", 100},
+                          {"claimed", false},
+                          {"bet_odds", 2.5},
+                          {"totalMistakes", 2},
+                          {"bet_id", "b1"}};
 }
 
 class BetsFixture : public ::testing::Test {

@@ -20,32 +20,12 @@ namespace {
 using engine::FakeAnswer;
 using engine::HttpMethod;
 using nlohmann::json;
+using test::BetJson;
 using namespace skyvane;
 using Code = PlaceBetResponse::ErrorCode;
 
 const std::string kBets = "http://127.0.0.1:8080/skyvane/bets";
 const std::string kActive = kBets + "/active-bets-by-user/u1";
-
-json Bet(const std::string& id, double timeends) {
-    return json{{"user_id", "u1"},
-                {"bet_id", id},
-                {"timeslotHours", 3},
-                {"timecreated", 1},
-                {"timeends", timeends},
-                {"locationID", 3191281},
-                {"overcast", 2},
-                {"tempmin", -3},
-                {"tempmax", 4},
-                {"windspdmin", 5},
-                {"windspdmax", 15},
-                {"cashonbet", 150},
-                {"cashonwin", 345},
-                {"odds", 2.3},
-                {"resolved", false},
-                {"temperatureOddsModifier", 1.1},
-                {"overcastOddsModifier", 0.1},
-                {"windSpeedOddsModifier", 1.5}};
-}
 
 BetDataObject Candidate() {
     return BetDataObject("u1", 3191281, 1767286800.5, 3, 2.3f, 100, WeatherOvercast::Rain, -3, 4, 5,
@@ -81,10 +61,10 @@ TEST_F(BetsManagerTest, AfterLoginTheActiveBetsAreReadOnceKeepingOnlyThoseStillA
     double now = Now();
     transport.On(
         HttpMethod::Get, kActive,
-        FakeAnswer::Text(200,
-                         json{{"bets", json::array({Bet("later", now + 7200), Bet("past", now - 60),
-                                                    Bet("now", now), Bet("soon", now + 600)})}}
-                             .dump()));
+        FakeAnswer::Text(
+            200, json{{"bets", json::array({BetJson(now + 7200, "later"), BetJson(now - 60, "past"),
+                                            BetJson(now, "now"), BetJson(now + 600, "soon")})}}
+                     .dump()));
     Run(2.0);
     EXPECT_FALSE(bets->CurrentBets());
     EXPECT_EQ(BetsManager::Instance(), bets);
@@ -109,7 +89,7 @@ TEST_F(BetsManagerTest, TheResultsAreFetchedTenSecondsAfterTheEarliestBetEnds) {
     SignIn();
     double end = Now() + 60;
     transport.On(HttpMethod::Get, kActive,
-                 FakeAnswer::Text(200, json{{"bets", json::array({Bet("b1", end)})}}.dump()));
+                 FakeAnswer::Text(200, json{{"bets", json::array({BetJson(end, "b1")})}}.dump()));
     const std::string list =
         "http://127.0.0.1:8080/skyvane/notifications/user-claimable-notifications/u1";
     transport.On(HttpMethod::Get, list,
@@ -257,7 +237,8 @@ TEST_F(BetsManagerTest, BetDetailsCallBackExactlyOnceAlsoWhenTheReadFails) {
     Run(0.5);
     transport.On(HttpMethod::Get, kBets + "/bet/b1",
                  FakeAnswer::Failure(engine::NetworkError::CannotConnect));
-    transport.On(HttpMethod::Get, kBets + "/bet/b2", FakeAnswer::Text(200, Bet("b2", 5).dump()));
+    transport.On(HttpMethod::Get, kBets + "/bet/b2",
+                 FakeAnswer::Text(200, BetJson(5, "b2").dump()));
     std::vector<std::string> calls;
     bets->GetBetDetails("b1",
                         [&](const auto& bet) { calls.push_back(bet ? *bet->bet_id : "none"); });

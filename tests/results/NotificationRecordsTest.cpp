@@ -2,9 +2,6 @@
 // reads, the claim and list replies and their warnings, and the parsing corpus.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,11 +12,13 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "results/NotificationsServerResponse.h"
+#include "support/Corpus.h"
 
 namespace {
 
 using engine::LogLevel;
 using nlohmann::json;
+using test::ResolvedJson;
 using namespace skyvane;
 
 const std::vector<std::string> kRequired = {"type",
@@ -43,35 +42,10 @@ const std::vector<std::string> kRequired = {"type",
                                             "claimed",
                                             "totalMistakes"};
 
-json Resolved(const std::string& id = "n1") {
-    return json{{"type", 1},
-                {"user_id", "u1"},
-                {"notification_id", id},
-                {"time_created", 1767276000},
-                {"user_temp_low", 18},
-                {"user_temp_high", 22},
-                {"user_windspd_low", 5},
-                {"user_windspd_high", 15},
-                {"user_overcast", 1},
-                {"bet_resolution_time", 1767279600.5},
-                {"bet_locationID", 3191281},
-                {"actual_overcast", 3},
-                {"actual_temp_low", 20},
-                {"actual_temp_high", 20},
-                {"actual_windspd_low", 18},
-                {"actual_windspd_high", 18},
-                {"bet_cash_won", 250},
-                {"bet_cash_spent", 100},
-                {"claimed", false},
-                {"bet_odds", 2.5},
-                {"totalMistakes", 2},
-                {"bet_id", "b1"}};
-}
-
 TEST(NotificationRecords, AResolvedBetBecomesANotificationWithLocalTimes) {
     engine::Engine engine;
     engine.clock().Manual()->SetUtcOffsetSeconds(3600);
-    json j = Resolved();
+    json j = ResolvedJson();
     j["temperatureUnits"] = "celsius";
     j["leaderboardScore"] = 520;
     j["mistakesOvercast"] = 1;
@@ -112,7 +86,7 @@ TEST(NotificationRecords, EachMissingRequiredKeyLeavesTheDefaultsWithAWarning) {
     for (const std::string& key : kRequired) {
         SCOPED_TRACE(key);
         engine::LogCapture log;
-        json j = Resolved();
+        json j = ResolvedJson();
         j["leaderboardScore"] = 7;
         j.erase(key);
         ResolvedBetNotificationServer record(j);
@@ -125,12 +99,12 @@ TEST(NotificationRecords, EachMissingRequiredKeyLeavesTheDefaultsWithAWarning) {
 }
 
 TEST(NotificationRecords, TheOptionalKeysFollowTheirOwnRules) {
-    ResolvedBetNotificationServer plain(Resolved());
+    ResolvedBetNotificationServer plain(ResolvedJson());
     EXPECT_EQ(plain.leaderboard_score, -1);
     EXPECT_FALSE(plain.temperatureUnits);
     EXPECT_TRUE(plain.itemsList.empty());
 
-    json two = Resolved();
+    json two = ResolvedJson();
     two["mistakesTemperature"] = 2;
     two["mistakesWindspeed"] = 1;
     ResolvedBetNotificationServer partial(two);
@@ -138,7 +112,7 @@ TEST(NotificationRecords, TheOptionalKeysFollowTheirOwnRules) {
     EXPECT_EQ(partial.mistakesWindspeed, 0);
 
     engine::LogCapture log;
-    json before = Resolved();
+    json before = ResolvedJson();
     before["dataBeforeApplyingItems"] =
         json{{"bet_locationID", 3191281},  {"bet_timeslotHours", 3}, {"mistakesOvercast", 1},
              {"mistakesTemperature", 2},   {"mistakesWindspeed", 0}, {"type", 1},
@@ -164,7 +138,7 @@ TEST(NotificationRecords, TheOptionalKeysFollowTheirOwnRules) {
 TEST(NotificationRecords, KindsThreeAndFourAreCelebrityBets) {
     for (int type : {0, 1, 2, 3, 4, 5, -1}) {
         SCOPED_TRACE(type);
-        json j = Resolved();
+        json j = ResolvedJson();
         j["type"] = type;
         EXPECT_EQ(ResolvedBetNotificationServer(j).ToBetNotification().Type(),
                   type == 3 || type == 4 ? NotificationType::ResolvedCelebrityBet
@@ -186,7 +160,7 @@ TEST(NotificationRecords, CashIsFlooredIntoSixtyFourBitsWithoutLosingLargeAmount
                                            {"1e300", INT64_MAX},
                                            {"\"250\"", 0}}) {
         SCOPED_TRACE(c.text);
-        json j = Resolved();
+        json j = ResolvedJson();
         j["bet_cash_won"] = json::parse(c.text);
         j["bet_cash_spent"] = json::parse(c.text);
         ResolvedBetNotificationServer record(j);
@@ -247,7 +221,7 @@ TEST(NotificationRecords, ClaimErrorNamesMapInAnyLetterCase) {
 
 TEST(NotificationRecords, AListReplyNeedsBothListsAndKeepsRecordsThatFailTheirTest) {
     engine::LogCapture log;
-    NotificationsServerResponse onlyBets(json{{"notifications", json::array({Resolved()})}});
+    NotificationsServerResponse onlyBets(json{{"notifications", json::array({ResolvedJson()})}});
     EXPECT_TRUE(onlyBets.notifications.empty());
     EXPECT_TRUE(onlyBets.celebrityNotifications.empty());
     EXPECT_EQ(
@@ -260,10 +234,10 @@ TEST(NotificationRecords, AListReplyNeedsBothListsAndKeepsRecordsThatFailTheirTe
     EXPECT_TRUE(empty.ToBetNotification().empty());
     EXPECT_EQ(log.Lines().size(), 0u);
 
-    json broken = Resolved("n2");
+    json broken = ResolvedJson("n2");
     broken.erase("claimed");
     NotificationsServerResponse both(
-        json{{"notifications", json::array({Resolved(), broken})},
+        json{{"notifications", json::array({ResolvedJson(), broken})},
              {"celebrityNotifications", json::array({json::object()})}});
     ASSERT_EQ(both.notifications.size(), 2u);
     EXPECT_FALSE(both.notifications[1].notification_id);
@@ -282,7 +256,7 @@ TEST(NotificationRecords, ASimulatedFixNeedsItsNotificationAndLogsItsErrors) {
               "    \"costPremium\": 20\n}");
 
     log.Clear();
-    SimulatedBetNotification priced(json{{"notification", Resolved()},
+    SimulatedBetNotification priced(json{{"notification", ResolvedJson()},
                                          {"costPremium", 20},
                                          {"error", "NOTENOUGHCOINS"},
                                          {"errorDescription", 5}});
@@ -305,7 +279,7 @@ void BuildEverything(const json& tree) {
         SimulatedBetNotification{j};
     };
     build(tree);
-    json full = Resolved();
+    json full = ResolvedJson();
     for (const char* key :
          {"bet_cash_won", "time_created", "items", "dataBeforeApplyingItems", "user_id", "type"}) {
         json j = full;
@@ -319,17 +293,12 @@ void BuildEverything(const json& tree) {
 TEST(NotificationRecords, NoFileOfTheParsingCorpusBreaksABuilder) {
     engine::Engine engine;
     engine::LogCapture quiet;
-    const std::filesystem::path folder =
-        std::filesystem::path(SKYVANE_CORPUS_DIR) / "json" / "test_parsing";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        json tree = json::parse(body, nullptr, false);
-        EXPECT_NO_THROW(BuildEverything(tree)) << entry.path().filename();
-        ++files;
-    }
+    int files = test::ForEachCorpusTree([](const std::string& name, const json& tree) {
+        EXPECT_NO_THROW(BuildEverything(tree)) << name;
+    });
     EXPECT_GT(files, 300);
+    // Every file that does not parse gives this same value.
+    EXPECT_NO_THROW(BuildEverything(json(json::value_t::discarded)));
 }
 
 }  // namespace

@@ -17,41 +17,17 @@ namespace {
 using engine::FakeAnswer;
 using engine::HttpMethod;
 using nlohmann::json;
+using test::ResolvedJson;
 using namespace skyvane;
 using ClaimCode = ClaimNotificationServerResponse::ErrorCode;
 
 const std::string kList =
     "http://127.0.0.1:8080/skyvane/notifications/user-claimable-notifications/u1";
 
-json Resolved(const std::string& id) {
-    return json{{"type", 1},
-                {"user_id", "u1"},
-                {"notification_id", id},
-                {"time_created", 1},
-                {"user_temp_low", 18},
-                {"user_temp_high", 22},
-                {"user_windspd_low", 5},
-                {"user_windspd_high", 15},
-                {"user_overcast", 1},
-                {"bet_resolution_time", 2},
-                {"bet_locationID", 3191281},
-                {"actual_overcast", 3},
-                {"actual_temp_low", 20},
-                {"actual_temp_high", 20},
-                {"actual_windspd_low", 18},
-                {"actual_windspd_high", 18},
-                {"bet_cash_won", 250},
-                {"bet_cash_spent", 100},
-                {"claimed", false},
-                {"bet_odds", 2.5},
-                {"totalMistakes", 2},
-                {"bet_id", "b" + id}};
-}
-
 std::string ListBody(const std::vector<std::string>& ids, int celebrities = 0) {
     json bets = json::array();
     for (const std::string& id : ids) {
-        bets.push_back(Resolved(id));
+        bets.push_back(ResolvedJson(id));
     }
     json celebrityList = json::array();
     for (int i = 0; i < celebrities; ++i) {
