@@ -1,8 +1,8 @@
 #include "account/MigrateFromGuestScreen.h"
 
 #include "account/LoginScreen.h"
-#include "account/ServiceAnswer.h"
 #include "account/UserProfileManager.h"
+#include "account/UserProfileService.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/shell/IOSWebViewHandler.h"
 #include "engine/core/Engine.h"
