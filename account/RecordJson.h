@@ -3,26 +3,14 @@
 // JsonFields: the fixed message of a body that is no JSON and whole-number fields, so that no
 // answer, however odd, can throw or crash.
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
-
-#include "core/requests/JsonFields.h"
 
 namespace skyvane::record {
 
 // The message a service logs for a body that is not JSON, rather than the parser's.
 inline constexpr const char* kNotJsonMessage = "the body is not valid JSON";
-
-// The push service reads its records with these names; they are the shared field reads.
-inline const nlohmann::json* Field(const nlohmann::json* tree, std::string_view key) {
-    return FieldOf(tree, key);
-}
-inline std::optional<std::string> Text(const nlohmann::json* value) {
-    return TextOf(value);
-}
 
 // A field read as a whole number: only a number written without a decimal point counts,
 // anything else reads as 0.
