@@ -156,13 +156,17 @@ void LoginScreen::Btn_LoginNew_OnClick(const std::string& providerName) {
         }
         profiles->IsLoggingIn = true;
         profiles->ExpectProviderLink();
-        if (engine::Application::platform() == "ios") {
-            if (IOSWebViewHandler* webView = IOSWebViewHandler::Instance()) {
-                webView->OpenURL(*provider.redirect);
-            }
-        } else {
-            engine::Application::OpenURL(*provider.redirect);
+        OpenProviderPage(*provider.redirect);
+    }
+}
+
+void LoginScreen::OpenProviderPage(const std::string& url) {
+    if (engine::Application::platform() == "ios") {
+        if (IOSWebViewHandler* webView = IOSWebViewHandler::Instance()) {
+            webView->OpenURL(url);
         }
+    } else {
+        engine::Application::OpenURL(url);
     }
 }
 

@@ -29,6 +29,8 @@ public:
     // The stored "showMigrationPopupAfter" for now: the local wall-clock reading two minutes
     // ahead taken as UTC, as the migration popup's check reads it back, truncated to 32 bits.
     static std::int32_t MigrationPopupAfter();
+    // Opens a provider's login page: in the web view on iOS, in the system browser elsewhere.
+    static void OpenProviderPage(const std::string& url);
 
     // Set in the scene.
     engine::Ref<engine::Button> btnLoginFB;

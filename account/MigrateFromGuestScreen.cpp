@@ -1,12 +1,10 @@
 #include "account/MigrateFromGuestScreen.h"
 
 #include "account/LoginScreen.h"
-#include "account/ServiceAnswer.h"
 #include "account/UserProfileManager.h"
+#include "account/UserProfileService.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/shell/IOSWebViewHandler.h"
 #include "engine/core/Engine.h"
-#include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "screens/general/HomeScreen.h"
@@ -82,13 +80,7 @@ void MigrateFromGuestScreen::OnMigrationUrl(bool isError,
     if (UserProfileManager* profiles = UserProfileManager::Instance()) {
         profiles->ExpectProviderLink();
     }
-    if (engine::Application::platform() == "ios") {
-        if (IOSWebViewHandler* webView = IOSWebViewHandler::Instance()) {
-            webView->OpenURL(*redirectURL);
-        }
-    } else {
-        engine::Application::OpenURL(*redirectURL);
-    }
+    LoginScreen::OpenProviderPage(*redirectURL);
 }
 
 void MigrateFromGuestScreen::OnMigrationResult(bool success) {

@@ -1,31 +1,16 @@
 #pragma once
 // What the account and economy records share when they read a tree from the backend beside
-// JsonFields: the body parsed without exceptions and whole-number fields, so that no answer,
-// however odd, can throw or crash.
-#include <optional>
-#include <string>
+// JsonFields: the fixed message of a body that is no JSON and whole-number fields, so that no
+// answer, however odd, can throw or crash.
+#include <cstdint>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "core/requests/JsonFields.h"
-
 namespace skyvane::record {
 
-// The message a service logs for a body that is not JSON.
+// The message a service logs for a body that is not JSON, rather than the parser's.
 inline constexpr const char* kNotJsonMessage = "the body is not valid JSON";
-
-// The body as ParseJsonBody reads it; nothing when it is not JSON, for the services log their
-// own fixed message rather than the parser's.
-std::optional<nlohmann::json> ParseBody(std::string_view text);
-
-// The push service reads its records with these names; they are the shared field reads.
-inline const nlohmann::json* Field(const nlohmann::json* tree, std::string_view key) {
-    return FieldOf(tree, key);
-}
-inline std::optional<std::string> Text(const nlohmann::json* value) {
-    return TextOf(value);
-}
 
 // A field read as a whole number: only a number written without a decimal point counts,
 // anything else reads as 0.

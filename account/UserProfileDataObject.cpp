@@ -53,17 +53,7 @@ UserProfileDataObject::UserProfileDataObject(std::optional<std::string> userid,
         engine::Log::Warning("UserProfileDataObject properties field null");
         return;
     }
-    std::string username;
-    std::string displayName;
-    std::string authProvider;
-    std::int64_t cash = 0;
-    std::int64_t coins = 0;
-    std::int32_t level = 0;
-    std::int32_t experience = 0;
-    std::int32_t wins = 0;
-    std::int32_t losses = 0;
-    std::int32_t askForReviewRating = 0;
-    std::int64_t wagerLimitLevel = 0;
+    UserID = std::move(userid);
     if (properties->is_array()) {
         for (const nlohmann::json& entry : *properties) {
             const nlohmann::json* name = FieldOf(&entry, "name");
@@ -78,42 +68,30 @@ UserProfileDataObject::UserProfileDataObject(std::optional<std::string> userid,
             }
             std::string key = Lowered(name->get<std::string>());
             if (key == "username") {
-                username = TextValue(*value);
+                Username = TextValue(*value);
             } else if (key == "displayname") {
-                displayName = TextValue(*value);
+                DisplayName = TextValue(*value);
             } else if (key == "authprovider") {
-                authProvider = TextValue(*value);
+                AuthProvider = TextValue(*value);
             } else if (key == "cash") {
-                cash = RoundedBalance(*value);
+                Cash = RoundedBalance(*value);
             } else if (key == "coins") {
-                coins = RoundedBalance(*value);
+                Coins = RoundedBalance(*value);
             } else if (key == "level") {
-                level = record::WholeNumber32(&entry, "value");
+                Level = record::WholeNumber32(&entry, "value");
             } else if (key == "experience") {
-                experience = record::WholeNumber32(&entry, "value");
+                experiencePoints = record::WholeNumber32(&entry, "value");
             } else if (key == "wins") {
-                wins = record::WholeNumber32(&entry, "value");
+                Wins = record::WholeNumber32(&entry, "value");
             } else if (key == "losses") {
-                losses = record::WholeNumber32(&entry, "value");
+                Losses = record::WholeNumber32(&entry, "value");
             } else if (key == "askforreviewrating") {
-                askForReviewRating = record::WholeNumber32(&entry, "value");
+                AskForReviewRating = record::WholeNumber32(&entry, "value");
             } else if (key == "wagerlimitlevel") {
-                wagerLimitLevel = record::WholeNumber(&entry, "value");
+                WagerLimitLevel = record::WholeNumber(&entry, "value");
             }
         }
     }
-    UserID = std::move(userid);
-    Username = std::move(username);
-    DisplayName = std::move(displayName);
-    AuthProvider = std::move(authProvider);
-    Cash = cash;
-    Coins = coins;
-    Level = level;
-    experiencePoints = experience;
-    Wins = wins;
-    Losses = losses;
-    AskForReviewRating = askForReviewRating;
-    WagerLimitLevel = wagerLimitLevel;
 }
 
 UserProfileDataObject::UserProfileDataObject(std::int64_t cash, std::int64_t coins,

@@ -1,6 +1,5 @@
 #include "account/UserProfileManager.h"
 
-#include "account/ServiceAnswer.h"
 #include "account/UserProfileService.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "account/RecordJson.h"
-#include "account/ServiceAnswer.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonFields.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/device/Application.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -18,38 +18,20 @@ using METHOD = CustomRequest::REQUEST_METHOD;
 
 namespace {
 
-constexpr int kLinearRepeats = CustomRequest::maxLinearBackoffRequestRepeats;
 constexpr int kFibonacciRepeats = CustomRequest::maxExponentialBackoffRequestRepeats;
-
-// Sends the request with linear retries (6 repeats, no first delay) into `answer`.
-Routine SendLinear(const CustomRequest& request, ServiceAnswer& answer) {
-    ServiceAnswer* target = &answer;
-    Routine send = request.SendLinearBackoff(
-        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            *target = ServiceAnswer::From(finished);
-        },
-        kLinearRepeats, 0.0f);
-    co_await std::move(send);
-}
-
-void LogServerError(const ServiceAnswer& answer) {
-    Log::Error("Error while getting data from server: " + answer.errorText);
-}
 
 void LogUnreadable() {
     Log::Warning(std::string("Exception while trying to deserialize response: ") +
                  record::kNotJsonMessage);
 }
 
-// The tree of a linear request's answer. The server's failure and a body that is no JSON are
-// logged here; each request decides what the player sees after either.
-Routine ReadLinear(const CustomRequest& request, TreeReading& reading) {
-    ServiceAnswer answer;
-    co_await SendLinear(request, answer);
-    reading = ReadTree(answer);
-    if (reading.failed) {
-        LogServerError(answer);
-    } else if (!reading.tree) {
+// The reply of a linear request. The server's failure and a body that is no JSON are logged
+// here; each request decides what the player sees after either.
+Routine ReadLinear(CustomRequest request, ServiceReply& reply) {
+    co_await SendLinearForReply(std::move(request), reply);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Error("Error while getting data from server: " + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         LogUnreadable();
     }
 }
@@ -70,12 +52,12 @@ std::string EncodedList(std::string_view list) {
     return encoded;
 }
 
-// Hands the callback the record built from the answer, or none for a body that is no JSON.
+// Hands the callback the record built from the reply, or none for a body that is no JSON.
 template <typename Record, typename Callback>
-void CallBackWithRecord(const TreeReading& reading, const Callback& callback) {
+void CallBackWithRecord(const ServiceReply& reply, const Callback& callback) {
     if (callback) {
-        callback(reading.tree ? std::make_shared<Record>(&*reading.tree)
-                              : std::shared_ptr<Record>());
+        callback(reply.kind == ServiceReply::Kind::Read ? std::make_shared<Record>(&reply.json)
+                                                        : std::shared_ptr<Record>());
     }
 }
 
@@ -86,29 +68,29 @@ Routine UserProfileService::RequestGetAvailableProviders(std::string servicePath
     CustomRequest request(servicePath + "/providers?appId=" +
                               engine::PercentEncode(engine::Application::identifier()),
                           METHOD::GET, std::nullopt);
-    TreeReading reading;
-    co_await ReadLinear(request, reading);
-    if (reading.failed) {
+    ServiceReply reply;
+    co_await ReadLinear(std::move(request), reply);
+    if (reply.kind == ServiceReply::Kind::Failed) {
         // The game cannot offer a login without its providers.
         engine::Application::Quit();
         co_return;
     }
-    CallBackWithRecord<ProvidersObject>(reading, callback);
+    CallBackWithRecord<ProvidersObject>(reply, callback);
 }
 
 Routine UserProfileService::RegisterGuest(std::string servicePath, std::string idempotencyKey,
                                           GuestCallback callback) {
     CustomRequest request(servicePath + "/register-guest", METHOD::POST, std::nullopt);
     request.idempotencyKey = std::move(idempotencyKey);
-    TreeReading reading;
-    co_await ReadLinear(request, reading);
-    if (reading.failed || !reading.tree) {
+    ServiceReply reply;
+    co_await ReadLinear(std::move(request), reply);
+    if (reply.kind != ServiceReply::Kind::Read) {
         if (callback) {
             callback(true, std::nullopt, std::nullopt);
         }
         co_return;
     }
-    const nlohmann::json* tree = &*reading.tree;
+    const nlohmann::json* tree = &reply.json;
     if (const nlohmann::json* jwt = FieldOf(tree, "jwt")) {
         if (callback) {
             callback(false, TextOf(jwt), TextOf(FieldOf(tree, "deviceID")));
@@ -122,23 +104,22 @@ Routine UserProfileService::RegisterGuest(std::string servicePath, std::string i
 
 Routine UserProfileService::RequestPostLoginUser(std::string servicePath, LoginCallback callback) {
     CustomRequest request(servicePath + "/login", METHOD::POST, std::nullopt);
-    ServiceAnswer answer;
-    ServiceAnswer* target = &answer;
+    ServiceReply reply;
+    ServiceReply* target = &reply;
     Routine send = request.SendExponentialBackoff(
         [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            *target = ServiceAnswer::From(finished);
+            *target = ReadServiceReply(finished);
         },
         kFibonacciRepeats, 0);
     co_await std::move(send);
-    if (answer.failed) {
-        Log::Error("error received in post login request: " + answer.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Error("error received in post login request: " + reply.message);
         if (callback) {
             callback(nullptr);
         }
         co_return;
     }
-    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
-    if (!tree) {
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error(std::string("error while parsing login server response: ") +
                    record::kNotJsonMessage);
         if (callback) {
@@ -147,7 +128,7 @@ Routine UserProfileService::RequestPostLoginUser(std::string servicePath, LoginC
         co_return;
     }
     if (callback) {
-        callback(std::make_shared<LoginServerResponse>(&*tree));
+        callback(std::make_shared<LoginServerResponse>(&reply.json));
     }
 }
 
@@ -155,20 +136,20 @@ Routine UserProfileService::RequestGetUserProfile(std::string user_id, std::stri
                                                   ProfileCallback callback) {
     CustomRequest request(servicePath + "/profile/" + engine::PercentEncode(user_id), METHOD::GET,
                           std::nullopt);
-    TreeReading reading;
-    co_await ReadLinear(request, reading);
-    if (reading.failed) {
+    ServiceReply reply;
+    co_await ReadLinear(std::move(request), reply);
+    if (reply.kind == ServiceReply::Kind::Failed) {
         // Balances the game cannot read cannot be shown; the player starts again.
         engine::Application::Quit();
         co_return;
     }
-    if (!reading.tree) {
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
         if (callback) {
             callback(nullptr, nullptr);
         }
         co_return;
     }
-    const nlohmann::json* tree = &*reading.tree;
+    const nlohmann::json* tree = &reply.json;
     auto profile = std::make_shared<UserProfileDataObject>(user_id, tree);
     auto inventory = std::make_shared<UserInventoryDataObject>(tree);
     if (callback) {
@@ -181,12 +162,12 @@ Routine UserProfileService::RequestGetUsersBasicData(std::string usersString,
                                                      UsersCallback callback) {
     CustomRequest request(servicePath + "/profile/public?users=" + EncodedList(usersString),
                           METHOD::GET, std::nullopt);
-    TreeReading reading;
-    co_await ReadLinear(request, reading);
-    if (reading.failed) {
+    ServiceReply reply;
+    co_await ReadLinear(std::move(request), reply);
+    if (reply.kind == ServiceReply::Kind::Failed) {
         co_return;
     }
-    CallBackWithRecord<UsersBasicData>(reading, callback);
+    CallBackWithRecord<UsersBasicData>(reply, callback);
 }
 
 Routine UserProfileService::RequestSetUserReviewRating(int rating, std::string user_id,
@@ -196,16 +177,16 @@ Routine UserProfileService::RequestSetUserReviewRating(int rating, std::string u
     std::string text = body.dump();
     CustomRequest request(servicePath + "/user-review-rating/" + engine::PercentEncode(user_id),
                           METHOD::PATCH, RequestBody(text.begin(), text.end()));
-    TreeReading reading;
-    co_await ReadLinear(request, reading);
-    if (reading.failed) {
+    ServiceReply reply;
+    co_await ReadLinear(std::move(request), reply);
+    if (reply.kind == ServiceReply::Kind::Failed) {
         co_return;
     }
-    if (reading.tree) {
+    if (reply.kind == ServiceReply::Kind::Read) {
         Log::Warning("Will response RequestGetUserReviewRating " +
-                     reading.tree->dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
+                     reply.json.dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
     }
-    CallBackWithRecord<UserReviewResponseObject>(reading, callback);
+    CallBackWithRecord<UserReviewResponseObject>(reply, callback);
 }
 
 Routine UserProfileService::RequestGetUrlForGuestMigration(std::string servicePath,
@@ -222,14 +203,25 @@ Routine UserProfileService::RequestGetUrlForGuestMigration(std::string servicePa
     CustomRequest request(servicePath, METHOD::GET, std::nullopt, std::move(headers));
     request.SetRedirectLimit(0);
     Log::Info("RequestGetUrlForGuestMigration: " + WithoutQuery(servicePath));
-    ServiceAnswer answer;
-    co_await SendLinear(request, answer);
-    if (answer.location) {
-        Log::Warning("Contains migration header! " + WithoutQuery(*answer.location));
+    // The redirect is not followed, so the answer reads as a failure: only its "Location" counts.
+    std::optional<std::string> location;
+    std::optional<std::string>* target = &location;
+    Routine send = request.SendLinearBackoff(
+        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
+            *target = finished != nullptr ? finished->GetResponseHeader("Location") : std::nullopt;
+        },
+        CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
+    co_await std::move(send);
+    if (location) {
+        Log::Warning("Contains migration header! " + WithoutQuery(*location));
     }
     if (callback) {
-        callback(!answer.location.has_value(), answer.location);
+        callback(!location.has_value(), location);
     }
+}
+
+std::string WithoutQuery(std::string_view url) {
+    return std::string(url.substr(0, url.find_first_of("?#")));
 }
 
 }  // namespace skyvane

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "account/LoginServerResponse.h"
 #include "account/ProvidersObject.h"
@@ -61,5 +62,8 @@ public:
                                                           std::optional<std::string> authToken,
                                                           MigrationCallback callback);
 };
+
+// The address without its query and fragment, for log lines: a query may carry a token.
+std::string WithoutQuery(std::string_view url);
 
 }  // namespace skyvane

@@ -18,8 +18,7 @@ const nlohmann::json* PresentField(const nlohmann::json* tree, std::string_view 
 }  // namespace
 
 WagerLimitCurrentLevel::WagerLimitCurrentLevel(const nlohmann::json* tree) {
-    if (!HasKey(tree, "level") || !HasKey(tree, "maxWager") || !HasKey(tree, "tier") ||
-        !HasKey(tree, "maxWagerCelebrity")) {
+    if (!HasKeys(tree, {"level", "maxWager", "tier", "maxWagerCelebrity"})) {
         return;
     }
     Level = WholeNumber(tree, "level");
@@ -29,10 +28,8 @@ WagerLimitCurrentLevel::WagerLimitCurrentLevel(const nlohmann::json* tree) {
 }
 
 WagerLimitNextLevel::WagerLimitNextLevel(const nlohmann::json* tree) {
-    for (const char* key : {"maxWager", "level", "upgradeCost", "playerLevelRequired", "tier"}) {
-        if (!HasKey(tree, key)) {
-            return;
-        }
+    if (!HasKeys(tree, {"maxWager", "level", "upgradeCost", "playerLevelRequired", "tier"})) {
+        return;
     }
     IsMaxLevel = false;
     Level = WholeNumber(tree, "level");

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "account/RecordJson.h"
-#include "account/ServiceAnswer.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 
@@ -15,30 +15,23 @@ using engine::Routine;
 
 namespace {
 
-// Sends a GET with linear retries; on a network failure logs `failure` and gives nothing,
-// on a body that is not JSON logs that and gives a null tree.
-Routine Read(std::string url, const char* failure, TreeReading& reading) {
-    CustomRequest request(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt);
-    ServiceAnswer answer;
-    ServiceAnswer* target = &answer;
-    Routine send = request.SendLinearBackoff(
-        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            *target = ServiceAnswer::From(finished);
-        },
-        CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
-    co_await std::move(send);
-    reading = ReadTree(answer);
-    if (reading.failed) {
-        Log::Error(failure + answer.errorText);
-    } else if (!reading.tree) {
+// Sends a GET with linear retries; on a network failure logs `failure` and gives a failed
+// reply, on a body that is not JSON logs that and gives an unreadable one.
+Routine Read(std::string url, const char* failure, ServiceReply& reply) {
+    co_await SendLinearForReply(
+        CustomRequest(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt), reply);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Error(failure + reply.message);
+    } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error(std::string("Exception while trying to deserialize response: ") +
                    record::kNotJsonMessage);
     }
 }
 
 template <typename Record>
-std::shared_ptr<const Record> Built(const TreeReading& reading) {
-    return reading.tree ? std::make_shared<const Record>(&*reading.tree) : nullptr;
+std::shared_ptr<const Record> Built(const ServiceReply& reply) {
+    return reply.kind == ServiceReply::Kind::Read ? std::make_shared<const Record>(&reply.json)
+                                                  : nullptr;
 }
 
 constexpr const char* kDetailsFailure = "Error while getting wager limit level details: ";
@@ -59,45 +52,45 @@ std::string WagerLimitService::BuyQuery(bool isPremium, int levelsToAdd) {
 Routine WagerLimitService::RequestWagerLimitDetails(
     std::int64_t levelToGetDetailsFor, std::string servicePath,
     std::function<void(WagerLimitDetailsPtr)> callback) {
-    TreeReading reading;
+    ServiceReply reply;
     co_await Read(servicePath + "/upgrade-level/" + std::to_string(levelToGetDetailsFor),
-                  kDetailsFailure, reading);
-    if (!reading.failed && callback) {
-        callback(Built<WagerLimitDetails>(reading));
+                  kDetailsFailure, reply);
+    if (reply.kind != ServiceReply::Kind::Failed && callback) {
+        callback(Built<WagerLimitDetails>(reply));
     }
 }
 
 Routine WagerLimitService::RequestUpgradesInTierDetails(
     std::int64_t tierToGetDetailsFor, std::string servicePath,
     std::function<void(WagerUpgradesPtr)> callback) {
-    TreeReading reading;
+    ServiceReply reply;
     co_await Read(servicePath + "/upgrades-in-tier/" + std::to_string(tierToGetDetailsFor),
-                  kDetailsFailure, reading);
-    if (!reading.failed && callback) {
-        callback(Built<WagerUpgrades>(reading));
+                  kDetailsFailure, reply);
+    if (reply.kind != ServiceReply::Kind::Failed && callback) {
+        callback(Built<WagerUpgrades>(reply));
     }
 }
 
 Routine WagerLimitService::RequestWagerLimitUpgrade(
     std::string user_id, std::string servicePath, bool isPremium, int levelsToAdd,
     std::function<void(WagerLimitUpgradeTransactionResponsePtr)> callback) {
-    TreeReading reading;
+    ServiceReply reply;
     co_await Read(servicePath + "/buy-wager-upgrade/" + engine::PercentEncode(user_id) +
                       BuyQuery(isPremium, levelsToAdd),
-                  "Error while buying wager limit level upgrade: ", reading);
-    if (!reading.failed && callback) {
-        callback(Built<WagerLimitUpgradeTransactionResponse>(reading));
+                  "Error while buying wager limit level upgrade: ", reply);
+    if (reply.kind != ServiceReply::Kind::Failed && callback) {
+        callback(Built<WagerLimitUpgradeTransactionResponse>(reply));
     }
 }
 
 Routine WagerLimitService::RequestWagerLimitUpgradeDetails(
     std::int64_t currentWagerLimit, std::string servicePath,
     std::function<void(WagerLimitNextLevelPtr)> callback) {
-    TreeReading reading;
+    ServiceReply reply;
     co_await Read(servicePath + "/upgrade-level/" + std::to_string(currentWagerLimit),
-                  "Error while getting wager limit level upgrade details: ", reading);
-    if (!reading.failed && callback) {
-        callback(Built<WagerLimitNextLevel>(reading));
+                  "Error while getting wager limit level upgrade details: ", reply);
+    if (reply.kind != ServiceReply::Kind::Failed && callback) {
+        callback(Built<WagerLimitNextLevel>(reply));
     }
 }
 

@@ -9,12 +9,10 @@ namespace skyvane {
 using record::WholeNumber32;
 
 WagerUpgrade::WagerUpgrade(const nlohmann::json* tree) {
-    for (const char* key : {"tier", "level", "limit", "celebrityBetLimit", "cost", "costPremium",
-                            "playerLevelRequired"}) {
-        if (!HasKey(tree, key)) {
-            engine::Log::Warning("Not all reuqired fields present in WagerUpgrade!");
-            return;
-        }
+    if (!HasKeys(tree, {"tier", "level", "limit", "celebrityBetLimit", "cost", "costPremium",
+                        "playerLevelRequired"})) {
+        engine::Log::Warning("Not all reuqired fields present in WagerUpgrade!");
+        return;
     }
     tier = WholeNumber32(tree, "tier");
     level = WholeNumber32(tree, "level");

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "account/RecordJson.h"
-#include "account/ServiceAnswer.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/ServiceReply.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
@@ -20,24 +20,17 @@ engine::Routine PushService::RequestRegisterPushToken(
                           RequestBody(text.begin(), text.end()));
     Log::Info("Sending the push token registration request");
 
-    ServiceAnswer answer;
-    ServiceAnswer* target = &answer;
-    engine::Routine send = request.SendLinearBackoff(
-        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            *target = ServiceAnswer::From(finished);
-        },
-        CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
-    co_await std::move(send);
+    ServiceReply reply;
+    co_await SendLinearForReply(std::move(request), reply);
 
-    if (answer.failed) {
-        Log::Error("Error while registering push token: " + answer.errorText);
+    if (reply.kind == ServiceReply::Kind::Failed) {
+        Log::Error("Error while registering push token: " + reply.message);
         if (callback) {
             callback(nullptr);
         }
         co_return;
     }
-    std::optional<nlohmann::json> tree = record::ParseBody(answer.body);
-    if (!tree) {
+    if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error(std::string("Error while parsing register push token request:\n") +
                    record::kNotJsonMessage);
         if (callback) {
@@ -45,9 +38,9 @@ engine::Routine PushService::RequestRegisterPushToken(
         }
         co_return;
     }
-    Log::Info("Json: " + tree->dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
+    Log::Info("Json: " + reply.json.dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
     if (callback) {
-        callback(std::make_shared<PushTokenRegisterResponse>(*tree));
+        callback(std::make_shared<PushTokenRegisterResponse>(reply.json));
     }
 }
 

@@ -1,13 +1,13 @@
 #include "core/push/PushTokenRegisterResponse.h"
 
-#include "account/RecordJson.h"
+#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
 PushTokenRegisterResponse::PushTokenRegisterResponse(const nlohmann::json& tree) {
-    const nlohmann::json* successValue = record::Field(&tree, "success");
+    const nlohmann::json* successValue = FieldOf(tree, "success");
     success = successValue != nullptr && successValue->is_boolean() && successValue->get<bool>();
-    error = record::Text(record::Field(&tree, "error"));
+    error = TextOf(tree, "error");
 }
 
 }  // namespace skyvane

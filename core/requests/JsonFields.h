@@ -45,6 +45,9 @@ inline bool HasKeys(const nlohmann::json& tree, std::initializer_list<std::strin
     }
     return true;
 }
+inline bool HasKeys(const nlohmann::json* tree, std::initializer_list<std::string_view> keys) {
+    return tree != nullptr && HasKeys(*tree, keys);
+}
 
 // The decoded text of a JSON string; nothing for any other value or no value.
 inline std::optional<std::string> TextOf(const nlohmann::json* value) {

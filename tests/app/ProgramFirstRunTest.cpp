@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,20 +17,10 @@
 namespace {
 
 using testing_support::RunProgram;
+using testing_support::SceneTrace;
 using testing_support::ScratchFolder;
 using testing_support::SqliteTestDatabase;
 using testing_support::TestOutputPath;
-
-std::vector<std::string> SceneTrace(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.starts_with("trace: scene ") && !line.ends_with(" Untitled")) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 TEST(ProgramFirstRun, ANewPlayerChoosesLanguageAndUnitsAndWalksIntoTheGame) {
     standin::Standin server;

@@ -1,52 +1,27 @@
 // The real program, run headless with tracing: which scenes its start-up loads, and what it
 // leaves in the data folder's store.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "support/ProgramRun.h"
 #include "support/ScratchFolder.h"
 #include "support/SqliteTestDatabase.h"
 
 namespace {
 
+using testing_support::ProgramRun;
+using testing_support::RunProgram;
+using testing_support::SceneTrace;
 using testing_support::ScratchFolder;
 using testing_support::SqliteTestDatabase;
 
-struct ProgramRun {
-    int status;
-    std::string output;
-};
-
 ProgramRun RunTraced(const std::filesystem::path& dataDir, const char* seconds) {
-    std::string command = std::string(SKYVANE_PROGRAM) + " --headless --seconds " + seconds +
-                          " --trace --data-dir '" + dataDir.string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, n);
-    }
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-// The trace lines of loads and unloads of named scenes, in order. (Objects made before the
-// first scene, such as the push client's, sit in an untitled scene that the first load ends.)
-std::vector<std::string> SceneTrace(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.starts_with("trace: scene ") && !line.ends_with(" Untitled")) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
+    return RunProgram(std::string("--headless --seconds ") + seconds + " --trace --data-dir '" +
+                      dataDir.string() + "'");
 }
 
 TEST(ProgramStart, AFreshDataFolderShowsTheFirstRunSettingsAloneAndStoresTheThreeSettingsAsZero) {

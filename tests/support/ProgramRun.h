@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -26,6 +28,19 @@ inline ProgramRun RunProgram(const std::string& arguments) {
     }
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// The "--trace" lines of loads and unloads of named scenes, in order. (Objects made before the
+// first scene, such as the push client's, sit in an untitled scene that the first load ends.)
+inline std::vector<std::string> SceneTrace(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with("trace: scene ") && !line.ends_with(" Untitled")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 }  // namespace testing_support

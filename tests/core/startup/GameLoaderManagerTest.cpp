@@ -105,12 +105,7 @@ TEST_F(StartupTest, WithoutAPopupTheMainSceneComesAfterOneAndAHalfSecondsOfWallC
     Launch();
     CelebrityPicturesIn();
     GameLoaderManager& loader = *GameLoaderManager::Instance();
-    loader.LoadLocationCheckScene();
-    engine.Step();
-    loader.LoadWeatherApp();
-    Host().StartRoutine(loader.PreloadMainSceneAsync());
-    engine.StepFrames(5);
-    ASSERT_EQ(LoadedScenes(), (Scenes{"Managers", "WeatherApp"}));
+    ReachTheFrontScene();
 
     loader.LoadMainScene();
     engine.StepSeconds(1.4, 0.05);
@@ -127,11 +122,7 @@ TEST_F(StartupTest, TheMainSceneWaitsUntilTheThreeCelebrityPicturesAreIn) {
     SetUnits(1, 1);
     Launch();
     GameLoaderManager& loader = *GameLoaderManager::Instance();
-    loader.LoadLocationCheckScene();
-    engine.Step();
-    loader.LoadWeatherApp();
-    Host().StartRoutine(loader.PreloadMainSceneAsync());
-    engine.StepFrames(5);
+    ReachTheFrontScene();
 
     loader.LoadMainScene();
     engine.StepSeconds(3.0, 0.05);
@@ -184,11 +175,7 @@ TEST_F(StartupTest, ReturningLeavesAMainSceneStillHeldBackForTheNextPreloadToCan
     SetUnits(1, 1);
     Launch();
     GameLoaderManager& loader = *GameLoaderManager::Instance();
-    loader.LoadLocationCheckScene();
-    engine.Step();
-    loader.LoadWeatherApp();
-    Host().StartRoutine(loader.PreloadMainSceneAsync());
-    engine.StepFrames(5);
+    ReachTheFrontScene();
 
     loader.BackToLocationScreen();
     engine.StepFrames(5);
@@ -203,21 +190,13 @@ TEST_F(StartupTest, ASecondPreloadCancelsTheMainSceneLeftHeldBackAndTheNewOneIsS
     CelebrityPicturesIn();
     GameLoaderManager& loader = *GameLoaderManager::Instance();
     // A failed location check on the front scene leaves the first "Main" held back.
-    loader.LoadLocationCheckScene();
-    engine.Step();
-    loader.LoadWeatherApp();
-    Host().StartRoutine(loader.PreloadMainSceneAsync());
-    engine.StepFrames(5);
+    ReachTheFrontScene();
     loader.BackToLocationScreen();
     engine.StepFrames(5);
     ASSERT_EQ(ValidScenesNamed("Main"), 1);
 
     // The chain runs again and the new front scene preloads "Main" once more.
-    loader.LoadLocationCheckScene();
-    engine.Step();
-    loader.LoadWeatherApp();
-    Host().StartRoutine(loader.PreloadMainSceneAsync());
-    engine.StepFrames(5);
+    ReachTheFrontScene();
     EXPECT_EQ(ValidScenesNamed("Main"), 1);
 
     loader.ShowLoadingScreen();

@@ -34,16 +34,6 @@ protected:
         ASSERT_NE(popups, nullptr);
     }
 
-    // The front scene with "Main" preloaded behind it, as play finds them.
-    void ReachTheFrontScene() {
-        loader->LoadLocationCheckScene();
-        engine.Step();
-        loader->LoadWeatherApp();
-        Host().StartRoutine(loader->PreloadMainSceneAsync());
-        engine.StepFrames(5);
-        ASSERT_EQ(LoadedScenes(), (Scenes{"Managers", "WeatherApp"}));
-    }
-
     std::string PercentageLabel() {
         return popups->popupScreen ? popups->popupScreen->textPercentage->text() : "";
     }

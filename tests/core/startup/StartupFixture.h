@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/assets/AssetManager.h"
+#include "core/startup/GameLoaderManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
@@ -80,6 +81,18 @@ protected:
         assets->UseDefaultCelebritySprite();
         assets->UseDefaultCelebritySpriteMini();
         assets->UseDefaultCelebritySpriteSplash();
+    }
+
+    // The forward chain run to the front scene, with "Main" preloaded behind it, as play finds
+    // them.
+    void ReachTheFrontScene() {
+        skyvane::GameLoaderManager& loader = *skyvane::GameLoaderManager::Instance();
+        loader.LoadLocationCheckScene();
+        engine.Step();
+        loader.LoadWeatherApp();
+        Host().StartRoutine(loader.PreloadMainSceneAsync());
+        engine.StepFrames(5);
+        ASSERT_EQ(LoadedScenes(), (std::vector<std::string>{"Managers", "WeatherApp"}));
     }
 
     // The names of the loaded scenes, in load order.
