@@ -103,13 +103,7 @@ protected:
         engine.Step();
         engine.Step();
     }
-    static std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
-        for (const auto& play : engine::Audio::Recorder()->Played()) {
-            names.push_back(play.clip);
-        }
-        return names;
-    }
+    static std::vector<std::string> Sounds() { return engine::Audio::Recorder()->PlayedClips(); }
 
     CameraController* navigator = nullptr;
     // Adds the test's screens and components, inside the scene's builder.
