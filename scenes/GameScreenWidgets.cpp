@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
-
-#include "core/AuxiliaryMethods.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"

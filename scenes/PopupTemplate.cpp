@@ -4,9 +4,6 @@
 #include <string>
 
 #include "core/localization/LocalizationManager.h"
-#include "scenes/RectPlacement.h"
-#include "screens/popup/PopupGlowMove.h"
-#include "screens/popup/PopupScreen.h"
 #include "core/shell/LoadinImageRotator.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -17,6 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/FirstRunWidgets.h"
+#include "scenes/RectPlacement.h"
+#include "screens/popup/PopupGlowMove.h"
+#include "screens/popup/PopupScreen.h"
 
 namespace scenes {
 
@@ -39,8 +40,8 @@ constexpr float kWorldUnitsPerCanvasUnit = 10.0f / kScreenHeight;
 // Above every screen canvas.
 constexpr int kPopupSortingOrder = 100;
 
-const Color kBodyText{0x1F / 255.0f, 0x24 / 255.0f, 0x37 / 255.0f, 1.0f};
-const Color kMutedText{0x6B / 255.0f, 0x73 / 255.0f, 0x93 / 255.0f, 1.0f};
+using first_run::kBodyText;
+using first_run::kMutedText;
 const Color kBackdrop{0x1F / 255.0f, 0x24 / 255.0f, 0x37 / 255.0f, 0.6f};
 
 Image& AddImage(GameObject& parent, std::string name, engine::SpritePtr sprite, Vector2 position,

@@ -15,6 +15,7 @@
 #include "engine/world/LineRenderer.h"
 #include "scenes/FirstRunScenes.h"
 #include "scenes/FirstRunWidgets.h"
+#include "scenes/GameScreenWidgets.h"
 #include "scenes/WeatherEffectTemplates.h"
 #include "weather/CurrentWeatherElement.h"
 #include "weather/ForecastElements.h"
@@ -35,19 +36,10 @@ using engine::RectTransform;
 using engine::Text;
 using engine::Vector2;
 using namespace first_run;
+using game::Panel;
 
 constexpr float kHourWidth = 150.0f;
 constexpr float kHourHeight = 340.0f;
-
-Image& PanelAt(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    Image& panel = engine::AddWidget<Image>(parent, name);
-    panel.SetSprite(engine::Resources::LoadSprite("UI/Panel"));
-    panel.SetType(Image::Type::Sliced);
-    panel.SetRaycastTarget(false);
-    panel.rectTransform().SetAnchoredPosition(position);
-    panel.rectTransform().SetSizeDelta(size);
-    return panel;
-}
 
 template <typename Row>
 void RowParts(GameObject& row, Row& element, Vector2 date, Vector2 icon, float iconSize,
@@ -105,8 +97,7 @@ GameObject& ChartTemplate() {
 }
 
 void CurrentWeather(GameObject& canvas, skyvane::WeatherAppScript& screen) {
-    Image& panel =
-        PanelAt(canvas, "CurrentWeather", Vector2(0.0f, 560.0f), Vector2(980.0f, 560.0f));
+    Image& panel = Panel(canvas, "CurrentWeather", Vector2(0.0f, 560.0f), Vector2(980.0f, 560.0f));
     GameObject& body = panel.gameObject();
     auto& element = body.AddComponent<skyvane::CurrentWeatherElement>();
     element.locationText = &Label(body, "Location", "", Vector2(0.0f, 190.0f),
@@ -126,7 +117,7 @@ void CurrentWeather(GameObject& canvas, skyvane::WeatherAppScript& screen) {
 }
 
 void Hourly(GameObject& canvas, skyvane::WeatherAppScript& screen) {
-    Image& panel = PanelAt(canvas, "HourlyForecast", Vector2(0.0f, 20.0f), Vector2(980.0f, 460.0f));
+    Image& panel = Panel(canvas, "HourlyForecast", Vector2(0.0f, 20.0f), Vector2(980.0f, 460.0f));
     GameObject& body = panel.gameObject();
     Label(body, "Title", "weather.next.hours", Vector2(0.0f, 180.0f), Vector2(880.0f, 70.0f), 44.0f,
           kMutedText);
@@ -158,8 +149,7 @@ void Hourly(GameObject& canvas, skyvane::WeatherAppScript& screen) {
 }
 
 void Daily(GameObject& canvas, skyvane::WeatherAppScript& screen) {
-    Image& panel =
-        PanelAt(canvas, "DailyForecast", Vector2(0.0f, -430.0f), Vector2(980.0f, 400.0f));
+    Image& panel = Panel(canvas, "DailyForecast", Vector2(0.0f, -430.0f), Vector2(980.0f, 400.0f));
     GameObject& body = panel.gameObject();
     Label(body, "Title", "weather.next.days", Vector2(0.0f, 150.0f), Vector2(880.0f, 70.0f), 44.0f,
           kMutedText);

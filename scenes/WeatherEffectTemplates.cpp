@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/AuxiliaryMethods.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Transform.h"
+#include "scenes/GameScreenWidgets.h"
 
 namespace scenes {
 
@@ -16,12 +16,7 @@ using engine::GameObject;
 using engine::ParticleSystem;
 using engine::Vector2;
 using engine::Vector3;
-
-Color Hex(const char* hex, float alpha = 1.0f) {
-    Color color = ::AuxiliaryMethods::HexToColor(hex);
-    color.a = alpha;
-    return color;
-}
+using game::Hex;
 
 // One emitter on a child of the effect's root, placed in the root's space.
 ParticleSystem& Emitter(GameObject& root, const std::string& name, Vector3 position) {

@@ -143,6 +143,15 @@ bool AudioRecorder::IsPlaying(int voice) {
                        [&](const Voice& v) { return v.id == voice && !v.stopped && now < v.end; });
 }
 
+std::vector<std::string> AudioRecorder::PlayedClips() const {
+    std::vector<std::string> names;
+    names.reserve(m_played.size());
+    for (const RecordedPlay& play : m_played) {
+        names.push_back(play.clip);
+    }
+    return names;
+}
+
 std::vector<std::string> AudioRecorder::Sounding() {
     std::vector<std::string> names;
     for (const Voice& v : m_voices) {

@@ -43,6 +43,8 @@ public:
 
     // Every clip started, in order.
     const std::vector<RecordedPlay>& Played() const { return m_played; }
+    // The names of every clip started, in order.
+    std::vector<std::string> PlayedClips() const;
     // The names of the clips sounding now, in the order they started.
     std::vector<std::string> Sounding();
     void Clear();

@@ -107,13 +107,9 @@ void CanvasPainter::DrawImage(Image& image, const Matrix4x4& toScreen) {
     }
     const MaterialPtr& material = image.material();
     if (material && material->shaderName() == kVerticalGradientShader) {
-        Quad quad = QuadOf(toScreen, image.rectTransform().rect());
-        Color bottom = material->GetColor("_BottomColor") * color;
-        Color top = material->GetColor("_TopColor") * color;
-        PaintVertex vertices[4] = {
-            {quad[0], {}, bottom}, {quad[1], {}, bottom}, {quad[2], {}, top}, {quad[3], {}, top}};
-        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        m_painter.DrawTriangles(nullptr, vertices, kIndices);
+        m_painter.FillVerticalGradient(QuadOf(toScreen, image.rectTransform().rect()),
+                                       material->GetColor("_BottomColor") * color,
+                                       material->GetColor("_TopColor") * color);
         return;
     }
     const SpritePtr& sprite = image.activeSprite();

@@ -153,6 +153,13 @@ void Painter::FillQuad(const Quad& quad, Color color) {
     DrawTriangles(nullptr, vertices, kIndices);
 }
 
+void Painter::FillVerticalGradient(const Quad& quad, Color bottom, Color top) {
+    PaintVertex vertices[4] = {
+        {quad[0], {}, bottom}, {quad[1], {}, bottom}, {quad[2], {}, top}, {quad[3], {}, top}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(nullptr, vertices, kIndices);
+}
+
 void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const SpriteRect& source,
                        const Quad& quad, Color tint) {
     if (ClippedAway() || tint.a <= 0.0f) {

@@ -54,6 +54,9 @@ public:
 
     void Clear(Color color);
     void FillQuad(const Quad& quad, Color color);
+    // The quad blended from the bottom colour at its first two corners to the top colour at its
+    // last two.
+    void FillVerticalGradient(const Quad& quad, Color bottom, Color top);
     // The source rect of the texture stretched over the quad, tinted (colour times pixels).
     void DrawQuad(const std::shared_ptr<const Texture>& texture, const SpriteRect& source,
                   const Quad& quad, Color tint);

@@ -103,14 +103,8 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Matrix4x4& 
                      OnScreen(toScreen, {bounds.xMax(), bounds.yMin(), 0}),
                      OnScreen(toScreen, {bounds.xMax(), bounds.yMax(), 0}),
                      OnScreen(toScreen, {bounds.xMin(), bounds.yMax(), 0})};
-        Color bottomColor = material->GetColor("_BottomColor") * renderer.color;
-        Color topColor = material->GetColor("_TopColor") * renderer.color;
-        PaintVertex vertices[4] = {{upright[0], {}, bottomColor},
-                                   {upright[1], {}, bottomColor},
-                                   {upright[2], {}, topColor},
-                                   {upright[3], {}, topColor}};
-        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        m_painter.DrawTriangles(nullptr, vertices, kIndices);
+        m_painter.FillVerticalGradient(upright, material->GetColor("_BottomColor") * renderer.color,
+                                       material->GetColor("_TopColor") * renderer.color);
         return;
     }
     m_painter.DrawQuad(renderer.sprite->texture, renderer.sprite->rect, quad, renderer.color);

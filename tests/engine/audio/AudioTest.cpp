@@ -83,13 +83,7 @@ protected:
         m_clock.BeginFrame();
     }
 
-    std::vector<std::string> PlayedNames() {
-        std::vector<std::string> names;
-        for (const auto& play : Audio::Recorder()->Played()) {
-            names.push_back(play.clip);
-        }
-        return names;
-    }
+    std::vector<std::string> PlayedNames() { return Audio::Recorder()->PlayedClips(); }
 
     fs::path m_root;
     engine::Clock m_clock{std::make_unique<engine::ManualClockSource>()};

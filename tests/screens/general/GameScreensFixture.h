@@ -24,12 +24,14 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
+#include "scenes/GameScreenWidgets.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/general/HomeScreen.h"
 #include "screens/general/PendingScreens.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/popup/PopupManager.h"
 #include "tests/account/ProfileManagerFixture.h"
+#include "tests/screens/ScreenTestWorld.h"
 
 namespace screens_testing {
 
@@ -56,17 +58,17 @@ protected:
     Logic& AddSliderScreen(const std::string& name) {
         const int index = static_cast<int>(navigator->sliderScreens[0].screenList.size());
         const float x = static_cast<float>(index - 2) * kWidth;
-        engine::GameObject& object = MakeScreen(name, {x, 0, 0});
-        auto& controller = object.AddComponent<skyvane::VerticalSliderScreenController>();
-        navigator->sliderScreens[0].screenList.emplace_back(&controller);
+        engine::GameObject& object = scenes::game::SliderScreen(name, {x, 0, 0});
+        navigator->sliderScreens[0].screenList.emplace_back(
+            object.GetComponent<skyvane::VerticalSliderScreenController>());
         return object.AddComponent<Logic>();
     }
     template <typename Logic>
     Logic& AddIsolatedScreen(const std::string& name) {
         const float y = -3000.0f * static_cast<float>(navigator->isolatedScreens.size() + 1);
-        engine::GameObject& object = MakeScreen(name, {0, y, 0});
-        auto& controller = object.AddComponent<skyvane::IsolatedScreenController>();
-        navigator->isolatedScreens.emplace_back(&controller);
+        engine::GameObject& object = scenes::game::IsolatedScreen(name, {0, y, 0});
+        navigator->isolatedScreens.emplace_back(
+            object.GetComponent<skyvane::IsolatedScreenController>());
         return object.AddComponent<Logic>();
     }
     // The navbar's five screens.
@@ -101,13 +103,7 @@ protected:
         engine.Step();
         engine.Step();
     }
-    static std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
-        for (const auto& play : engine::Audio::Recorder()->Played()) {
-            names.push_back(play.clip);
-        }
-        return names;
-    }
+    static std::vector<std::string> Sounds() { return engine::Audio::Recorder()->PlayedClips(); }
 
     CameraController* navigator = nullptr;
     // Adds the test's screens and components, inside the scene's builder.
@@ -115,24 +111,12 @@ protected:
 
 private:
     void Build() {
-        engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject.tag = "MainCamera";
-        engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
-        cameraObject.AddComponent<engine::Camera>();
-        navigator = &cameraObject.AddComponent<CameraController>();
+        navigator = &AddNavigatorCamera();
         navigator->sliderScreens.resize(1);
         navigator->startingScreenType = skyvane::ScreenListType::SliderScreens;
         navigator->startingScreenIndex = {2};
 
-        engine::GameObject::Create("PopupManager")
-            .AddComponent<skyvane::PopupManager>()
-            .popupTemplate = scenes::PopupTemplate();
-        engine::GameObject::Create("LocalizationManager")
-            .AddComponent<skyvane::LocalizationManager>()
-            .defaultFonts = engine::Text::kDefaultFont;
-        auto& audio =
-            engine::GameObject::Create("AudioController").AddComponent<skyvane::AudioController>();
-        audio.audioSource = std::make_unique<engine::AudioSource>();
+        skyvane::AudioController& audio = AddScreenManagers();
         audio.cash = engine::AudioClip::Load("Sounds/cash");
         audio.coinSpin = engine::AudioClip::Load("Sounds/coinSpin");
         audio.mainClick = engine::AudioClip::Load("Sounds/mainClick");
@@ -143,18 +127,6 @@ private:
         if (populate) {
             populate();
         }
-    }
-
-    engine::GameObject& MakeScreen(const std::string& name, engine::Vector3 position) {
-        engine::GameObject& object = engine::GameObject::Create(name);
-        engine::RectTransform& rect = engine::GetRectTransform(object);
-        rect.SetSizeDelta({kWidth, kHeight});
-        rect.SetPosition(position);
-        object.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
-        object.AddComponent<engine::CanvasGroup>();
-        object.AddComponent<engine::GraphicRaycaster>();
-        object.AddComponent<engine::AspectRatioFitter>();
-        return object;
     }
 };
 

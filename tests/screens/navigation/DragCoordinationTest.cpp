@@ -56,13 +56,7 @@ protected:
     ScrollRectEventsTrigger& Trigger() {
         return *engine::GameObject::Find("List")->GetComponent<ScrollRectEventsTrigger>();
     }
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
-        for (const auto& play : engine::Audio::Recorder()->Played()) {
-            names.push_back(play.clip);
-        }
-        return names;
-    }
+    std::vector<std::string> Sounds() { return engine::Audio::Recorder()->PlayedClips(); }
 };
 
 TEST_F(DragCoordinationTest, AFirstMoveTenAcrossAndFourUpIsLeftToTheCamera) {

@@ -29,12 +29,14 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
+#include "scenes/GameScreenWidgets.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/ScreenScriptBase.h"
 #include "screens/navigation/ScreenWithData.h"
 #include "screens/navigation/TouchHandlerScript.h"
 #include "screens/popup/PopupManager.h"
+#include "tests/screens/ScreenTestWorld.h"
 
 namespace navtest {
 
@@ -137,20 +139,9 @@ protected:
 private:
     engine::GameObject& BuildScreen(const std::string& letter, engine::Vector3 position,
                                     engine::Color color, bool isolated) {
-        engine::GameObject& object =
-            engine::GameObject::Create(isolated ? "Isolated" : "Screen " + letter);
-        engine::RectTransform& rect = engine::GetRectTransform(object);
-        rect.SetSizeDelta({kWidth, kHeight});
-        rect.SetPosition(position);
-        object.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
-        object.AddComponent<engine::CanvasGroup>();
-        object.AddComponent<engine::GraphicRaycaster>();
-        object.AddComponent<engine::AspectRatioFitter>();
-        if (isolated) {
-            object.AddComponent<skyvane::IsolatedScreenController>();
-        } else {
-            object.AddComponent<skyvane::VerticalSliderScreenController>();
-        }
+        engine::GameObject& object = isolated
+                                         ? scenes::game::IsolatedScreen("Isolated", position)
+                                         : scenes::game::SliderScreen("Screen " + letter, position);
         auto& script = object.AddComponent<RecordingScreen>();
         script.journal = &journal;
         script.letter = letter;
@@ -173,22 +164,11 @@ private:
     }
 
     void Build() {
-        engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject.tag = "MainCamera";
-        engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
-        cameraObject.AddComponent<engine::Camera>().clearColor =
+        CameraController& camera = screens_testing::AddNavigatorCamera();
+        camera.GetComponent<engine::Camera>()->clearColor =
             engine::Color(0.0275f, 0.47f, 0.765f, 1);
-        auto& camera = cameraObject.AddComponent<CameraController>();
 
-        engine::GameObject::Create("PopupManager")
-            .AddComponent<skyvane::PopupManager>()
-            .popupTemplate = scenes::PopupTemplate();
-        engine::GameObject::Create("LocalizationManager")
-            .AddComponent<skyvane::LocalizationManager>()
-            .defaultFonts = engine::Text::kDefaultFont;
-        auto& audio =
-            engine::GameObject::Create("AudioController").AddComponent<skyvane::AudioController>();
-        audio.audioSource = std::make_unique<engine::AudioSource>();
+        skyvane::AudioController& audio = screens_testing::AddScreenManagers();
         audio.wager = engine::AudioClip::Load("Sounds/wager");
         audio.windowSlideSides = engine::AudioClip::Load("Sounds/windowSlideSides");
         engine::GameObject::Create("TouchHandler").AddComponent<skyvane::TouchHandlerScript>();

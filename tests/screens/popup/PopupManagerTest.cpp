@@ -64,13 +64,7 @@ protected:
         return skyvane::PopupButtonLabel(*button)->text();
     }
     static std::size_t LivePopups() { return engine::FindObjectsOfType<PopupScreen>(true).size(); }
-    static std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
-        for (const auto& play : engine::Audio::Recorder()->Played()) {
-            names.push_back(play.clip);
-        }
-        return names;
-    }
+    static std::vector<std::string> Sounds() { return engine::Audio::Recorder()->PlayedClips(); }
     static engine::SpritePtr Picture(std::string name) {
         auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(4, 4));
         sprite->name = std::move(name);
