@@ -6,6 +6,17 @@
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
+# Rasterizes one SVG drawing to a PNG; the label names it in the build's output.
+function(skyvane_rasterize source output label)
+  get_filename_component(folder ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${RSVG_CONVERT} --format=png --output=${output} ${source}
+    DEPENDS ${source}
+    COMMENT "Rasterizing ${label}"
+    VERBATIM)
+endfunction()
+
 set(SKYVANE_RESOURCES_SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources)
 set(SKYVANE_RESOURCES_DIR ${CMAKE_BINARY_DIR}/resources)
 
@@ -19,16 +30,10 @@ foreach(relative IN LISTS skyvane_resource_files)
     continue()
   endif()
   set(source ${SKYVANE_RESOURCES_SOURCE_DIR}/${relative})
-  get_filename_component(subdir ${relative} DIRECTORY)
   if(relative MATCHES "\\.svg$")
     string(REGEX REPLACE "\\.svg$" ".png" png ${relative})
     set(output ${SKYVANE_RESOURCES_DIR}/${png})
-    add_custom_command(OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${SKYVANE_RESOURCES_DIR}/${subdir}
-      COMMAND ${RSVG_CONVERT} --format=png --output=${output} ${source}
-      DEPENDS ${source}
-      COMMENT "Rasterizing resources/${relative}"
-      VERBATIM)
+    skyvane_rasterize(${source} ${output} resources/${relative})
   else()
     set(output ${SKYVANE_RESOURCES_DIR}/${relative})
     add_custom_command(OUTPUT ${output}

@@ -9,16 +9,10 @@ file(GLOB_RECURSE skyvane_standin_drawings CONFIGURE_DEPENDS RELATIVE
 
 set(skyvane_standin_asset_outputs)
 foreach(relative IN LISTS skyvane_standin_drawings)
-  get_filename_component(subdir ${relative} DIRECTORY)
   string(REGEX REPLACE "\\.svg$" ".png" png ${relative})
   set(output ${SKYVANE_STANDIN_ASSETS_DIR}/${png})
-  add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${SKYVANE_STANDIN_ASSETS_DIR}/${subdir}
-    COMMAND ${RSVG_CONVERT} --format=png --output=${output}
-      ${SKYVANE_STANDIN_ASSETS_SOURCE_DIR}/${relative}
-    DEPENDS ${SKYVANE_STANDIN_ASSETS_SOURCE_DIR}/${relative}
-    COMMENT "Rasterizing standin/assets/${relative}"
-    VERBATIM)
+  skyvane_rasterize(${SKYVANE_STANDIN_ASSETS_SOURCE_DIR}/${relative} ${output}
+    standin/assets/${relative})
   list(APPEND skyvane_standin_asset_outputs ${output})
 endforeach()
 
