@@ -280,24 +280,11 @@ void Resolve(BetsState& state, std::uint64_t seed, double now) {
     }
 }
 
-// Repeats of one request get the first answer again.
-bool AnswerRepeat(BetsState& state, const httplib::Request& request, httplib::Response& response) {
-    std::string key = request.get_header_value("Idempotency-Key");
-    auto found = key.empty() ? state.answered.end() : state.answered.find(key);
-    if (found == state.answered.end()) {
-        return false;
-    }
-    SendJson(response, found->second.second, found->second.first);
-    return true;
-}
-
+// Answers a call that changes state, keeping the answer for its repeats.
 void Answer(BetsState& state, const httplib::Request& request, httplib::Response& response,
             int status, const json& body) {
-    std::string key = request.get_header_value("Idempotency-Key");
-    if (!key.empty()) {
-        state.answered[key] = {status, body};
-    }
     SendJson(response, body, status);
+    state.replies.Remember(request, response);
 }
 
 void Refuse(BetsState& state, const httplib::Request& request, httplib::Response& response,
@@ -388,7 +375,7 @@ void RegisterBets(Context& context) {
 
     context.Post(base + "/bet", [&state, &accounts, &clock, seed](const httplib::Request& request,
                                                                   httplib::Response& response) {
-        if (AnswerRepeat(state, request, response)) {
+        if (state.replies.Replay(request, response)) {
             return;
         }
         Player* player = accounts.PlayerOfRequest(request);
@@ -492,7 +479,7 @@ void RegisterBets(Context& context) {
     context.Post(
         base + R"(/bet/([^/]+)/add-item)",
         [&state, &accounts](const httplib::Request& request, httplib::Response& response) {
-            if (AnswerRepeat(state, request, response)) {
+            if (state.replies.Replay(request, response)) {
                 return;
             }
             Player* player = accounts.PlayerOfRequest(request);
@@ -672,7 +659,7 @@ void RegisterNotifications(Context& context) {
     context.Get(base + R"(/claim-notification/([^/]+))",
                 [&state, &accounts, resultOf](const httplib::Request& request,
                                               httplib::Response& response) {
-                    if (AnswerRepeat(state, request, response)) {
+                    if (state.replies.Replay(request, response)) {
                         return;
                     }
                     StandinResult* result = resultOf(request, response);
@@ -725,7 +712,7 @@ void RegisterNotifications(Context& context) {
     context.Post(base + R"(/notification/([^/]+)/apply-items)",
                  [&state, &accounts, resultOf, fixOf](const httplib::Request& request,
                                                       httplib::Response& response) {
-                     if (AnswerRepeat(state, request, response)) {
+                     if (state.replies.Replay(request, response)) {
                          return;
                      }
                      StandinResult* result = resultOf(request, response);
