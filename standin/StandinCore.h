@@ -100,6 +100,9 @@ private:
 // same on every request of a run (the weather of an hour) without being stored.
 double StableNoise(std::uint64_t seed, std::int64_t a, std::int64_t b = 0, std::int64_t c = 0);
 
+// Days since 1970-01-01 of a civil date (the proleptic Gregorian calendar).
+std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day);
+
 // --- JSON helpers ------------------------------------------------------------------------------
 
 // Writes the value as the body, with the status and "application/json".
