@@ -1,8 +1,8 @@
 #pragma once
 // What the side modes' areas (daily bonus, quick bets, announcements, quizzes, leaderboards)
 // share: moments of the stand-in's clock as the game's clock will read them, the player id of
-// a path, and the station of the request. Each keeps its own Replies (StandinCore.h) for the
-// calls that change state.
+// a path, and the station of the request. An area whose calls change state keeps its own
+// Replies (StandinCore.h) for their repeats.
 #include <chrono>
 #include <optional>
 #include <string>
