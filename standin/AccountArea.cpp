@@ -104,29 +104,6 @@ std::string HtmlEscaped(std::string_view text) {
     return escaped;
 }
 
-// Repeats of one request (one idempotency key) get the first answer again.
-bool AnswerRepeat(AccountState& state, const httplib::Request& request,
-                  httplib::Response& response) {
-    std::string key = request.get_header_value("Idempotency-Key");
-    if (key.empty()) {
-        return false;
-    }
-    auto found = state.answered.find(key);
-    if (found == state.answered.end()) {
-        return false;
-    }
-    SendJson(response, found->second.second, found->second.first);
-    return true;
-}
-
-void Remember(AccountState& state, const httplib::Request& request, int status,
-              const nlohmann::json& body) {
-    std::string key = request.get_header_value("Idempotency-Key");
-    if (!key.empty()) {
-        state.answered[key] = {status, body};
-    }
-}
-
 // --- Records -----------------------------------------------------------------------------------
 
 nlohmann::json Property(const char* name, const char* type, nlohmann::json value) {
@@ -300,13 +277,12 @@ void RegisterProfile(Context& context) {
 
     context.Post(base + "/register-guest", [&state, &context](const httplib::Request& request,
                                                               httplib::Response& response) {
-        if (AnswerRepeat(state, request, response)) {
+        if (state.replies.Replay(request, response)) {
             return;
         }
         Player& player = state.NewPlayer("guest", NewToken(context.random));
-        nlohmann::json body = {{"jwt", player.token}, {"deviceID", "device-" + player.id}};
-        Remember(state, request, 200, body);
-        SendJson(response, body);
+        SendJson(response, {{"jwt", player.token}, {"deviceID", "device-" + player.id}});
+        state.replies.Remember(request, response);
     });
 
     // Registered before the player's own profile, whose pattern would take "public" as an id.
@@ -401,7 +377,7 @@ void RegisterWagerLimits(Context& context) {
                         SendError(response, 403, "Forbidden");
                         return;
                     }
-                    if (AnswerRepeat(state, request, response)) {
+                    if (state.replies.Replay(request, response)) {
                         return;
                     }
                     bool premium = Query(request, "premium").value_or("") == "true";
@@ -426,8 +402,8 @@ void RegisterWagerLimits(Context& context) {
                         player->wagerLimitLevel += count;
                         body = {{"upgradeResponse", LevelPair(player->wagerLimitLevel)}};
                     }
-                    Remember(state, request, status, body);
                     SendJson(response, body, status);
+                    state.replies.Remember(request, response);
                 });
 }
 

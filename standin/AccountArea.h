@@ -25,7 +25,8 @@
 #include <vector>
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
+
+#include "standin/StandinCore.h"
 
 namespace standin {
 
@@ -65,9 +66,9 @@ public:
     // A new player with a fresh token; tokens come from the given source of hex digits.
     Player& NewPlayer(std::string_view provider, std::string token);
 
-    // Answers already given to a request of this idempotency key, so that a repeat whose first
-    // answer was lost neither registers a second guest nor buys twice.
-    std::map<std::string, std::pair<int, nlohmann::json>, std::less<>> answered;
+    // Answers already given, so that a repeat whose first answer was lost neither registers a
+    // second guest, nor buys twice, nor votes twice on a celebrity's bet.
+    Replies replies;
     // One-time codes of guest migrations under way, to the guest's id.
     std::map<std::string, std::string, std::less<>> migrations;
 

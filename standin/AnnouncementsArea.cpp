@@ -101,13 +101,7 @@ std::optional<double> ReadDate(const std::string& text) {
                     &second) != 6) {
         return std::nullopt;
     }
-    // Days from the civil date (proleptic Gregorian), as in H. Hinnant's algorithm.
-    year -= month <= 2;
-    const int era = (year >= 0 ? year : year - 399) / 400;
-    const int yoe = year - era * 400;
-    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const double days = era * 146097.0 + doe - 719468.0;
+    const auto days = static_cast<double>(DaysFromCivil(year, month, day));
     return days * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
 }
 

@@ -153,57 +153,48 @@ std::int64_t Score(const StandinBet& bet, const Mistakes& mistakes) {
     return std::max<std::int64_t>(0, 30 - 10 * mistakes.Total());
 }
 
-json ResultJson(const StandinBet& bet, const StandinResult& result, const Mistakes& mistakes,
-                const std::string& windUnit) {
-    json record = {{"type", 1},
-                   {"user_id", bet.userId},
-                   {"notification_id", result.id},
-                   {"time_created", result.created},
-                   {"user_temp_low", bet.tempmin},
-                   {"user_temp_high", bet.tempmax},
-                   {"user_windspd_low", WholeFromKph(bet.windMinKph, windUnit)},
-                   {"user_windspd_high", WholeFromKph(bet.windMaxKph, windUnit)},
-                   {"user_overcast", bet.overcast},
-                   {"bet_resolution_time", bet.timeends},
-                   {"bet_locationID", bet.locationID},
-                   {"actual_overcast", result.actualOvercast},
-                   {"actual_temp_low", result.actualTemp},
-                   {"actual_temp_high", result.actualTemp},
-                   {"actual_windspd_low", WholeFromKph(result.actualWindKph, windUnit)},
-                   {"actual_windspd_high", WholeFromKph(result.actualWindKph, windUnit)},
-                   {"bet_cash_won", Reward(bet, mistakes)},
-                   {"bet_cash_spent", bet.cashonbet},
-                   {"claimed", result.claimed},
-                   {"bet_odds", bet.odds},
-                   {"totalMistakes", mistakes.Total()},
-                   {"bet_id", bet.id},
-                   {"temperatureUnits", bet.fahrenheit ? "fahrenheit" : "celsius"},
-                   {"leaderboardScore", Score(bet, mistakes)},
-                   {"mistakesTemperature", mistakes.temperature},
-                   {"mistakesOvercast", mistakes.overcast},
-                   {"mistakesWindspeed", mistakes.wind},
-                   {"items", bet.items}};
-    if (result.mistakesBefore[0]) {
-        Mistakes before{*result.mistakesBefore[0], *result.mistakesBefore[1],
-                        *result.mistakesBefore[2]};
-        record["dataBeforeApplyingItems"] = {
-            {"bet_locationID", bet.locationID},
-            {"bet_timeslotHours", bet.timeslotHours},
-            {"mistakesOvercast", before.overcast},
-            {"mistakesTemperature", before.temperature},
-            {"mistakesWindspeed", before.wind},
-            {"type", 1},
+// The fields that a result and its state before the first fix share, for the given mistakes.
+json OutcomeJson(const StandinBet& bet, const StandinResult& result, const Mistakes& mistakes,
+                 const std::string& windUnit) {
+    return {{"type", 1},
+            {"time_created", result.created},
             {"user_temp_low", bet.tempmin},
             {"user_temp_high", bet.tempmax},
             {"user_windspd_low", WholeFromKph(bet.windMinKph, windUnit)},
             {"user_windspd_high", WholeFromKph(bet.windMaxKph, windUnit)},
             {"user_overcast", bet.overcast},
-            {"bet_odds", bet.odds},
             {"bet_resolution_time", bet.timeends},
-            {"time_created", result.created},
-            {"bet_cash_won", Reward(bet, before)},
+            {"bet_locationID", bet.locationID},
+            {"bet_cash_won", Reward(bet, mistakes)},
             {"bet_cash_spent", bet.cashonbet},
-            {"totalMistakes", before.Total()}};
+            {"bet_odds", bet.odds},
+            {"totalMistakes", mistakes.Total()},
+            {"mistakesTemperature", mistakes.temperature},
+            {"mistakesOvercast", mistakes.overcast},
+            {"mistakesWindspeed", mistakes.wind}};
+}
+
+json ResultJson(const StandinBet& bet, const StandinResult& result, const Mistakes& mistakes,
+                const std::string& windUnit) {
+    json record = OutcomeJson(bet, result, mistakes, windUnit);
+    record.update({{"user_id", bet.userId},
+                   {"notification_id", result.id},
+                   {"actual_overcast", result.actualOvercast},
+                   {"actual_temp_low", result.actualTemp},
+                   {"actual_temp_high", result.actualTemp},
+                   {"actual_windspd_low", WholeFromKph(result.actualWindKph, windUnit)},
+                   {"actual_windspd_high", WholeFromKph(result.actualWindKph, windUnit)},
+                   {"claimed", result.claimed},
+                   {"bet_id", bet.id},
+                   {"temperatureUnits", bet.fahrenheit ? "fahrenheit" : "celsius"},
+                   {"leaderboardScore", Score(bet, mistakes)},
+                   {"items", bet.items}});
+    if (result.mistakesBefore[0]) {
+        Mistakes before{*result.mistakesBefore[0], *result.mistakesBefore[1],
+                        *result.mistakesBefore[2]};
+        json& unfixed = record["dataBeforeApplyingItems"] =
+            OutcomeJson(bet, result, before, windUnit);
+        unfixed["bet_timeslotHours"] = bet.timeslotHours;
     }
     return record;
 }
@@ -280,24 +271,11 @@ void Resolve(BetsState& state, std::uint64_t seed, double now) {
     }
 }
 
-// Repeats of one request get the first answer again.
-bool AnswerRepeat(BetsState& state, const httplib::Request& request, httplib::Response& response) {
-    std::string key = request.get_header_value("Idempotency-Key");
-    auto found = key.empty() ? state.answered.end() : state.answered.find(key);
-    if (found == state.answered.end()) {
-        return false;
-    }
-    SendJson(response, found->second.second, found->second.first);
-    return true;
-}
-
+// Answers a call that changes state, keeping the answer for its repeats.
 void Answer(BetsState& state, const httplib::Request& request, httplib::Response& response,
             int status, const json& body) {
-    std::string key = request.get_header_value("Idempotency-Key");
-    if (!key.empty()) {
-        state.answered[key] = {status, body};
-    }
     SendJson(response, body, status);
+    state.replies.Remember(request, response);
 }
 
 void Refuse(BetsState& state, const httplib::Request& request, httplib::Response& response,
@@ -388,7 +366,7 @@ void RegisterBets(Context& context) {
 
     context.Post(base + "/bet", [&state, &accounts, &clock, seed](const httplib::Request& request,
                                                                   httplib::Response& response) {
-        if (AnswerRepeat(state, request, response)) {
+        if (state.replies.Replay(request, response)) {
             return;
         }
         Player* player = accounts.PlayerOfRequest(request);
@@ -492,7 +470,7 @@ void RegisterBets(Context& context) {
     context.Post(
         base + R"(/bet/([^/]+)/add-item)",
         [&state, &accounts](const httplib::Request& request, httplib::Response& response) {
-            if (AnswerRepeat(state, request, response)) {
+            if (state.replies.Replay(request, response)) {
                 return;
             }
             Player* player = accounts.PlayerOfRequest(request);
@@ -672,7 +650,7 @@ void RegisterNotifications(Context& context) {
     context.Get(base + R"(/claim-notification/([^/]+))",
                 [&state, &accounts, resultOf](const httplib::Request& request,
                                               httplib::Response& response) {
-                    if (AnswerRepeat(state, request, response)) {
+                    if (state.replies.Replay(request, response)) {
                         return;
                     }
                     StandinResult* result = resultOf(request, response);
@@ -725,7 +703,7 @@ void RegisterNotifications(Context& context) {
     context.Post(base + R"(/notification/([^/]+)/apply-items)",
                  [&state, &accounts, resultOf, fixOf](const httplib::Request& request,
                                                       httplib::Response& response) {
-                     if (AnswerRepeat(state, request, response)) {
+                     if (state.replies.Replay(request, response)) {
                          return;
                      }
                      StandinResult* result = resultOf(request, response);

@@ -15,13 +15,11 @@
 // degree on each side, the windmill the wind range by 3 km/h, and the umbrella forgives a wrong
 // sky.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "standin/StandinCore.h"
 
 namespace standin {
 
@@ -71,7 +69,7 @@ struct BetsState {
     std::vector<StandinBet> bets;
     std::vector<StandinResult> results;
     std::int64_t nextNumber = 1;
-    std::map<std::string, std::pair<int, nlohmann::json>, std::less<>> answered;
+    Replies replies;
 };
 
 }  // namespace standin

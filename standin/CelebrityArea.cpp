@@ -160,11 +160,8 @@ CelebrityBet* FindBet(Context& context, const std::string& betID) {
 
 void Answer(AccountState& accounts, const httplib::Request& request, httplib::Response& response,
             int status, const json& body) {
-    std::string key = request.get_header_value("Idempotency-Key");
-    if (!key.empty()) {
-        accounts.answered[key] = {status, body};
-    }
     SendJson(response, body, status);
+    accounts.replies.Remember(request, response);
 }
 
 // A vote of the player whose token the request carries: the stake in cash and the
@@ -172,11 +169,8 @@ void Answer(AccountState& accounts, const httplib::Request& request, httplib::Re
 // pot on the voted side. One vote per player and bet, until the bet freezes.
 void Participate(Context& context, const httplib::Request& request, httplib::Response& response) {
     AccountState& accounts = context.State<AccountState>();
-    std::string key = request.get_header_value("Idempotency-Key");
-    if (auto repeat = accounts.answered.find(key);
-        !key.empty() && repeat != accounts.answered.end()) {
-        // A repeat whose first answer was lost gets that answer, not a second vote.
-        SendJson(response, repeat->second.second, repeat->second.first);
+    // A repeat whose first answer was lost gets that answer, not a second vote.
+    if (accounts.replies.Replay(request, response)) {
         return;
     }
     auto refuse = [&](int status, const char* error) {

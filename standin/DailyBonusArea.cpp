@@ -44,7 +44,7 @@ struct Progress {
 
 struct DailyBonusState {
     std::map<std::string, Progress> players;
-    side_modes::Replies replies;
+    Replies replies;
 };
 
 void Register(Context& context) {

@@ -55,7 +55,7 @@ struct Wallet {
 struct QuickBetsState {
     std::map<std::string, Wallet> players;
     int nextBet = 1;
-    side_modes::Replies replies;
+    Replies replies;
 };
 
 std::int64_t RoundOf(double time) {

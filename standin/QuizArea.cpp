@@ -54,7 +54,7 @@ struct Progress {
 
 struct QuizState {
     std::map<std::string, Progress> players;
-    side_modes::Replies replies;
+    Replies replies;
 };
 
 nlohmann::json QuizJson(const Quiz& quiz) {

@@ -1,12 +1,11 @@
 #pragma once
 // What the side modes' areas (daily bonus, quick bets, announcements, quizzes, leaderboards)
 // share: moments of the stand-in's clock as the game's clock will read them, the player id of
-// a path, and the replay of calls repeated under one Idempotency-Key.
+// a path, and the station of the request. An area whose calls change state keeps its own
+// Replies (StandinCore.h) for their repeats.
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "standin/AccountArea.h"
 #include "standin/StandinCore.h"
@@ -70,32 +69,5 @@ inline const Station& StationOf(const httplib::Request& request) {
     }
     return Stations().front();
 }
-
-// The answers of calls that change state, by their Idempotency-Key: a repeated call (its
-// first answer lost) gets the first answer again instead of paying twice.
-class Replies {
-public:
-    // True when the call was answered before; the response then holds that answer.
-    bool Replay(const httplib::Request& request, httplib::Response& response) const {
-        auto it = m_answers.find(Key(request));
-        if (it == m_answers.end() || Key(request).empty()) {
-            return false;
-        }
-        response.status = it->second.first;
-        response.set_content(it->second.second, "application/json");
-        return true;
-    }
-    void Remember(const httplib::Request& request, const httplib::Response& response) {
-        if (!Key(request).empty()) {
-            m_answers[Key(request)] = {response.status, response.body};
-        }
-    }
-
-private:
-    static std::string Key(const httplib::Request& request) {
-        return request.get_header_value("Idempotency-Key");
-    }
-    std::map<std::string, std::pair<int, std::string>> m_answers;
-};
 
 }  // namespace standin::side_modes

@@ -67,6 +67,16 @@ double StableNoise(std::uint64_t seed, std::int64_t a, std::int64_t b, std::int6
     return static_cast<double>(h >> 11) / static_cast<double>(1ULL << 53);
 }
 
+std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day) {
+    // H. Hinnant's algorithm: years start in March, so that the leap day ends them.
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yoe = year - era * 400;
+    const std::int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
 void SendJson(httplib::Response& response, const nlohmann::json& body, int status) {
     response.status = status;
     response.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),

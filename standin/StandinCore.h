@@ -5,8 +5,8 @@
 //
 // Layout:
 //   StandinCore.h/.cpp   this shared core: the options, the clock with its fast-forward, the
-//                        seeded random source, JSON helpers, the list of areas and the Context
-//                        that an area registers its routes on.
+//                        seeded random source, JSON helpers, the replay of repeated calls, the
+//                        list of areas and the Context that an area registers its routes on.
 //   Standin.h/.cpp       the server: registers every area on one port of 127.0.0.1 and runs it
 //                        on its own threads; tests start it in process on a free port.
 //   Stations.h/.cpp      the demo weather stations, shared read-only by every area.
@@ -30,6 +30,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,6 +39,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <httplib.h>
@@ -98,6 +100,9 @@ private:
 // same on every request of a run (the weather of an hour) without being stored.
 double StableNoise(std::uint64_t seed, std::int64_t a, std::int64_t b = 0, std::int64_t c = 0);
 
+// Days since 1970-01-01 of a civil date (the proleptic Gregorian calendar).
+std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day);
+
 // --- JSON helpers ------------------------------------------------------------------------------
 
 // Writes the value as the body, with the status and "application/json".
@@ -112,6 +117,37 @@ std::optional<std::int64_t> ParseInt(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 // The query parameter's value; none when it is absent.
 std::optional<std::string> Query(const httplib::Request& request, const std::string& name);
+
+// --- Repeated calls ----------------------------------------------------------------------------
+
+// The answers of calls that change state, by their Idempotency-Key: a repeated call (its first
+// answer lost) gets the first answer again instead of paying twice. A call without the header is
+// never replayed.
+class Replies {
+public:
+    // True when the call was answered before; the response then holds that answer.
+    bool Replay(const httplib::Request& request, httplib::Response& response) const {
+        auto it = m_answers.find(Key(request));
+        if (it == m_answers.end() || Key(request).empty()) {
+            return false;
+        }
+        response.status = it->second.first;
+        response.set_content(it->second.second, "application/json");
+        return true;
+    }
+    // Keeps the answer the response now holds for repeats of the call.
+    void Remember(const httplib::Request& request, const httplib::Response& response) {
+        if (!Key(request).empty()) {
+            m_answers[Key(request)] = {response.status, response.body};
+        }
+    }
+
+private:
+    static std::string Key(const httplib::Request& request) {
+        return request.get_header_value("Idempotency-Key");
+    }
+    std::map<std::string, std::pair<int, std::string>> m_answers;
+};
 
 // --- Areas -------------------------------------------------------------------------------------
 

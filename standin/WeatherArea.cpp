@@ -90,16 +90,6 @@ int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-// Days since 1970-01-01 of a civil date (the proleptic Gregorian calendar).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
 const Station* StationOfPath(const httplib::Request& request, httplib::Response& response) {
     std::optional<std::int64_t> id = ParseInt(request.matches[1].str());
     const Station* station = id ? FindStation(*id) : nullptr;
@@ -149,11 +139,8 @@ void Register(Context& context) {
                         SendError(response, 400, "BadRequest");
                         return;
                     }
-                    double t =
-                        static_cast<double>(DaysFromCivil(*year, static_cast<unsigned>(*month),
-                                                          static_cast<unsigned>(*day))) *
-                            kDay +
-                        static_cast<double>(*hour) * kHour;
+                    double t = static_cast<double>(DaysFromCivil(*year, *month, *day)) * kDay +
+                               static_cast<double>(*hour) * kHour;
                     SendJson(response, ForecastEntryJson(WeatherAt(seed, *station, t)));
                 });
 }

@@ -49,20 +49,7 @@ protected:
     }
     // A player of the stand-in, made as the tests need one.
     Player NewPlayer(const std::string& provider) {
-        Player copy;
-        server.context().Locked([&] {
-            copy = server.context().State<AccountState>().NewPlayer(provider, "tok-" + provider);
-        });
-        return copy;
-    }
-    Player PlayerNamed(const std::string& id) {
-        Player copy;
-        server.context().Locked([&] {
-            if (Player* player = server.context().State<AccountState>().FindPlayer(id)) {
-                copy = *player;
-            }
-        });
-        return copy;
+        return StandinTest::NewPlayer(provider, "tok-" + provider);
     }
     std::string Fetch(const std::string& url) {
         httplib::Client client("127.0.0.1", server.port());

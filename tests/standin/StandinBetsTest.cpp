@@ -29,18 +29,11 @@ using standin::AccountState;
 using standin::Player;
 using Code = PlaceBetResponse::ErrorCode;
 
-// The manual clock's start, 2026-01-01T12:00:00Z, so that both clocks begin together.
-constexpr double kStart = 1767268800.0;
-
-standin::Options Aligned() {
-    standin::Options options;
-    options.startTime = kStart;
-    return options;
-}
+constexpr double kStart = standin_testing::kManualClockStart;
 
 class StandinBetsTest : public standin_testing::StandinTest {
 protected:
-    StandinBetsTest() : StandinTest(Aligned()) {
+    StandinBetsTest() : StandinTest(standin_testing::AlignedWithTheManualClock()) {
         engine::CredentialStore::SetCurrent(&credentials);
         engine::PlayerPrefs::SetStore(&store);
         DeviceAt(52.2297f, 21.0122f);

@@ -20,35 +20,18 @@ using skyvane::CelebrityBetObject;
 using skyvane::CelebrityManager;
 using standin_testing::StandinTest;
 
-// The stand-in's clock starts where the game's manual clock does, 2026-01-01 12:00:00 UTC, so
-// that both sides agree on which bets have ended.
-standin::Options AtTheGamesStart() {
-    standin::Options options;
-    options.startTime = 1767268800.0;
-    return options;
-}
-
 class StandinCelebrityTest : public StandinTest {
 protected:
-    StandinCelebrityTest() : StandinTest(AtTheGamesStart()) {
+    StandinCelebrityTest() : StandinTest(standin_testing::AlignedWithTheManualClock()) {
         engine::CredentialStore::SetCurrent(&credentials);
     }
     ~StandinCelebrityTest() override { engine::CredentialStore::SetCurrent(nullptr); }
 
     // A player of the stand-in, logged in on the game's side with its token.
     standin::Player LogIn() {
-        standin::Player copy;
-        server.context().Locked([&] {
-            copy = server.context().State<standin::AccountState>().NewPlayer("guest", "tok-1");
-        });
+        standin::Player copy = NewPlayer("guest", "tok-1");
         skyvane::TokenStore::SetToken(copy.token);
         profile.profile = skyvane::ProfileSnapshot{copy.id};
-        return copy;
-    }
-    standin::Player Balances(const std::string& id) {
-        standin::Player copy;
-        server.context().Locked(
-            [&] { copy = *server.context().State<standin::AccountState>().FindPlayer(id); });
         return copy;
     }
 
@@ -167,7 +150,7 @@ TEST_F(StandinCelebrityTest, AVoteIsPaidGoesIntoThePotOnceAndASecondVoteIsRefuse
         EXPECT_FALSE(answers[i]->betID) << "vote " << i << " is refused";
     }
     EXPECT_EQ(profile.profileReads, 3);
-    const standin::Player after = Balances(player.id);
+    const standin::Player after = PlayerNamed(player.id);
     EXPECT_EQ(after.cash, player.cash - 50) << "the stake before the multiplier";
     EXPECT_EQ(after.coins, player.coins - 12) << "the price of x4";
 

@@ -76,6 +76,14 @@ TEST(StandinCore, TheSameSeedGivesTheSameChanceAndNoiseDependsOnlyOnItsInputs) {
     EXPECT_LT(noise, 1.0);
 }
 
+TEST(StandinCore, CivilDatesCountDaysFromTheUnixEpochAcrossLeapDays) {
+    EXPECT_EQ(standin::DaysFromCivil(1970, 1, 1), 0);
+    EXPECT_EQ(standin::DaysFromCivil(1969, 12, 31), -1);
+    EXPECT_EQ(standin::DaysFromCivil(2024, 2, 29), 19782);
+    EXPECT_EQ(standin::DaysFromCivil(2024, 3, 1), 19783);
+    EXPECT_EQ(standin::DaysFromCivil(2026, 1, 1), 20454);
+}
+
 TEST(StandinCore, EveryAreaFileRegistersItself) {
     std::vector<std::string> names;
     for (const standin::Area& area : standin::Areas()) {

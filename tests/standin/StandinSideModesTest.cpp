@@ -29,26 +29,16 @@ using skyvane::DailyBonusManager;
 using skyvane::LeaderboardManager;
 using skyvane::QuickModeManager;
 using skyvane::QuizManager;
-using standin::AccountState;
 using standin::Player;
-
-// The stand-in's clock starts where the game's manual clock does.
-standin::Options Aligned() {
-    standin::Options options;
-    options.startTime = 1767268800.0;
-    return options;
-}
 
 class StandinSideModesTest : public standin_testing::StandinTest {
 protected:
-    StandinSideModesTest() : StandinTest(Aligned()) {
+    StandinSideModesTest() : StandinTest(standin_testing::AlignedWithTheManualClock()) {
         engine::CredentialStore::SetCurrent(&credentials);
         engine::PlayerPrefs::SetStore(&store);
         engine::AppConfig::Current().announcementsUrl = server.Url();
         DeviceAt(52.2297f, 21.0122f);
-        server.context().Locked([&] {
-            player = server.context().State<AccountState>().NewPlayer("google", "tok-side");
-        });
+        player = NewPlayer("google", "tok-side");
         skyvane::TokenStore::SetToken(player.token);
         engine::GameObject::Create("LocalizationManager")
             .AddComponent<skyvane::LocalizationManager>();
@@ -70,12 +60,7 @@ protected:
     Manager& Make(const char* name) {
         return engine::GameObject::Create(name).AddComponent<Manager>();
     }
-    std::int64_t Cash() {
-        std::int64_t cash = 0;
-        server.context().Locked(
-            [&] { cash = server.context().State<AccountState>().FindPlayer(player.id)->cash; });
-        return cash;
-    }
+    std::int64_t Cash() { return PlayerNamed(player.id).cash; }
 
     engine::MemoryCredentialStore credentials;
     engine::MemoryKeyValueStore store;
