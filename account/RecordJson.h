@@ -7,10 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace skyvane::record {
+#include "core/requests/ServiceReply.h"
 
-// The message a service logs for a body that is not JSON, rather than the parser's.
-inline constexpr const char* kNotJsonMessage = "the body is not valid JSON";
+namespace skyvane::record {
 
 // A field read as a whole number: only a number written without a decimal point counts,
 // anything else reads as 0.

@@ -14,7 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "location/LocationManager.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

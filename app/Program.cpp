@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/DataStores.h"
+#include "app/GameNeighbours.h"
 #include "app/Script.h"
 #include "core/CoreSources.h"
 #include "engine/core/Engine.h"
@@ -110,6 +111,7 @@ int RunProgram(const engine::AppConfig& config) {
     }
     scenes::RegisterScenes();
     skyvane::InstallCoreSources();
+    skyvane::Neighbours::InstallGame(&skyvane::GameNeighbours::Game());
     if (engine::SceneManager::IsRegistered("Managers")) {
         engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
     }

@@ -11,7 +11,7 @@
 
 #include "bets/BetServer.h"
 #include "results/INotification.h"
-#include "weather/WeatherOvercast.h"
+#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

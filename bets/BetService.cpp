@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "bets/BetsJson.h"
-#include "bets/ProfileAccess.h"
+#include "core/Neighbours.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
@@ -158,7 +158,7 @@ engine::Routine BetService::RequestGetAvailableBetTimeSlots(std::string serviceP
 engine::Routine BetService::RequestGetAdditionalBetSlotCost(std::string servicePath,
                                                             float betCashIn,
                                                             Callback<AdditionalBetSlotCost> cb) {
-    std::optional<ProfileSnapshot> profile = ProfileAccess::Current().CurrentUserProfile();
+    std::optional<Neighbours::Profile> profile = Neighbours::Current().CurrentUserProfile();
     if (!profile) {
         engine::Log::Warning("No profile to ask the additional bet slot cost for");
         if (cb) {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "bets/BetService.h"
-#include "bets/ProfileAccess.h"
+#include "core/Neighbours.h"
 #include "core/AuxiliaryMethods.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
@@ -30,7 +30,7 @@ BetService::Callback<T> Forward(BetsManager::Callback<T> cb) {
 // again before the caller hears the code.
 BetService::ErrorCallback RereadProfileThen(BetsManager::ErrorCallback cb) {
     return [cb = std::move(cb)](PlaceBetResponse::ErrorCode code) {
-        ProfileAccess::Current().UpdateUserProfile();
+        Neighbours::Current().UpdateUserProfile();
         if (cb) {
             cb(code);
         }
@@ -56,7 +56,7 @@ void BetsManager::Awake() {
 
 engine::Routine BetsManager::ReadBetsOnceProfileExists() {
     engine::WaitUntil wait{
-        [] { return ProfileAccess::Current().CurrentUserProfile().has_value(); }};
+        [] { return Neighbours::Current().CurrentUserProfile().has_value(); }};
     co_await std::move(wait);
     GetActiveBets();
 }
@@ -88,7 +88,7 @@ void BetsManager::SetNotificationFetchForEarliestBet(
 }
 
 void BetsManager::GetActiveBets(Callback<BetServer> cb) {
-    std::optional<ProfileSnapshot> profile = ProfileAccess::Current().CurrentUserProfile();
+    std::optional<Neighbours::Profile> profile = Neighbours::Current().CurrentUserProfile();
     if (!profile) {
         if (cb) {
             cb(std::nullopt);
@@ -120,7 +120,7 @@ void BetsManager::GetActiveBets(Callback<BetServer> cb) {
 }
 
 void BetsManager::GetBetDetails(std::string betId, Callback<BetServerElement> cb) {
-    if (!ProfileAccess::Current().CurrentUserProfile()) {
+    if (!Neighbours::Current().CurrentUserProfile()) {
         if (cb) {
             cb(std::nullopt);
         }

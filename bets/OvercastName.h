@@ -2,7 +2,7 @@
 // The sky condition's enumerator name for the log texts of bets and results.
 #include <string>
 
-#include "weather/WeatherOvercast.h"
+#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

@@ -7,12 +7,12 @@
 #include <limits>
 #include <utility>
 
+#include "core/Neighbours.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/LetterCase.h"
 #include "engine/time/Clock.h"
-#include "weather/CurrentWeatherServer.h"
 
 namespace {
 
@@ -37,11 +37,6 @@ AuxiliaryMethods::UnitSource& TemperatureUnits() {
 
 AuxiliaryMethods::UnitSource& WindSpeedUnits() {
     static AuxiliaryMethods::UnitSource source;
-    return source;
-}
-
-AuxiliaryMethods::CurrentWeatherSource& CurrentWeather() {
-    static AuxiliaryMethods::CurrentWeatherSource source;
     return source;
 }
 
@@ -156,9 +151,6 @@ void AuxiliaryMethods::SetWindSpeedUnitsSource(UnitSource source) {
     WindSpeedUnits() = std::move(source);
 }
 
-void AuxiliaryMethods::SetCurrentWeatherSource(CurrentWeatherSource source) {
-    CurrentWeather() = std::move(source);
-}
 
 // --- Culture -------------------------------------------------------------------------------------
 
@@ -290,12 +282,12 @@ double AuxiliaryMethods::CreateTimestampForTodayUTCTime(int hour, int minutes) {
 }
 
 bool AuxiliaryMethods::IsThisTimeNight(const DateTime& timeOfDayLocal, bool isUTC) {
-    const AuxiliaryMethods::CurrentWeatherSource& source = CurrentWeather();
-    const skyvane::CurrentWeatherServer* weather = source ? source() : nullptr;
-    double sunrise = weather != nullptr && weather->sunrise > 0
+    const std::optional<skyvane::Neighbours::SunTimes> weather =
+        skyvane::Neighbours::Current().CurrentSunTimes();
+    double sunrise = weather && weather->sunrise > 0
                          ? static_cast<double>(weather->sunrise)
                          : CreateTimestampForTodayLocalTime(6, 0);
-    double sunset = weather != nullptr && weather->sunset > 0
+    double sunset = weather && weather->sunset > 0
                         ? static_cast<double>(weather->sunset)
                         : CreateTimestampForTodayLocalTime(20, 0);
     // Yesterday's sun times stand for today's: only their time of day counts.
@@ -389,11 +381,10 @@ const std::array<AuxiliaryMethods::WindSpeedRange, 13> AuxiliaryMethods::windSpe
     {118, 1000},
 }};
 
-float AuxiliaryMethods::GetSetUnitsTemperature(const skyvane::CurrentWeatherServer& celsius) {
-    bool fahrenheit =
-        ReadUnits(TemperatureUnits()).has_value() &&
-        engine::PlayerPrefs::GetInt(skyvane::SettingsManager::temperaturePrefsName) == kFahrenheit;
-    return static_cast<float>(fahrenheit ? celsius.temp_f : celsius.temp_c);
+bool AuxiliaryMethods::IsStoredTemperatureUnitFahrenheit() {
+    return ReadUnits(TemperatureUnits()).has_value() &&
+           engine::PlayerPrefs::GetInt(skyvane::SettingsManager::temperaturePrefsName) ==
+               kFahrenheit;
 }
 
 float AuxiliaryMethods::GetTemperatureToSetUnits(float celsius) {

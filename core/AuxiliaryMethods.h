@@ -27,10 +27,6 @@
 #include "engine/math/Color.h"
 #include "engine/time/DateTime.h"
 
-namespace skyvane {
-struct CurrentWeatherServer;
-}
-
 class AuxiliaryMethods {
 public:
     // --- Sources -------------------------------------------------------------------------------
@@ -50,11 +46,6 @@ public:
     using UnitSource = std::function<std::optional<int>()>;
     static void SetTemperatureUnitsSource(UnitSource source);
     static void SetWindSpeedUnitsSource(UnitSource source);
-
-    // The weather manager's current weather (WeatherDataManager.CurrentWeather), for the sunrise
-    // and sunset of the night test; null while there is none or no manager.
-    using CurrentWeatherSource = std::function<const skyvane::CurrentWeatherServer*()>;
-    static void SetCurrentWeatherSource(CurrentWeatherSource source);
 
     // --- Culture -------------------------------------------------------------------------------
 
@@ -112,7 +103,12 @@ public:
     static float GetTemperatureToSetUnits(float celsius);
     // The record's temp_f when a settings manager exists and the stored temperature unit is
     // Fahrenheit, else its temp_c. The unit is read from the store, not from the manager.
-    static float GetSetUnitsTemperature(const skyvane::CurrentWeatherServer& celsius);
+    template <typename WeatherRecord>
+    static float GetSetUnitsTemperature(const WeatherRecord& celsius) {
+        return static_cast<float>(IsStoredTemperatureUnitFahrenheit() ? celsius.temp_f
+                                                                      : celsius.temp_c);
+    }
+    static bool IsStoredTemperatureUnitFahrenheit();
     // celsius x 1.8 + 32 in double precision, rounded half to even to two decimals.
     static float CelsiusToFahrenheit(float celsius);
     // km/h in the stored wind unit: mph to whole numbers, m/s to one decimal, Beaufort numbers.

@@ -5,7 +5,6 @@
 #include "core/settings/SettingsManager.h"
 #include "engine/render/InlineSprites.h"
 #include "engine/resources/Resources.h"
-#include "weather/WeatherDataManager.h"
 
 namespace skyvane {
 
@@ -28,13 +27,6 @@ void InstallCoreSources() {
             return std::nullopt;
         }
         return static_cast<int>(SettingsManager::PreferenceWindSpeedUnits());
-    });
-    AuxiliaryMethods::SetCurrentWeatherSource([]() -> const CurrentWeatherServer* {
-        WeatherDataManager* weather = WeatherDataManager::Instance();
-        if (weather == nullptr || !weather->CurrentWeather()) {
-            return nullptr;
-        }
-        return &*weather->CurrentWeather();
     });
 }
 

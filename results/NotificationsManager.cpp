@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "bets/ProfileAccess.h"
+#include "core/Neighbours.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
 #include "results/NotificationsService.h"
@@ -15,7 +15,7 @@ engine::Ref<NotificationsManager> NotificationsManager::m_instance;
 namespace {
 
 bool HasProfile() {
-    return ProfileAccess::Current().CurrentUserProfile().has_value();
+    return Neighbours::Current().CurrentUserProfile().has_value();
 }
 
 // Without a profile there is nobody to ask for: the caller hears nothing found at once.
@@ -91,7 +91,7 @@ void NotificationsManager::SetCurrentCelebrityNotifications(
 }
 
 void NotificationsManager::GetCurrentNotifications(NotificationsCallback cb) {
-    std::optional<ProfileSnapshot> profile = ProfileAccess::Current().CurrentUserProfile();
+    std::optional<Neighbours::Profile> profile = Neighbours::Current().CurrentUserProfile();
     if (!profile) {
         if (cb) {
             cb(std::nullopt);

@@ -1,6 +1,6 @@
 #include "results/ResolvedBetNotification.h"
 
-#include "bets/ProfileAccess.h"
+#include "core/Neighbours.h"
 #include "core/AuxiliaryMethods.h"
 
 namespace skyvane {
@@ -9,7 +9,7 @@ ResolvedBetNotification::ResolvedBetNotification() {
     m_type = NotificationType::ResolvedBet;
     engine::DateTime now = engine::DateTime::Now();
     m_dateTime = now.AddDays(-1);
-    if (auto profile = ProfileAccess::Current().CurrentUserProfile()) {
+    if (auto profile = Neighbours::Current().CurrentUserProfile()) {
         m_userID = profile->UserID;
     }
     Bet_LocationID = 795157;

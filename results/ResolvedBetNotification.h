@@ -9,7 +9,7 @@
 #include "results/DataBeforeApplyingItem.h"
 #include "results/INotification.h"
 #include "results/ResolvedBetNotificationServer.h"
-#include "weather/WeatherOvercast.h"
+#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/AuxiliaryMethods.h"
-#include "engagement/dailybonus/DailyBonusCurrencyElement.h"
-#include "engagement/dailybonus/DailyBonusRoller.h"
-#include "engagement/dailybonus/DailyLoginBonusScreen.h"
+#include "engagement/dailybonus/ui/DailyBonusCurrencyElement.h"
+#include "engagement/dailybonus/ui/DailyBonusRoller.h"
+#include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engine/core/Template.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"

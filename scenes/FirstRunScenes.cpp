@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "location/InitialSettingsScreen.h"
-#include "location/LocationServiceScreen.h"
-#include "location/PermissionsScreen.h"
+#include "location/ui/InitialSettingsScreen.h"
+#include "location/ui/LocationServiceScreen.h"
+#include "location/ui/PermissionsScreen.h"
 #include "scenes/FirstRunWidgets.h"
 
 namespace scenes {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "weather/BackgroundManager.h"
+#include "weather/ui/BackgroundManager.h"
 
 namespace skyvane {
 

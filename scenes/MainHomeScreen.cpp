@@ -17,11 +17,11 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
-#include "screens/general/HomeScreen.h"
+#include "screens/ui/general/HomeScreen.h"
 #include "screens/navigation/VerticalSliderScreenController.h"
 #include "screens/tutorial/TutorialScreen.h"
-#include "weather/CurrentWeatherElement.h"
-#include "weather/Decorations.h"
+#include "weather/ui/CurrentWeatherElement.h"
+#include "weather/ui/Decorations.h"
 
 namespace scenes::game {
 

@@ -18,7 +18,7 @@
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/LandscapeLooks.h"
 #include "scenes/WeatherEffectTemplates.h"
-#include "weather/BackgroundManager.h"
+#include "weather/ui/BackgroundManager.h"
 
 namespace scenes::game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "economy/CashController.h"
+#include "economy/ui/CashController.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/resources/Resources.h"
@@ -21,9 +21,9 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
-#include "screens/layout/OverlayCanvasScript.h"
-#include "screens/navbar/NavbarController.h"
-#include "screens/navbar/NavbarElement.h"
+#include "screens/ui/general/OverlayCanvasScript.h"
+#include "screens/ui/navbar/NavbarController.h"
+#include "screens/ui/navbar/NavbarElement.h"
 #include "screens/navigation/CameraController.h"
 
 namespace scenes::game {

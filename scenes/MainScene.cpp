@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "account/LoginScreen.h"
-#include "account/MigrateFromGuestScreen.h"
-#include "engagement/dailybonus/DailyLoginBonusScreen.h"
+#include "account/ui/LoginScreen.h"
+#include "account/ui/MigrateFromGuestScreen.h"
+#include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,15 +18,15 @@
 #include "scenes/MainHomeScreen.h"
 #include "scenes/MainLandscape.h"
 #include "scenes/MainOverlay.h"
-#include "screens/general/AboutScreen.h"
-#include "screens/general/HomeScreen.h"
-#include "screens/general/PendingScreens.h"
-#include "screens/general/SettingsScreen.h"
-#include "screens/navbar/NavbarController.h"
-#include "screens/navbar/NavbarElement.h"
+#include "screens/ui/general/AboutScreen.h"
+#include "screens/ui/general/HomeScreen.h"
+#include "screens/ui/general/PendingScreens.h"
+#include "screens/ui/general/SettingsScreen.h"
+#include "screens/ui/navbar/NavbarController.h"
+#include "screens/ui/navbar/NavbarElement.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/TouchHandlerScript.h"
-#include "weather/BackgroundManager.h"
+#include "weather/ui/BackgroundManager.h"
 
 namespace scenes {
 

@@ -25,7 +25,7 @@
 #include "modes/celebrity/CelebrityManager.h"
 #include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 #include "weather/WeatherDataManager.h"
 
 namespace scenes {

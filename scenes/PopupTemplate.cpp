@@ -17,7 +17,7 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/RectPlacement.h"
 #include "screens/popup/PopupGlowMove.h"
-#include "screens/popup/PopupScreen.h"
+#include "core/popup/PopupScreen.h"
 
 namespace scenes {
 

@@ -17,14 +17,14 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/WeatherEffectTemplates.h"
-#include "weather/CurrentWeatherElement.h"
-#include "weather/ForecastElements.h"
-#include "weather/ForecastLists.h"
-#include "weather/TemperatureChart.h"
-#include "weather/WeatherAppBackgroundScript.h"
-#include "weather/WeatherAppEffects.h"
-#include "weather/WeatherAppPlayButton.h"
-#include "weather/WeatherAppScript.h"
+#include "weather/ui/CurrentWeatherElement.h"
+#include "weather/ui/ForecastElements.h"
+#include "weather/ui/ForecastLists.h"
+#include "weather/ui/TemperatureChart.h"
+#include "weather/ui/WeatherAppBackgroundScript.h"
+#include "weather/ui/WeatherAppEffects.h"
+#include "weather/ui/WeatherAppPlayButton.h"
+#include "weather/ui/WeatherAppScript.h"
 
 namespace scenes {
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "weather/WeatherOvercast.h"
+#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

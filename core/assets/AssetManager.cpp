@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
+#include "core/Neighbours.h"
 #include "core/assets/OvercastAnimation.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/core/AppConfig.h"
@@ -14,9 +15,7 @@
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "location/LocationManager.h"
-#include "modes/celebrity/CelebrityManager.h"
-#include "weather/WeatherOvercastObject.h"
+#include "core/sky/WeatherOvercastObject.h"
 
 namespace skyvane {
 
@@ -415,17 +414,12 @@ engine::Routine AssetManager::WaitForCelebrityAndDownloadAssets() {
     IsCelebritySpriteDownloadInProgress = true;
     // An absent celebrity manager is waited for, never read through.
     co_await engine::WaitUntil{[] {
-        const CelebrityManager* celebrities = CelebrityManager::Instance();
-        return celebrities != nullptr &&
-               (celebrities->celebrityInitializationState ==
-                    CelebrityManager::CelebrityInitializationState::Initialized ||
-                celebrities->CurrentCelebrity().has_value());
+        std::optional<Neighbours::Celebrity> celebrity = Neighbours::Current().CurrentCelebrity();
+        return celebrity && celebrity->ready;
     }};
     std::optional<std::string> celebrityID;
-    if (const CelebrityManager* celebrities = CelebrityManager::Instance()) {
-        if (const std::optional<CelebrityObject>& celebrity = celebrities->CurrentCelebrity()) {
-            celebrityID = celebrity->celebrityID;
-        }
+    if (std::optional<Neighbours::Celebrity> celebrity = Neighbours::Current().CurrentCelebrity()) {
+        celebrityID = celebrity->celebrityID;
     }
     if (!celebrityID || celebrityID->empty()) {
         UseDefaultCelebritySprite();
@@ -460,16 +454,9 @@ engine::Routine AssetManager::WaitForCelebrityAndDownloadAssets() {
 }
 
 engine::Routine AssetManager::Setup() {
-    co_await engine::WaitUntil{[] {
-        const LocationManager* location = LocationManager::Instance();
-        return location != nullptr && location->WeatherStationLocation().has_value();
-    }};
-    LocationManager* location = LocationManager::Instance();
-    if (location == nullptr) {
-        co_return;
-    }
-    m_weatherStationChange = location->OnWeatherStationChange.Subscribe(
-        [this](const WeatherStationData&) { StartRoutine(WaitForCelebrityAndDownloadAssets()); });
+    co_await engine::WaitUntil{[] { return Neighbours::Current().WeatherStation().has_value(); }};
+    m_weatherStationChange = Neighbours::Current().OnWeatherStationChange(
+        [this] { StartRoutine(WaitForCelebrityAndDownloadAssets()); });
 }
 
 }  // namespace skyvane

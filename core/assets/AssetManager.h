@@ -30,7 +30,7 @@
 #include "engine/events/Event.h"
 #include "engine/graphics/Texture.h"
 #include "engine/time/DateTime.h"
-#include "weather/WeatherOvercast.h"
+#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

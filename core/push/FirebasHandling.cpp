@@ -1,7 +1,7 @@
 #include "core/push/FirebasHandling.h"
 
-#include "account/UserProfileManager.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/Neighbours.h"
 #include "core/push/PushService.h"
 #include "engine/core/AppConfig.h"
 #include "engine/log/Log.h"
@@ -27,8 +27,7 @@ void ReportRegistration(const PushTokenRegisterResponsePtr& response) {
 }
 
 bool ProfileHeld() {
-    UserProfileManager* profiles = UserProfileManager::Instance();
-    return profiles != nullptr && profiles->CurrentUserProfile() != nullptr;
+    return Neighbours::Current().CurrentUserProfile().has_value();
 }
 
 }  // namespace
@@ -85,12 +84,10 @@ engine::Routine FirebasHandling::DelayedTokenRegister(std::string token) {
 
 void FirebasHandling::RegisterPushToken(
     std::string token, std::function<void(PushTokenRegisterResponsePtr)> callback) {
-    UserProfileManager* profiles = UserProfileManager::Instance();
-    if (profiles != nullptr && profiles->CurrentUserProfile() != nullptr &&
-        profiles->CurrentUserProfile()->HasUserID()) {
-        StartRoutine(PushService::RequestRegisterPushToken(std::move(token),
-                                                           *profiles->CurrentUserProfile()->UserID,
-                                                           PushConn, std::move(callback)));
+    std::optional<Neighbours::Profile> profile = Neighbours::Current().CurrentUserProfile();
+    if (std::optional<std::string> userID = profile ? profile->KnownUserID() : std::nullopt) {
+        StartRoutine(PushService::RequestRegisterPushToken(std::move(token), *userID, PushConn,
+                                                           std::move(callback)));
         return;
     }
     if (callback) {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/RecordJson.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/log/Log.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
-#include "core/requests/IRequestContext.h"
+#include "core/Neighbours.h"
 #include "core/requests/TokenStore.h"
 #include "engine/core/AppConfig.h"
 #include "engine/device/Application.h"
@@ -148,7 +148,7 @@ std::unique_ptr<WebRequest> CustomRequest::CreateRequest(
     // The token and the position are the player's: only our own backend may see them, never
     // the announcement or asset hosts.
     if (IsBackendUrl(address)) {
-        IRequestContext& context = IRequestContext::Current();
+        Neighbours& context = Neighbours::Current();
         if (std::optional<std::string> stored = TokenStore::GetToken()) {
             request->SetRequestHeader("Authentication", "Bearer " + *stored);
         } else if (std::optional<std::string> token = context.AuthToken();
@@ -159,8 +159,8 @@ std::unique_ptr<WebRequest> CustomRequest::CreateRequest(
             engine::GeoPosition sent = *position;
             if (sent.latitude == 0.0f && sent.longitude == 0.0f) {
                 // No fix yet: the station stands in for the device.
-                if (std::optional<engine::GeoPosition> station = context.WeatherStationLocation()) {
-                    sent = *station;
+                if (std::optional<Neighbours::Station> station = context.WeatherStation()) {
+                    sent = station->coord;
                 }
             }
             request->SetRequestHeader("x-coordinates",
@@ -240,7 +240,7 @@ Routine CustomRequest::RunAttempt(Snapshot self, std::string idempotencyKey, Att
     }
     if (request->responseCode() == 403) {
         Log::Warning("responseCode " + std::to_string(request->responseCode()));
-        if (IRequestContext::Current().RaiseRequestForbidden()) {
+        if (Neighbours::Current().RaiseRequestForbidden()) {
             result = {ERRORCODE::ERRFORBIDDEN, std::move(request)};
             co_return;
         }

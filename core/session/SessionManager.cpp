@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/time/DateTime.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

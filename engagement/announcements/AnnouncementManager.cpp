@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engagement/SideModeNeighbours.h"
+#include "core/Neighbours.h"
 #include "engagement/announcements/AnnouncementServer.h"
 #include "engagement/announcements/AnnouncementUserData.h"
 #include "engine/core/AppConfig.h"
@@ -72,13 +72,13 @@ void AnnouncementManager::OnEnable() {
 
 engine::Routine AnnouncementManager::RefreshAnnouncements() {
     engine::WaitUntil known{[] {
-        const SideModeNeighbours& neighbours = SideModeNeighbours::Current();
-        return neighbours.CurrentProfile().has_value() && neighbours.WeatherStation().has_value();
+        const Neighbours& neighbours = Neighbours::Current();
+        return neighbours.CurrentUserProfile().has_value() && neighbours.WeatherStation().has_value();
     }};
     co_await std::move(known);
     const std::string platform = AnnouncementUserData::IsIPhone() ? "ios" : "android";
     const std::string tags =
-        "countryCode=" + SideModeNeighbours::Current().WeatherStation()->country +
+        "countryCode=" + Neighbours::Current().WeatherStation()->country +
         ",platform=" + platform;
     GetAnnouncements(tags, [this](std::vector<Announcement> tagged) {
         GetAnnouncements(

@@ -1,7 +1,7 @@
 #include "engagement/announcements/AnnouncementUserData.h"
 
 #include "core/settings/SettingsManager.h"
-#include "engagement/SideModeNeighbours.h"
+#include "core/Neighbours.h"
 #include "engine/device/Application.h"
 
 namespace skyvane {
@@ -26,9 +26,9 @@ std::string AnnouncementUserData::PlatformEnumerationName() {
 
 AnnouncementUserData AnnouncementUserData::Current() {
     AnnouncementUserData data;
-    const SideModeNeighbours& neighbours = SideModeNeighbours::Current();
-    if (auto profile = neighbours.CurrentProfile()) {
-        data.userID = profile->userID.value_or(std::string());
+    const Neighbours& neighbours = Neighbours::Current();
+    if (auto profile = neighbours.CurrentUserProfile()) {
+        data.userID = profile->KnownUserID().value_or(std::string());
     }
     if (auto station = neighbours.WeatherStation()) {
         data.country = station->country;

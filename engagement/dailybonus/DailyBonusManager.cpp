@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
-#include "engagement/SideModeNeighbours.h"
+#include "core/Neighbours.h"
 #include "engagement/dailybonus/DailyBonusService.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
@@ -18,12 +18,12 @@ engine::Ref<DailyBonusManager> DailyBonusManager::m_instance;
 namespace {
 
 bool HasProfile() {
-    return SideModeNeighbours::Current().CurrentProfile().has_value();
+    return Neighbours::Current().CurrentUserProfile().has_value();
 }
 
 std::string UserID() {
-    auto profile = SideModeNeighbours::Current().CurrentProfile();
-    return profile ? profile->userID.value_or(std::string()) : std::string();
+    auto profile = Neighbours::Current().CurrentUserProfile();
+    return profile ? profile->KnownUserID().value_or(std::string()) : std::string();
 }
 
 }  // namespace

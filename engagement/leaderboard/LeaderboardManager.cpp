@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engagement/SideModeNeighbours.h"
+#include "core/Neighbours.h"
 #include "engagement/leaderboard/LeaderboardService.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
@@ -76,7 +76,7 @@ void LeaderboardManager::Awake() {
 
 engine::Routine LeaderboardManager::WaitForProfile() {
     engine::WaitUntil profile{
-        [] { return SideModeNeighbours::Current().CurrentProfile().has_value(); }};
+        [] { return Neighbours::Current().CurrentUserProfile().has_value(); }};
     co_await std::move(profile);
     FetchAll();
 }
@@ -140,8 +140,8 @@ void LeaderboardManager::RequestNames(Board board) {
         return;
     }
     engine::Ref<LeaderboardManager> self = this;
-    SideModeNeighbours::Current().GetUsersBasicData(
-        ids, [self, board](std::optional<std::vector<SideModeNeighbours::PublicName>> users) {
+    Neighbours::Current().GetUsersBasicData(
+        ids, [self, board](std::optional<std::vector<Neighbours::PublicName>> users) {
             if (!self) {
                 return;
             }
@@ -170,7 +170,7 @@ void LeaderboardManager::RequestNames(Board board) {
                 if (!entry.user_id) {
                     continue;
                 }
-                for (const SideModeNeighbours::PublicName& user : *users) {
+                for (const Neighbours::PublicName& user : *users) {
                     if (user.userID == entry.user_id) {
                         entry.displayName = user.displayName;
                         break;
@@ -181,21 +181,21 @@ void LeaderboardManager::RequestNames(Board board) {
 }
 
 void LeaderboardManager::GetCurrentPlayerLeaderboardsData(PlayerCallback cb) {
-    auto profile = SideModeNeighbours::Current().CurrentProfile();
-    if (!profile || !profile->userID) {
+    auto profile = Neighbours::Current().CurrentUserProfile();
+    if (!profile || !profile->KnownUserID()) {
         if (cb) {
             cb(nullptr);
         }
         return;
     }
     StartRoutine(LeaderboardService::RequestGetCurrentPlayerLeaderboards(
-        *profile->userID, LeaderboardsConn,
+        *profile->KnownUserID(), LeaderboardsConn,
         [this, cb = std::move(cb)](std::optional<LeaderboardsPlayerData> main,
                                    std::optional<LeaderboardsPlayerData> celebrity,
                                    std::optional<LeaderboardsPlayerData> stars,
                                    std::optional<LeaderboardsPlayerData> accuracy) {
             // The player's own name, whatever the reply said.
-            auto own = SideModeNeighbours::Current().CurrentProfile();
+            auto own = Neighbours::Current().CurrentUserProfile();
             for (auto* entry : {&main, &celebrity, &stars, &accuracy}) {
                 if (*entry && own) {
                     (*entry)->displayName = own->displayName;

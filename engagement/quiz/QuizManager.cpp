@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engagement/SideModeNeighbours.h"
+#include "core/Neighbours.h"
 #include "engagement/quiz/QuizService.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
@@ -14,8 +14,8 @@ engine::Ref<QuizManager> QuizManager::m_instance;
 
 namespace {
 
-std::optional<SideModeNeighbours::Profile> Profile() {
-    return SideModeNeighbours::Current().CurrentProfile();
+std::optional<Neighbours::Profile> Profile() {
+    return Neighbours::Current().CurrentUserProfile();
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void QuizManager::UpdateNextQuizData(NextQuizCallback cb) {
         return;
     }
     StartRoutine(QuizService::RequestGetNextQuiz(
-        profile->userID.value_or(std::string()), QuizConn,
+        profile->KnownUserID().value_or(std::string()), QuizConn,
         [this, cb = std::move(cb)](std::optional<NextQuizResponse> next) {
             SetNextQuiz(std::move(next));
             if (cb) {
@@ -71,7 +71,7 @@ void QuizManager::UpdateNextQuizData(NextQuizCallback cb) {
 
 void QuizManager::AnswerQuiz(std::string quizID, std::int32_t userAnswerIndex, AnswerCallback cb) {
     auto profile = Profile();
-    std::string userID = profile ? profile->userID.value_or(std::string()) : std::string();
+    std::string userID = profile ? profile->KnownUserID().value_or(std::string()) : std::string();
     StartRoutine(QuizService::RequestAnswerQuizz(
         std::move(quizID), userAnswerIndex, std::move(userID), QuizConn,
         [this, cb = std::move(cb)](std::optional<CompleteQuizzResponse> answer) {

@@ -5,12 +5,19 @@
 #include "core/AuxiliaryMethods.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
-#include "modes/celebrity/CelebrityNeighbours.h"
+#include "core/Neighbours.h"
 #include "modes/celebrity/CelebrityService.h"
 
 namespace skyvane {
 
-namespace neighbours = celebrity_neighbours;
+namespace {
+
+std::optional<std::int32_t> StationId() {
+    std::optional<Neighbours::Station> station = Neighbours::Current().WeatherStation();
+    return station ? std::optional<std::int32_t>(station->id) : std::nullopt;
+}
+
+}  // namespace
 
 std::string CelebrityManager::CelebrityConn;
 engine::Ref<CelebrityManager> CelebrityManager::m_instance;
@@ -28,14 +35,14 @@ void CelebrityManager::Awake() {
 }
 
 engine::Routine CelebrityManager::Setup() {
-    engine::WaitUntil station{[] { return neighbours::StationId().has_value(); }};
+    engine::WaitUntil station{[] { return StationId().has_value(); }};
     co_await std::move(station);
     StartRoutine(
         GetCelebrityForCurrentLocation([this](const std::optional<CelebrityObject>& celebrity) {
             FetchBetsOfHeldCelebrity(celebrity);
         }));
     // Every publication, the same station included, looks the celebrity up again.
-    m_stationChange = neighbours::OnStationChange([this] {
+    m_stationChange = Neighbours::Current().OnWeatherStationChange([this] {
         StartRoutine(
             GetCelebrityForCurrentLocation([this](const std::optional<CelebrityObject>& celebrity) {
                 FetchBetsOfHeldCelebrity(celebrity);
@@ -54,12 +61,12 @@ engine::Routine CelebrityManager::GetCelebrityForCurrentLocation(CelebrityCallba
         co_return;
     }
     GetCelebrityForCurrentLocationStarted = true;
-    engine::WaitUntil station{[] { return neighbours::StationId().has_value(); }};
+    engine::WaitUntil station{[] { return StationId().has_value(); }};
     co_await std::move(station);
 
     std::optional<CelebritiesServerObject> answer;
     engine::Routine request = CelebrityService::RequestGetCelebrityForCurrentLocation(
-        *neighbours::StationId(), CelebrityConn,
+        *StationId(), CelebrityConn,
         [&answer](std::optional<CelebritiesServerObject> reply) { answer = std::move(reply); });
     co_await std::move(request);
 
@@ -93,7 +100,7 @@ std::optional<CelebrityBetObject> CelebrityManager::KeepActiveBet(CelebrityBetsS
 
 void CelebrityManager::GetActiveCelebrityBetsByCelebrityId(std::string celebrityId,
                                                            BetsCallback cb) {
-    if (!neighbours::StationId()) {
+    if (!StationId()) {
         if (cb) {
             cb(std::nullopt);
         }
@@ -123,7 +130,7 @@ void CelebrityManager::GetActiveCelebrityBetsByCelebrityId(std::string celebrity
 }
 
 void CelebrityManager::GetActiveCelebrityBetsByLocation(BetsCallback cb) {
-    std::optional<std::int32_t> station = neighbours::StationId();
+    std::optional<std::int32_t> station = StationId();
     if (!station) {
         if (cb) {
             cb(std::nullopt);
@@ -168,7 +175,7 @@ void CelebrityManager::GetCelebrityMultipliers(MultipliersCallback cb) {
 
 void CelebrityManager::SendVoteRequestToServer(VoteDataObject betData, std::string betId,
                                                VoteCallback cb) {
-    if (!neighbours::HasProfile()) {
+    if (!Neighbours::Current().CurrentUserProfile()) {
         if (cb) {
             cb(std::nullopt);
         }
@@ -178,7 +185,7 @@ void CelebrityManager::SendVoteRequestToServer(VoteDataObject betData, std::stri
         std::move(betData), std::move(betId), CelebrityConn,
         [cb](std::optional<CelebrityBetObject> answer) {
             // Whatever came back, the stake may have been paid.
-            neighbours::UpdateUserProfile();
+            Neighbours::Current().UpdateUserProfile();
             if (cb) {
                 cb(answer);
             }
@@ -205,7 +212,7 @@ std::optional<engine::DateTime> CelebrityManager::NotificationFetchMoment(
 void CelebrityManager::SetCurrentCelebrityBets(CelebrityBetsServer bets) {
     m_bets = std::move(bets);
     if (std::optional<engine::DateTime> moment = NotificationFetchMoment(*m_bets)) {
-        neighbours::ScheduleCelebrityNotificationFetch(*moment);
+        Neighbours::Current().ScheduleCelebrityNotificationFetch(*moment);
     }
     OnCurrentBetsUpdate.Raise(*m_bets);
 }

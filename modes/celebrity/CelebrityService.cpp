@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "core/Neighbours.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityNeighbours.h"
 
 namespace skyvane {
 
@@ -86,15 +86,24 @@ engine::Routine CelebrityService::RequestGetCelebrityBetsByLocation(std::int32_t
         std::move(cb));
 }
 
+namespace {
+
+std::optional<std::string> PlayerUserId() {
+    std::optional<Neighbours::Profile> profile = Neighbours::Current().CurrentUserProfile();
+    return profile ? profile->UserID : std::nullopt;
+}
+
+}  // namespace
+
 engine::Routine CelebrityService::RequestGetCelebrityBetsByCelebrityId(std::string celebrityId,
                                                                        std::string servicePath,
                                                                        BetsCallback cb) {
     // The reply names the player's own participation, so it needs the player's id.
-    engine::WaitUntil profile{[] { return celebrity_neighbours::PlayerUserId().has_value(); }};
+    engine::WaitUntil profile{[] { return PlayerUserId().has_value(); }};
     co_await std::move(profile);
     std::string url = servicePath + "/celebrity-bets/bet/celebrity/" +
                       engine::PercentEncode(celebrityId) +
-                      "?playerID=" + engine::PercentEncode(*celebrity_neighbours::PlayerUserId()) +
+                      "?playerID=" + engine::PercentEncode(*PlayerUserId()) +
                       "&resolved=false";
     engine::Routine bets = RequestBets(std::move(url), std::move(cb));
     co_await std::move(bets);

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "bets/BetService.h"
-#include "engagement/SideModeNeighbours.h"
+#include "core/Neighbours.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
 
@@ -15,8 +15,8 @@ engine::Ref<QuickModeManager> QuickModeManager::m_instance;
 namespace {
 
 std::optional<std::string> ProfileUserID() {
-    auto profile = SideModeNeighbours::Current().CurrentProfile();
-    return profile ? profile->userID : std::nullopt;
+    auto profile = Neighbours::Current().CurrentUserProfile();
+    return profile ? profile->KnownUserID() : std::nullopt;
 }
 
 }  // namespace

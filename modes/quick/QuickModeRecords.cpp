@@ -3,7 +3,7 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/JsonFields.h"
 #include "engine/log/Log.h"
-#include "weather/WeatherOvercast.h"
+#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

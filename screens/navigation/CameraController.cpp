@@ -18,7 +18,7 @@
 #include "engine/world/Transform.h"
 #include "screens/layout/OrtoSizeBackgroundAdjust.h"
 #include "screens/navigation/ScreenScriptBase.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

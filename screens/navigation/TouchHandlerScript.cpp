@@ -2,13 +2,13 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "core/startup/GameLoaderManager.h"
-#include "engagement/quiz/QuizCloud.h"
+#include "core/Neighbours.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 
@@ -55,9 +55,7 @@ void TouchHandlerScript::HandleQuizCloudTap() {
     if (!hit) {
         return;
     }
-    if (auto* cloud = hit.collider->gameObject().GetComponentInParent<QuizCloud>()) {
-        cloud->CloudClick();
-    }
+    Neighbours::Current().TapQuizCloud(hit.collider->gameObject());
 }
 
 }  // namespace skyvane

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/ScrollRectEventsTrigger.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

@@ -9,7 +9,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "modes/celebrity/CelebrityManager.h"
+#include "core/Neighbours.h"
 
 namespace skyvane {
 
@@ -49,11 +49,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 std::optional<double> CurrentCelebrityBetFreeze() {
-    CelebrityManager* celebrities = CelebrityManager::Instance();
-    if (celebrities == nullptr || !celebrities->CelebrityBet) {
-        return std::nullopt;
-    }
-    return celebrities->CelebrityBet->betFreeze;
+    return Neighbours::Current().CelebrityBetFreeze();
 }
 
 std::string TutorialScreen::StepKey(const std::string& category, int number) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ProfileManagerFixture.h"
-#include "account/CurrentUserArea.h"
+#include "account/ui/CurrentUserArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 

@@ -10,8 +10,8 @@
 #include "core/settings/SettingsManager.h"
 #include "engine/log/Log.h"
 #include "scenes/PopupTemplate.h"
-#include "screens/popup/PopupManager.h"
-#include "screens/popup/PopupScreen.h"
+#include "core/popup/PopupManager.h"
+#include "core/popup/PopupScreen.h"
 
 namespace {
 

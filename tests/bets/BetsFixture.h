@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bets/ProfileAccess.h"
 #include "core/requests/RequestFixtures.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
@@ -22,15 +21,12 @@
 
 namespace test {
 
-class FakeProfileAccess final : public skyvane::ProfileAccess {
+class FakeProfileAccess final : public NeighboursOverlay {
 public:
-    FakeProfileAccess() { SetCurrent(this); }
-    ~FakeProfileAccess() override { SetCurrent(nullptr); }
-
-    std::optional<skyvane::ProfileSnapshot> CurrentUserProfile() const override { return profile; }
+    std::optional<Profile> CurrentUserProfile() const override { return profile; }
     void UpdateUserProfile() override { ++profileReads; }
 
-    std::optional<skyvane::ProfileSnapshot> profile;
+    std::optional<Profile> profile;
     int profileReads = 0;
 };
 
@@ -109,7 +105,7 @@ protected:
         engine::PlayerPrefs::SetStore(nullptr);
     }
 
-    void SignIn(std::string userId = "u1") { profile.profile = skyvane::ProfileSnapshot{userId}; }
+    void SignIn(std::string userId = "u1") { profile.profile = skyvane::Neighbours::Profile{userId}; }
     // Runs frames of a tenth of a second for the given seconds.
     void Run(double seconds) { engine.StepSeconds(seconds, 0.1); }
     std::vector<std::string> Warnings() const { return LinesOf(log, engine::LogLevel::Warning); }

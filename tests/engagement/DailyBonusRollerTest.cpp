@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engagement/dailybonus/DailyBonusCurrencyElement.h"
-#include "engagement/dailybonus/DailyBonusElement.h"
-#include "engagement/dailybonus/DailyBonusRoller.h"
+#include "engagement/dailybonus/ui/DailyBonusCurrencyElement.h"
+#include "engagement/dailybonus/ui/DailyBonusElement.h"
+#include "engagement/dailybonus/ui/DailyBonusRoller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "engine/graphics/Texture.h"

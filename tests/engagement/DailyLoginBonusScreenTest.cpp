@@ -14,10 +14,10 @@
 
 #include "core/AuxiliaryMethods.h"
 #include "core/CoreSources.h"
-#include "engagement/dailybonus/DailyBonusCurrencyElement.h"
+#include "engagement/dailybonus/ui/DailyBonusCurrencyElement.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
-#include "engagement/dailybonus/DailyBonusRoller.h"
-#include "engagement/dailybonus/DailyLoginBonusScreen.h"
+#include "engagement/dailybonus/ui/DailyBonusRoller.h"
+#include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"

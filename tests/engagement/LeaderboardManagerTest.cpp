@@ -14,7 +14,7 @@ namespace {
 using engine::HttpMethod;
 using skyvane::LeaderboardList;
 using skyvane::LeaderboardManager;
-using skyvane::SideModeNeighbours;
+using skyvane::Neighbours;
 
 const std::string kBoards = std::string(side_mode_testing::kBackend) + "/skyvane/leaderboard";
 
@@ -67,7 +67,7 @@ TEST_F(LeaderboardManagerTest, TheTopListsAreFilteredSortedAndNamedListByList) {
     // One names request per list with ids: main, then accuracy (the celebrity entry has none).
     EXPECT_EQ(neighbours.namesRequests, (std::vector<std::string>{"a,b,c", "a"}));
     ASSERT_EQ(neighbours.pendingNames.size(), 2u);
-    neighbours.pendingNames[0](std::vector<SideModeNeighbours::PublicName>{
+    neighbours.pendingNames[0](std::vector<Neighbours::PublicName>{
         {"c", "Cleo"}, {"a", "Ada"}, {"a", "Second Ada"}});
     const LeaderboardList& main = *manager.GlobalLeaderboardsPlayerData();
     EXPECT_EQ(main[0].displayName, "Ada");

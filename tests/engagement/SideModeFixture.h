@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "engagement/SideModeNeighbours.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/http/FakeTransport.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "support/NeighboursOverlay.h"
 
 namespace side_mode_testing {
 
-class FakeNeighbours final : public skyvane::SideModeNeighbours {
+class FakeNeighbours final : public test::NeighboursOverlay {
 public:
-    std::optional<Profile> CurrentProfile() const override { return profile; }
+    std::optional<Profile> CurrentUserProfile() const override { return profile; }
     void UpdateUserProfile() override { ++profileUpdates; }
     void UpdateUserProfileDelayed(double delay) override { delayedUpdates.push_back(delay); }
     void GetUsersBasicData(const std::string& usersString, NamesCallback cb) override {
@@ -54,10 +54,8 @@ protected:
         engine::HttpTransport::SetCurrent(&transport);
         engine::CredentialStore::SetCurrent(&credentials);
         engine::PlayerPrefs::SetStore(&store);
-        skyvane::SideModeNeighbours::SetCurrent(&neighbours);
     }
     void TearDown() override {
-        skyvane::SideModeNeighbours::SetCurrent(nullptr);
         engine::PlayerPrefs::SetStore(nullptr);
         engine::CredentialStore::SetCurrent(nullptr);
         engine::HttpTransport::SetCurrent(nullptr);

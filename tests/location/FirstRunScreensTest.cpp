@@ -14,13 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "location/InitialSettingsScreen.h"
+#include "location/ui/InitialSettingsScreen.h"
 #include "location/LocationManager.h"
-#include "location/LocationServiceScreen.h"
-#include "location/PermissionsScreen.h"
-#include "screens/popup/PopupScreen.h"
-#include "weather/WeatherAppPlayButton.h"
-#include "weather/WeatherAppScript.h"
+#include "location/ui/LocationServiceScreen.h"
+#include "location/ui/PermissionsScreen.h"
+#include "core/popup/PopupScreen.h"
+#include "weather/ui/WeatherAppPlayButton.h"
+#include "weather/ui/WeatherAppScript.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "account/LoginScreen.h"
-#include "account/MigrateFromGuestScreen.h"
+#include "account/ui/LoginScreen.h"
+#include "account/ui/MigrateFromGuestScreen.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/GameLoaderManager.h"
 #include "engine/input/Input.h"
@@ -16,9 +16,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/world/Camera.h"
 #include "scenes/MainGeneralScreens.h"
-#include "screens/general/AboutScreen.h"
+#include "screens/ui/general/AboutScreen.h"
 #include "screens/general/GameScreensFixture.h"
-#include "screens/general/SettingsScreen.h"
+#include "screens/ui/general/SettingsScreen.h"
 
 namespace main_scene_testing {
 

@@ -12,7 +12,7 @@
 #include "engine/graphics/ImageCodec.h"
 #include "engine/render/Screenshot.h"
 #include "engine/world/Transform.h"
-#include "screens/general/RatingScreen.h"
+#include "screens/ui/general/RatingScreen.h"
 #include "screens/navigation/ScreenWithData.h"
 #include "support/TestOutput.h"
 

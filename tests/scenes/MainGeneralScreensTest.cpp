@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MainGeneralScreensFixture.h"
-#include "account/TOSToggle.h"
+#include "account/ui/TOSToggle.h"
 #include "core/requests/TokenStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
@@ -18,10 +18,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/world/Transform.h"
-#include "screens/general/AboutItemScript.h"
-#include "screens/general/KeyScreen.h"
-#include "screens/general/LanguageElement.h"
-#include "screens/general/RatingScreen.h"
+#include "screens/ui/general/AboutItemScript.h"
+#include "screens/ui/general/KeyScreen.h"
+#include "screens/ui/general/LanguageElement.h"
+#include "screens/ui/general/RatingScreen.h"
 #include "screens/navigation/ScreenWithData.h"
 
 namespace {

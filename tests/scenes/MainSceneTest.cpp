@@ -16,10 +16,10 @@
 #include "engine/world/SpriteRenderer.h"
 #include "scenes/LandscapeLooks.h"
 #include "scenes/SceneRegistry.h"
-#include "screens/general/HomeScreen.h"
-#include "screens/navbar/NavbarController.h"
+#include "screens/ui/general/HomeScreen.h"
+#include "screens/ui/navbar/NavbarController.h"
 #include "screens/navigation/CameraController.h"
-#include "weather/BackgroundManager.h"
+#include "weather/ui/BackgroundManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <optional>
 
-#include "screens/popup/PopupManager.h"
-#include "screens/popup/PopupScreen.h"
+#include "core/popup/PopupManager.h"
+#include "core/popup/PopupScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/render/Screenshot.h"

@@ -14,7 +14,7 @@
 #include "engine/world/Transform.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/navigation/CameraController.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace screens_testing {
 

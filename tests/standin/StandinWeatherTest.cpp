@@ -12,7 +12,7 @@
 #include "standin/StandinFixture.h"
 #include "standin/Stations.h"
 #include "weather/WeatherDataManager.h"
-#include "weather/WeatherOvercastObject.h"
+#include "core/sky/WeatherOvercastObject.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/CoreSources.h"
 #include "engine/world/SpriteRenderer.h"
 #include "location/LocationFixture.h"
-#include "weather/BackgroundManager.h"
+#include "weather/ui/BackgroundManager.h"
 #include "weather/WeatherDataManager.h"
 
 namespace {

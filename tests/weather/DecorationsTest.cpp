@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "weather/Decorations.h"
-#include "weather/SliderItems.h"
+#include "weather/ui/Decorations.h"
+#include "weather/ui/SliderItems.h"
 
 namespace {
 

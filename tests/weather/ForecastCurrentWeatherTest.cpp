@@ -1,5 +1,5 @@
 // The second current-weather widget, fed a raw answer body.
-#include "weather/ForecastCurrentWeather.h"
+#include "weather/ui/ForecastCurrentWeather.h"
 
 #include <gtest/gtest.h>
 

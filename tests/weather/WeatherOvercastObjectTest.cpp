@@ -1,4 +1,4 @@
-#include "weather/WeatherOvercastObject.h"
+#include "core/sky/WeatherOvercastObject.h"
 
 #include <gtest/gtest.h>
 

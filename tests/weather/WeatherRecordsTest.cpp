@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "support/Corpus.h"
+#include "support/NeighboursOverlay.h"
 #include "weather/CurrentWeatherServer.h"
 #include "weather/HourlyWeatherFullForecast.h"
 #include "weather/Temperature.h"
@@ -218,6 +219,17 @@ TEST(WeatherRecords, HugeAndOddStampsAreHeldAtTheCalendarsEnds) {
 
 // --- The helpers that read the current weather ---------------------------------------------
 
+// The weather manager's current weather as the test holds it.
+class HeldWeather final : public test::NeighboursOverlay {
+public:
+    std::optional<SunTimes> CurrentSunTimes() const override {
+        return weather ? std::optional<SunTimes>(SunTimes{weather->sunrise, weather->sunset})
+                       : std::nullopt;
+    }
+
+    std::optional<CurrentWeatherServer> weather;
+};
+
 class WeatherHelpers : public ::testing::Test {
 protected:
     WeatherHelpers() : m_clock(0) {
@@ -226,22 +238,19 @@ protected:
         m_clock.source().SetUtcNowUnixSeconds(1715342400);
     }
     ~WeatherHelpers() override {
-        AuxiliaryMethods::SetCurrentWeatherSource(nullptr);
         AuxiliaryMethods::SetTemperatureUnitsSource(nullptr);
         engine::PlayerPrefs::SetStore(nullptr);
     }
     void Zone(std::int32_t offset) { m_clock.source().SetUtcOffsetSeconds(offset); }
     void Weather(std::optional<CurrentWeatherServer> held) {
-        m_weather = std::move(held);
-        AuxiliaryMethods::SetCurrentWeatherSource(
-            [this]() -> const CurrentWeatherServer* { return m_weather ? &*m_weather : nullptr; });
+        m_weather.weather = std::move(held);
     }
 
     engine::MemoryKeyValueStore store;
 
 private:
     DeviceClock m_clock;
-    std::optional<CurrentWeatherServer> m_weather;
+    HeldWeather m_weather;
 };
 
 TEST_F(WeatherHelpers, WithoutSunTimesNightIsBeforeSixAndAfterEightLocally) {

@@ -16,12 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/LineRenderer.h"
-#include "weather/CurrentWeatherElement.h"
-#include "weather/ForecastElements.h"
-#include "weather/ForecastLists.h"
-#include "weather/TemperatureChart.h"
-#include "weather/WeatherAppBackgroundScript.h"
-#include "weather/WeatherAppEffects.h"
+#include "weather/ui/CurrentWeatherElement.h"
+#include "weather/ui/ForecastElements.h"
+#include "weather/ui/ForecastLists.h"
+#include "weather/ui/TemperatureChart.h"
+#include "weather/ui/WeatherAppBackgroundScript.h"
+#include "weather/ui/WeatherAppEffects.h"
 
 namespace {
 

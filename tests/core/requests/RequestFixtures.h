@@ -4,19 +4,20 @@
 #include <optional>
 #include <string>
 
-#include "core/requests/IRequestContext.h"
+#include "support/NeighboursOverlay.h"
 #include "engine/core/Component.h"
 
 namespace test {
 
-class FakeRequestContext final : public skyvane::IRequestContext {
+class FakeRequestContext final : public NeighboursOverlay {
 public:
-    FakeRequestContext() { SetCurrent(this); }
-    ~FakeRequestContext() override { SetCurrent(nullptr); }
-
     std::optional<std::string> AuthToken() const override { return authToken; }
     std::optional<engine::GeoPosition> LocationInfo() const override { return location; }
-    std::optional<engine::GeoPosition> WeatherStationLocation() const override { return station; }
+    // The station's coordinates when the test gives them, else the station below.
+    std::optional<Station> WeatherStation() const override {
+        return station ? std::optional<Station>(Station{0, "", *station})
+                       : NeighboursOverlay::WeatherStation();
+    }
     bool RaiseRequestForbidden() override {
         if (!forbiddenHandlers) {
             return false;

@@ -12,7 +12,7 @@
 #include "engine/http/FakeTransport.h"
 #include "engine/log/Log.h"
 #include "engine/storage/CredentialStore.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/startup/StartupFixture.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "scenes/PopupTemplate.h"
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 namespace {
 

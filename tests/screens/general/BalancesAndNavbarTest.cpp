@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "GameScreensFixture.h"
-#include "economy/CashController.h"
+#include "economy/ui/CashController.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/LayoutElement.h"
-#include "screens/general/AboutScreen.h"
-#include "screens/general/KeyScreen.h"
-#include "screens/general/RatingScreen.h"
-#include "screens/general/SettingsScreen.h"
-#include "screens/layout/OverlayCanvasScript.h"
-#include "screens/navbar/NavbarController.h"
+#include "screens/ui/general/AboutScreen.h"
+#include "screens/ui/general/KeyScreen.h"
+#include "screens/ui/general/RatingScreen.h"
+#include "screens/ui/general/SettingsScreen.h"
+#include "screens/ui/general/OverlayCanvasScript.h"
+#include "screens/ui/navbar/NavbarController.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "engagement/dailybonus/DailyLoginBonusScreen.h"
+#include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
@@ -26,12 +26,12 @@
 #include "engine/world/Transform.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/PopupTemplate.h"
-#include "screens/general/HomeScreen.h"
-#include "screens/general/PendingScreens.h"
+#include "screens/ui/general/HomeScreen.h"
+#include "screens/ui/general/PendingScreens.h"
 #include "screens/navigation/CameraController.h"
-#include "screens/popup/PopupManager.h"
-#include "tests/account/ProfileManagerFixture.h"
-#include "tests/screens/ScreenTestWorld.h"
+#include "core/popup/PopupManager.h"
+#include "account/ProfileManagerFixture.h"
+#include "screens/ScreenTestWorld.h"
 
 namespace screens_testing {
 

@@ -13,8 +13,8 @@
 #include "location/LocationManager.h"
 #include "results/NotificationsManager.h"
 #include "results/ResolvedBetNotification.h"
-#include "screens/general/HomeScreen.h"
-#include "screens/general/RatingScreen.h"
+#include "screens/ui/general/HomeScreen.h"
+#include "screens/ui/general/RatingScreen.h"
 
 namespace {
 

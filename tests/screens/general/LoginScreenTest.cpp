@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "GameScreensFixture.h"
-#include "account/LoginScreen.h"
-#include "account/TOSToggle.h"
+#include "account/ui/LoginScreen.h"
+#include "account/ui/TOSToggle.h"
 #include "core/requests/TokenStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/DateTime.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GameScreensFixture.h"
-#include "account/MigrateFromGuestScreen.h"
+#include "account/ui/MigrateFromGuestScreen.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"

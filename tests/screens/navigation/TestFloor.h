@@ -35,8 +35,8 @@
 #include "screens/navigation/ScreenScriptBase.h"
 #include "screens/navigation/ScreenWithData.h"
 #include "screens/navigation/TouchHandlerScript.h"
-#include "screens/popup/PopupManager.h"
-#include "tests/screens/ScreenTestWorld.h"
+#include "core/popup/PopupManager.h"
+#include "screens/ScreenTestWorld.h"
 
 namespace navtest {
 

@@ -1,6 +1,6 @@
 // The popup as the player meets it: made from the real template by the manager of "Managers",
 // stepped on the manual clock, its buttons pressed through the pointer or their handlers.
-#include "screens/popup/PopupManager.h"
+#include "core/popup/PopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
 #include "scenes/SceneRegistry.h"
-#include "screens/popup/PopupScreen.h"
+#include "core/popup/PopupScreen.h"
 
 namespace {
 
