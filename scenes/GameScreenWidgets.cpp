@@ -56,9 +56,14 @@ GameObject& IsolatedScreen(const std::string& name, Vector3 position, int sortin
     return object;
 }
 
-Image& Panel(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
+const char* PanelPicture(PanelPlace place) {
+    return place == PanelPlace::OverTexts ? "UI/PanelOpaque" : "UI/Panel";
+}
+
+Image& Panel(GameObject& parent, std::string name, Vector2 position, Vector2 size,
+             PanelPlace place) {
     Image& panel = engine::AddWidget<Image>(parent, std::move(name));
-    panel.SetSprite(engine::Resources::LoadSprite("UI/Panel"));
+    panel.SetSprite(engine::Resources::LoadSprite(PanelPicture(place)));
     panel.SetType(Image::Type::Sliced);
     panel.SetRaycastTarget(false);
     Place(panel.rectTransform(), position, size);

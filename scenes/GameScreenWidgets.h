@@ -35,9 +35,14 @@ engine::GameObject& SliderScreen(const std::string& name, engine::Vector3 positi
 engine::GameObject& IsolatedScreen(const std::string& name, engine::Vector3 position,
                                    int sortingOrder = kScreenOrder);
 
+// Where a panel lies: over the sky, which may show through a little, or over other texts, which
+// must not.
+enum class PanelPlace { OverSky, OverTexts };
+// The picture of a white rounded panel, nine-sliced.
+const char* PanelPicture(PanelPlace place);
 // A white rounded panel, nine-sliced, that does not catch the pointer.
 engine::Image& Panel(engine::GameObject& parent, std::string name, engine::Vector2 position,
-                     engine::Vector2 size);
+                     engine::Vector2 size, PanelPlace place = PanelPlace::OverSky);
 // A screen's title: a bold white localized label near the top.
 engine::Text& Heading(engine::GameObject& parent, const std::string& key,
                       engine::Vector2 position = engine::Vector2(0.0f, 800.0f));

@@ -369,9 +369,7 @@ void LanguageChooser(GameObject& screen, SettingsScreen& settings) {
     dim.SetType(Image::Type::Sliced);
     Stretch(dim.rectTransform());
 
-    // Two panels on one another, so that the settings below do not show through the list.
-    Panel(chooser, "Backing", Vector2(0.0f, 60.0f), Vector2(920.0f, 700.0f));
-    Panel(chooser, "Panel", Vector2(0.0f, 60.0f), Vector2(920.0f, 700.0f));
+    Panel(chooser, "Panel", Vector2(0.0f, 60.0f), Vector2(920.0f, 700.0f), PanelPlace::OverTexts);
     Label(chooser, "Title", "settings.language", Vector2(-40.0f, 320.0f), Vector2(640.0f, 100.0f),
           56.0f, kBodyText)
         .SetFontStyle(engine::FontStyle::Bold);

@@ -245,7 +245,7 @@ skyvane::TutorialScreen& TutorialStep(GameObject& tutorials, GameObject& dimmed,
     step.tutorialContentObject = &content;
 
     Image& skip = engine::AddWidget<Image>(object, "SkipQuestion");
-    skip.SetSprite(engine::Resources::LoadSprite("UI/Panel"));
+    skip.SetSprite(engine::Resources::LoadSprite(PanelPicture(PanelPlace::OverTexts)));
     skip.SetType(Image::Type::Sliced);
     Place(skip.rectTransform(), look.bubble, Vector2(920.0f, 400.0f));
     Label(skip.gameObject(), "Question", "tutorial.skip.question", Vector2(0.0f, 70.0f),

@@ -153,7 +153,7 @@ GameObject& BuildPopup() {
     celebrity.gameObject().SetActive(false);
     screen.celebrityImage = &celebrity.gameObject();
 
-    Image& panel = AddImage(root, "Panel", engine::Resources::LoadSprite("UI/Panel"),
+    Image& panel = AddImage(root, "Panel", engine::Resources::LoadSprite("UI/PanelOpaque"),
                             Vector2(0.0f, 0.0f), Vector2(900.0f, 1080.0f), Image::Type::Sliced);
     panel.SetRaycastTarget(true);
     GameObject& body = panel.gameObject();

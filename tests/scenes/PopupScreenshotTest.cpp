@@ -87,3 +87,17 @@ TEST_F(PopupScreenshotTest, AQuestionShowsAWhitePanelOverTheDimmedSky) {
 }
 
 }  // namespace
+
+TEST_F(PopupScreenshotTest, ThePanelHidesWhatLiesBelowItCompletely) {
+    // A black sky behind the dim: any see-through panel would show grey at its centre.
+    engine::Camera::main()->clearColor = engine::Color(0, 0, 0, 1);
+    skyvane::PopupManager::Instance()->ShowPopupOk("Oops", "Something went wrong.", "OK", nullptr);
+    std::optional<Texture> picture = Render("popup-over-black.png");
+    ASSERT_TRUE(picture.has_value());
+    for (int y : {700, 960, 1250}) {
+        Rgb inside = At(*picture, 120, y);
+        EXPECT_EQ(inside.r, 255) << y;
+        EXPECT_EQ(inside.g, 255) << y;
+        EXPECT_EQ(inside.b, 255) << y;
+    }
+}
