@@ -428,29 +428,46 @@ engine::Routine AssetManager::WaitForCelebrityAndDownloadAssets() {
         IsCelebritySpriteDownloadInProgress = false;
         co_return;
     }
+    // The three come together; a host that stalls holds the start only for a while, after which
+    // the defaults stand in until the pictures come.
     const std::string id = *celebrityID;
-    const std::string folder(celebritySpritesPath);
-    engine::Routine main = ReadFromDeviceOrDownloadAndSaveImage(
-        CelebrityPictureUrl(id, ""), folder, id, CustomRequest::IMAGE_TYPE::png,
-        [this](SpritePtr sprite) { celebritySprite = sprite ? sprite : defaultCelebritySprite; });
-    co_await std::move(main);
-    engine::Routine mini = ReadFromDeviceOrDownloadAndSaveImage(
-        CelebrityPictureUrl(id, "_mini"), folder, id + "_mini", CustomRequest::IMAGE_TYPE::png,
-        [this](SpritePtr sprite) {
-            celebritySpriteMini = sprite ? sprite : defaultCelebritySpriteMini;
-        });
-    co_await std::move(mini);
-    engine::Routine splash = ReadFromDeviceOrDownloadAndSaveImage(
-        CelebrityPictureUrl(id, "_splash"), folder, id + "_splash", CustomRequest::IMAGE_TYPE::png,
-        [this](SpritePtr sprite) {
-            if (sprite) {
-                celebritySpriteSplash = std::move(sprite);
-            } else {
-                UseDefaultCelebritySpriteSplash();
-            }
-        });
-    co_await std::move(splash);
-    IsCelebritySpriteDownloadInProgress = false;
+    m_celebrityPicturesPending = 3;
+    StartRoutine(DownloadCelebrityPicture(id, "", [this](SpritePtr sprite) {
+        celebritySprite = sprite ? sprite : defaultCelebritySprite;
+    }));
+    StartRoutine(DownloadCelebrityPicture(id, "_mini", [this](SpritePtr sprite) {
+        celebritySpriteMini = sprite ? sprite : defaultCelebritySpriteMini;
+    }));
+    StartRoutine(DownloadCelebrityPicture(id, "_splash", [this](SpritePtr sprite) {
+        if (sprite) {
+            celebritySpriteSplash = std::move(sprite);
+        } else {
+            UseDefaultCelebritySpriteSplash();
+        }
+    }));
+    co_await engine::WaitForSecondsRealtime{kCelebrityPicturesWaitSeconds};
+    if (m_celebrityPicturesPending > 0) {
+        if (!celebritySprite) {
+            UseDefaultCelebritySprite();
+        }
+        if (!celebritySpriteMini) {
+            UseDefaultCelebritySpriteMini();
+        }
+        if (!celebritySpriteSplash) {
+            UseDefaultCelebritySpriteSplash();
+        }
+    }
+}
+
+engine::Routine AssetManager::DownloadCelebrityPicture(std::string id, std::string suffix,
+                                                       std::function<void(SpritePtr)> use) {
+    engine::Routine download = ReadFromDeviceOrDownloadAndSaveImage(
+        CelebrityPictureUrl(id, suffix), std::string(celebritySpritesPath), id + suffix,
+        CustomRequest::IMAGE_TYPE::png, std::move(use));
+    co_await std::move(download);
+    if (--m_celebrityPicturesPending == 0) {
+        IsCelebritySpriteDownloadInProgress = false;
+    }
 }
 
 engine::Routine AssetManager::Setup() {

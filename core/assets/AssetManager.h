@@ -83,6 +83,9 @@ public:
     engine::SpritePtr celebritySpriteMini;
     engine::SpritePtr celebritySpriteSplash;
     bool IsCelebritySpriteDownloadInProgress = false;
+    // How long the start waits for the celebrity's pictures from their host: after that a picture
+    // not yet come shows its default, and is put in when it comes.
+    static constexpr double kCelebrityPicturesWaitSeconds = 5.0;
 
     // Still icons of a sky condition, for a local time of day or for now.
     engine::SpritePtr GetSpriteStatic(WeatherOvercast overcast, const engine::DateTime& timeOfDay,
@@ -142,6 +145,11 @@ public:
     // Sets the three celebrity pictures of the celebrity that the celebrity manager holds, one
     // after another; a run while one is under way ends at once.
     engine::Routine WaitForCelebrityAndDownloadAssets();
+    // Fetches one of the celebrity's pictures and counts it in when it has come.
+    engine::Routine DownloadCelebrityPicture(std::string id, std::string suffix,
+                                             std::function<void(engine::SpritePtr)> use);
+    // The celebrity's pictures still on their way.
+    int m_celebrityPicturesPending = 0;
     // Once a station is known, reruns the celebrity pictures on every station publication.
     engine::Routine Setup();
 

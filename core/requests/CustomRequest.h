@@ -73,8 +73,9 @@ public:
     // The pause before each linear repeat when the caller gives none.
     static constexpr float LinearBackoffRequestRetryDelayInSeconds = 0.5f;
     static constexpr double kTimeoutSeconds = 10.0;
-    // Pictures come from hosts of their own; a stalled one must not hold its routine for ever.
-    static constexpr double kPictureTimeoutSeconds = 60.0;
+    // Pictures come from hosts of their own; a stalled one must not hold its routine for long,
+    // since a picture is retried and the start waits on the celebrity's three.
+    static constexpr double kPictureTimeoutSeconds = 8.0;
 
     CustomRequest(std::string url, REQUEST_METHOD method, std::optional<RequestBody> sentData);
     CustomRequest(std::string url, REQUEST_METHOD method, std::optional<RequestBody> sentData,

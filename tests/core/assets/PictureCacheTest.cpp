@@ -119,18 +119,18 @@ TEST_F(PictureCacheTest, StoredPicturesAreReadWithoutARequest) {
     EXPECT_FALSE(assets->IsCelebritySpriteDownloadInProgress);
 }
 
-TEST_F(PictureCacheTest, NothingStoredDownloadsTheThreePicturesInTurnAndStoresThem) {
+TEST_F(PictureCacheTest, NothingStoredDownloadsTheThreePicturesTogetherAndStoresThem) {
     HostServes("c42", kMain);
     HostServes("c42_mini", kMini);
     HostServes("c42_splash", kSplash);
     Start("c42");
     engine.StepFrames(4);
-    ASSERT_EQ(SentTo(kAssets), std::vector<std::string>{kCelebrityPictures + "c42.png"})
-        << "one picture at a time";
-    engine.StepFrames(30);
-    EXPECT_EQ(SentTo(kAssets), (std::vector<std::string>{kCelebrityPictures + "c42.png",
+    ASSERT_EQ(SentTo(kAssets), (std::vector<std::string>{kCelebrityPictures + "c42.png",
                                                          kCelebrityPictures + "c42_mini.png",
-                                                         kCelebrityPictures + "c42_splash.png"}));
+                                                         kCelebrityPictures + "c42_splash.png"}))
+        << "the three at once";
+    engine.StepFrames(30);
+    EXPECT_EQ(SentTo(kAssets).size(), 3u);
     ASSERT_TRUE(AllSet());
     EXPECT_EQ(ColourOf(assets->celebritySprite), kMain);
     EXPECT_EQ(ColourOf(assets->celebritySpriteMini), kMini);
@@ -146,6 +146,27 @@ TEST_F(PictureCacheTest, NothingStoredDownloadsTheThreePicturesInTurnAndStoresTh
     for (const fs::directory_entry& entry : fs::directory_iterator(Stored("c42").parent_path())) {
         EXPECT_EQ(entry.path().extension(), ".png") << "no temporary file is left";
     }
+}
+
+TEST_F(PictureCacheTest, AStalledHostHoldsThePicturesOnlyForTheBoundAndTheyFillInWhenTheyCome) {
+    // The host answers the main picture a second after the bound, the other two not at all.
+    transport.On(HttpMethod::Get, kCelebrityPictures + "c42.png",
+                 FakeAnswer::Bytes(200, Png(kMain), AssetManager::kCelebrityPicturesWaitSeconds + 1));
+    transport.On(HttpMethod::Get, kCelebrityPictures + "c42_mini.png",
+                 FakeAnswer::Bytes(200, Png(kMini), 1000));
+    transport.On(HttpMethod::Get, kCelebrityPictures + "c42_splash.png",
+                 FakeAnswer::Bytes(200, Png(kSplash), 1000));
+    Start("c42");
+    engine.StepSeconds(AssetManager::kCelebrityPicturesWaitSeconds - 0.5);
+    EXPECT_FALSE(AllSet()) << "the start waits for the pictures a while";
+    engine.StepSeconds(1.0);
+    ASSERT_TRUE(AllSet()) << "then goes on with the defaults";
+    EXPECT_EQ(assets->celebritySprite, assets->defaultCelebritySprite);
+    EXPECT_EQ(assets->celebritySpriteMini, assets->defaultCelebritySpriteMini);
+    EXPECT_EQ(assets->celebritySpriteSplash, assets->defaultCelebritySpriteSplash);
+    engine.StepSeconds(1.0);
+    EXPECT_EQ(ColourOf(assets->celebritySprite), kMain) << "a picture that comes is put in";
+    EXPECT_EQ(assets->celebritySpriteMini, assets->defaultCelebritySpriteMini);
 }
 
 TEST_F(PictureCacheTest, APictureTheHostDoesNotHaveTakesItsDefaultAndNothingIsStored) {
