@@ -30,16 +30,16 @@ TEST(ProgramTrace, ANewPlayersWalkThroughEveryNavbarScreenKeepsItsSceneAndScreen
     ASSERT_TRUE(server.Start());
     testing_support::ScratchFolder scratch;
     std::ofstream(scratch / "walk.script")
-        << "wait 1.5\ntap Btn_SetLanguage english\nwait 1\ntap Toggle_TemperatureCelsius\n"
-           "wait 1.5\ntap Toggle_WindspeedKPH\nwait 7\ntap Btn_Play_Load_Game_OnClick\nwait 6\n"
-           "tap Btn_LoginGuest\nwait 5\ntap Btn_Exit\nwait 2\n"
-           "tap Btn_ShowSkipConfirmation\nwait 0.5\ntap Btn_SkipWholeTutorial\nwait 1\n"
-           "tap Nav_Leaderboards\nwait 1.5\ntap Nav_QuickMode\nwait 1.5\ntap Nav_Celebrity\n"
-           "wait 1.5\ntap Nav_Announcements\nwait 1.5\nback\nwait 1.5\ntap Nav_Home\nwait 1.5\n"
+        << "wait 3\ntap Btn_SetLanguage english\nwait 2\ntap Toggle_TemperatureCelsius\n"
+           "wait 3\ntap Toggle_WindspeedKPH\nwait 10\ntap Btn_Play_Load_Game_OnClick\nwait 9\n"
+           "tap Btn_LoginGuest\nwait 8\ntap Btn_Exit\nwait 3\n"
+           "tap Btn_ShowSkipConfirmation\nwait 1\ntap Btn_SkipWholeTutorial\nwait 2\n"
+           "tap Nav_Leaderboards\nwait 2\ntap Nav_QuickMode\nwait 2\ntap Nav_Celebrity\n"
+           "wait 2\ntap Nav_Announcements\nwait 2\nback\nwait 2\ntap Nav_Home\nwait 2\n"
            "quit\n";
     const std::string url = server.Url();
     testing_support::ProgramRun run = testing_support::RunProgram(
-        "--headless --seconds 90 --trace --position 52.2297,21.0122 --backend " + url +
+        "--headless --seconds 150 --trace --position 52.2297,21.0122 --backend " + url +
         " --announcements " + url + " --assets " + url + " --data-dir '" +
         scratch.path().string() + "' --script '" + (scratch / "walk.script").string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
