@@ -21,6 +21,7 @@
 #include "screens/navigation/VerticalSliderScreenController.h"
 #include "screens/tutorial/TutorialScreen.h"
 #include "weather/ui/CurrentWeatherElement.h"
+#include "weather/ui/WeatherAppPlayButton.h"
 #include "weather/ui/Decorations.h"
 
 namespace scenes::game {
@@ -82,6 +83,9 @@ void WeatherArea(GameObject& content, skyvane::HomeScreen& home) {
         [owner] { owner->Btn_OnClickBackToWeatherApp(); }, "UI/ButtonSecondary");
     Picture(station, "Pin", engine::Resources::LoadSprite("UI/LocationPin"), Vector2(-350.0f, 4.0f),
             Vector2(70.0f, 70.0f));
+    // On the content, which stays active when the button hides, so that a later station shows
+    // it again.
+    content.AddComponent<skyvane::WeatherButtonShowOnWeatherChange>().weatherAppButton = &station;
     element.locationText = station.GetComponentInChildren<Text>();
     element.locationText->rectTransform().SetSizeDelta(Vector2(-200.0f, 0.0f));
     element.overcastImg =

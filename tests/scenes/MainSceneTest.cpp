@@ -20,6 +20,7 @@
 #include "screens/ui/navbar/NavbarController.h"
 #include "screens/navigation/CameraController.h"
 #include "weather/ui/BackgroundManager.h"
+#include "weather/ui/WeatherAppPlayButton.h"
 
 namespace {
 
@@ -109,6 +110,11 @@ TEST_F(MainSceneTest, TheHomeScreenHasEveryPartItReads) {
     EXPECT_TRUE(home->tutorialScreenToShow1->isTutorialLastScreen);
     EXPECT_EQ(home->tutorialCelebrityScreen0->tutorialCategory, "celebrity");
     EXPECT_EQ(home->tutorialCelebrityScreen0->shouldFinishTutorial, "mainMode");
+    // The station's button back to the front scene hides where the country has none.
+    auto* frontSceneButton = engine::FindObjectOfType<skyvane::WeatherButtonShowOnWeatherChange>();
+    ASSERT_NE(frontSceneButton, nullptr);
+    ASSERT_TRUE(frontSceneButton->weatherAppButton);
+    EXPECT_EQ(frontSceneButton->weatherAppButton->name, "Btn_OnClickBackToWeatherApp");
 }
 
 TEST_F(MainSceneTest, EachNavbarElementSlidesToItsOwnScreen) {

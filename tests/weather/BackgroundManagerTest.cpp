@@ -132,7 +132,7 @@ TEST_F(Backgrounds, AChangeWithinThreeMinutesIsDroppedAndTheNextOneAfterThemAppl
     EXPECT_EQ(manager.gameObject().FindChild("rain"), nullptr);
 }
 
-TEST_F(Backgrounds, AnUndefinedSkyTakesTheSnowLookAndSnowKeepsTheRainRunning) {
+TEST_F(Backgrounds, AnUndefinedSkyAndASnowyOneTakeTheSnowLookAndTheSnowEffect) {
     At(kMay10 + 12 * 3600);
     auto& weather = WeatherWith(3);
     BackgroundManager& manager = Manager();
@@ -150,8 +150,9 @@ TEST_F(Backgrounds, AnUndefinedSkyTakesTheSnowLookAndSnowKeepsTheRainRunning) {
     At(kMay10 + 15 * 3600);
     Raise(weather, WeatherOvercast::Snow);
     engine.Step(0.0);
-    EXPECT_FLOAT_EQ(SkyRed(manager), 0.1f);
-    EXPECT_EQ(Effect(manager), "rain");
+    EXPECT_FLOAT_EQ(SkyRed(manager), 0.3f);
+    EXPECT_EQ(Effect(manager), "snow");
+    EXPECT_EQ(manager.gameObject().FindChild("rain"), nullptr);
 }
 
 TEST_F(Backgrounds, WithoutSunTimesNightEndsAtSixAndBeginsAfterEight) {

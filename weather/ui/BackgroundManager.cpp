@@ -90,9 +90,9 @@ void BackgroundManager::SetProperBackgroundForWeather(WeatherOvercast overcast) 
             mode = &greyBackground;
             effect = &fogEffect;
             break;
-        // NOTE: an unknown sky takes the snow look and a snowy one the sunny look; players have
-        // always seen it so.
+        // NOTE: an unknown sky takes the snow look, as players have always seen it.
         case WeatherOvercast::Undefined:
+        case WeatherOvercast::Snow:
             mode = &snowBackground;
             effect = &snowEffect;
             break;
