@@ -18,14 +18,14 @@
 #include "scenes/MainHomeScreen.h"
 #include "scenes/MainLandscape.h"
 #include "scenes/MainOverlay.h"
+#include "screens/navigation/CameraController.h"
+#include "screens/navigation/TouchHandlerScript.h"
 #include "screens/ui/general/AboutScreen.h"
 #include "screens/ui/general/HomeScreen.h"
-#include "screens/ui/general/PendingScreens.h"
+#include "screens/ui/general/PlaceholderScreen.h"
 #include "screens/ui/general/SettingsScreen.h"
 #include "screens/ui/navbar/NavbarController.h"
 #include "screens/ui/navbar/NavbarElement.h"
-#include "screens/navigation/CameraController.h"
-#include "screens/navigation/TouchHandlerScript.h"
 #include "weather/ui/BackgroundManager.h"
 
 namespace scenes {
@@ -38,7 +38,9 @@ using engine::Vector3;
 using game::kScreenHeight;
 using game::kScreenWidth;
 using skyvane::CameraController;
+using skyvane::NavbarScreen;
 using skyvane::ScreenController;
+using Balances = skyvane::ScreenScriptBase::Balances;
 
 // Where the floors stand: the main floor at the origin, the bet screens above it, the isolated
 // screens in a row below, far enough apart that no screen shows beside another.
@@ -64,11 +66,11 @@ CameraController& Navigator() {
     return navigator;
 }
 
-template <typename Logic>
-GameObject& WaitingSliderScreen(const std::string& name, Vector3 position,
+// A slider screen whose logic is still to come, with its navbar area and its title.
+GameObject& WaitingSliderScreen(const std::string& name, Vector3 position, NavbarScreen area,
                                 const std::string& title) {
     GameObject& screen = game::SliderScreen(name, position);
-    screen.AddComponent<Logic>();
+    screen.AddComponent<skyvane::PlaceholderScreen>().navbarSlot = area;
     if (!title.empty()) {
         // Below the balances, which these screens show.
         game::Heading(screen, title, Vector2(0.0f, 700.0f));
@@ -76,10 +78,11 @@ GameObject& WaitingSliderScreen(const std::string& name, Vector3 position,
     return screen;
 }
 
-template <typename Logic>
-GameObject& WaitingIsolatedScreen(const std::string& name, Vector3 position) {
+// An isolated screen whose logic is still to come, with or without the balances over it.
+GameObject& WaitingIsolatedScreen(const std::string& name, Vector3 position,
+                                  Balances balances = Balances::Shown) {
     GameObject& screen = game::IsolatedScreen(name, position);
-    screen.AddComponent<Logic>();
+    screen.AddComponent<skyvane::PlaceholderScreen>().balances = balances;
     return screen;
 }
 
@@ -111,14 +114,16 @@ void BuildMainScene() {
     constexpr float w = kScreenWidth;
     constexpr int kBetFloor = 1;
     game::HomeScreenParts home = game::BuildHomeScreen(kBetFloor);
-    GameObject& quick = WaitingSliderScreen<skyvane::QuickModeScreen>(
-        "QuickModeScreen", Vector3(-2.0f * w, 0.0f, 0.0f), "navbar.quickmode");
-    GameObject& leaderboards = WaitingSliderScreen<skyvane::LeaderboardScreen>(
-        "LeaderboardScreen", Vector3(-w, 0.0f, 0.0f), "navbar.leaderboards");
-    GameObject& celebrity = WaitingSliderScreen<skyvane::CelebrityScreen>(
-        "CelebrityScreen", Vector3(w, 0.0f, 0.0f), "navbar.celebrity");
-    GameObject& announcements = WaitingSliderScreen<skyvane::AnnouncementsScreen>(
-        "AnnouncementsScreen", Vector3(2.0f * w, 0.0f, 0.0f), "navbar.announcements");
+    GameObject& quick = WaitingSliderScreen("QuickModeScreen", Vector3(-2.0f * w, 0.0f, 0.0f),
+                                            NavbarScreen::Clicker, "navbar.quickmode");
+    GameObject& leaderboards =
+        WaitingSliderScreen("LeaderboardScreen", Vector3(-w, 0.0f, 0.0f),
+                            NavbarScreen::Leaderboards, "navbar.leaderboards");
+    GameObject& celebrity = WaitingSliderScreen("CelebrityScreen", Vector3(w, 0.0f, 0.0f),
+                                                NavbarScreen::Celebrity, "navbar.celebrity");
+    GameObject& announcements =
+        WaitingSliderScreen("AnnouncementsScreen", Vector3(2.0f * w, 0.0f, 0.0f),
+                            NavbarScreen::Announcements, "navbar.announcements");
     for (GameObject* screen :
          {&quick, &leaderboards, &home.logic->gameObject(), &celebrity, &announcements}) {
         AddToFloor(navigator, 0, *screen);
@@ -131,14 +136,14 @@ void BuildMainScene() {
     }
 
     // The bet screens, one floor up.
-    GameObject& timeSlots = WaitingSliderScreen<skyvane::BetTimeSlotScreen>(
-        "BetTimeSlotScreen", Vector3(0.0f, kBetFloorY, 0.0f), "");
-    GameObject& placeBet = WaitingSliderScreen<skyvane::PlaceBetScreen>(
-        "PlaceBetScreen", Vector3(w, kBetFloorY, 0.0f), "");
-    GameObject& betCheck = WaitingSliderScreen<skyvane::BetCheckScreen>(
-        "BetCheckScreen", Vector3(2.0f * w, kBetFloorY, 0.0f), "");
-    GameObject& betDetails = WaitingSliderScreen<skyvane::BetDetailsScreen>(
-        "BetDetailsScreen", Vector3(3.0f * w, kBetFloorY, 0.0f), "");
+    GameObject& timeSlots = WaitingSliderScreen(
+        "BetTimeSlotScreen", Vector3(0.0f, kBetFloorY, 0.0f), NavbarScreen::None, "");
+    GameObject& placeBet =
+        WaitingSliderScreen("PlaceBetScreen", Vector3(w, kBetFloorY, 0.0f), NavbarScreen::None, "");
+    GameObject& betCheck = WaitingSliderScreen(
+        "BetCheckScreen", Vector3(2.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
+    GameObject& betDetails = WaitingSliderScreen(
+        "BetDetailsScreen", Vector3(3.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
     for (GameObject* screen : {&timeSlots, &placeBet, &betCheck, &betDetails}) {
         AddToFloor(navigator, kBetFloor, *screen);
         HomeButton(*screen, navigator, homeController);
@@ -172,15 +177,12 @@ void BuildMainScene() {
         HomeButton(screen, navigator, homeController);
         return add(screen);
     };
-    ScreenController& claim =
-        waiting(WaitingIsolatedScreen<skyvane::ClaimBetScreen>("ClaimBetScreen", nextPlace()));
-    waiting(WaitingIsolatedScreen<skyvane::ShopScreen>("ShopScreen", nextPlace()));
-    waiting(WaitingIsolatedScreen<skyvane::UpgradeWagerLimitScreen>("UpgradeWagerLimitScreen",
-                                                                    nextPlace()));
+    ScreenController& claim = waiting(WaitingIsolatedScreen("ClaimBetScreen", nextPlace()));
+    waiting(WaitingIsolatedScreen("ShopScreen", nextPlace()));
+    waiting(WaitingIsolatedScreen("UpgradeWagerLimitScreen", nextPlace()));
     ScreenController& dailyBonus =
         add(game::BuildDailyBonusScreen(nextPlace(), homeController).gameObject());
-    waiting(WaitingIsolatedScreen<skyvane::CelebrityClaimBetScreen>("CelebrityClaimBetScreen",
-                                                                    nextPlace()));
+    waiting(WaitingIsolatedScreen("CelebrityClaimBetScreen", nextPlace(), Balances::Hidden));
 
     home.logic->loginScreen = login.gameObject().GetComponent<ScreenController>();
     home.logic->claimBetsScreen = &claim;

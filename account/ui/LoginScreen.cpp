@@ -20,10 +20,6 @@
 
 namespace skyvane {
 
-void LoginScreen::Awake() {
-    m_cam = engine::FindObjectOfType<CameraController>();
-}
-
 void LoginScreen::OnEnter() {
     StartRoutine(SetUp());
     m_loginHandlers.clear();
@@ -116,10 +112,10 @@ engine::Routine LoginScreen::ReturnHome() {
         UserProfileManager* profiles = UserProfileManager::Instance();
         return profiles != nullptr && profiles->CurrentUserProfile() != nullptr;
     }};
-    if (m_cam) {
+    if (CameraController* cam = Navigator()) {
         if (auto* home = engine::FindObjectOfType<HomeScreen>()) {
             if (auto* screen = home->GetComponent<ScreenController>()) {
-                m_cam->TeleportToScreen(screen, std::any(), true);
+                cam->TeleportToScreen(screen, std::any(), true);
             }
         }
     }

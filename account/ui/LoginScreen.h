@@ -44,8 +44,8 @@ public:
     void OnExit() override;
     void Btn_LoginNew_OnClick(const std::string& providerName);
 
-protected:
-    void Awake() override;
+    // The player has no way back from the login.
+    bool IsBackKeyBlocked() const override { return true; }
 
 private:
     engine::Routine SetUp();
@@ -55,7 +55,6 @@ private:
     static void ShowLoading();
     static void ShowError();
 
-    engine::Ref<CameraController> m_cam;
     // The login handlers, in force only while the screen is shown.
     std::vector<engine::Subscription> m_loginHandlers;
 };

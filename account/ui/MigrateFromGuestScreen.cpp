@@ -13,7 +13,6 @@
 namespace skyvane {
 
 void MigrateFromGuestScreen::Awake() {
-    m_cam = engine::FindObjectOfType<CameraController>();
     if (UserProfileManager* profiles = UserProfileManager::Instance()) {
         m_migrationResult = profiles->OnGuestMigrationResult.Subscribe(
             [this](bool success) { OnMigrationResult(success); });
@@ -88,7 +87,8 @@ void MigrateFromGuestScreen::OnMigrationResult(bool success) {
         // No longer a guest: the next provider link counts as a login.
         engine::PlayerPrefs::SetInt("isGuestAccount", 0);
     }
-    if (!m_cam) {
+    CameraController* cam = Navigator();
+    if (cam == nullptr) {
         return;
     }
     ScreenController* target = homeScreen.Get();
@@ -98,7 +98,7 @@ void MigrateFromGuestScreen::OnMigrationResult(bool success) {
         }
     }
     if (target != nullptr) {
-        m_cam->TeleportToScreen(target, std::any(), true);
+        cam->TeleportToScreen(target, std::any(), true);
     }
 }
 

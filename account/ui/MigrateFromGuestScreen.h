@@ -36,6 +36,9 @@ public:
     void OnExit() override;
     void Btn_MigrateFromGuest(const std::string& providerName);
 
+    // Only the screen's own back button leaves it.
+    bool IsBackKeyBlocked() const override { return true; }
+
 protected:
     void Awake() override;
 
@@ -44,7 +47,6 @@ private:
     void OnMigrationResult(bool success);
     void CloseOwnLoadingPopup();
 
-    engine::Ref<CameraController> m_cam;
     // The loading popup this screen showed, so that only it is closed when the profile arrives.
     engine::Ref<engine::GameObject> m_loadingPopup;
     engine::Subscription m_migrationResult;

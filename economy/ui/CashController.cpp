@@ -5,15 +5,10 @@
 #include "account/UserProfileManager.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/audio/AudioController.h"
-#include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "screens/ui/general/AboutScreen.h"
-#include "screens/ui/general/KeyScreen.h"
-#include "screens/ui/general/PendingScreens.h"
-#include "screens/ui/general/RatingScreen.h"
-#include "screens/ui/general/SettingsScreen.h"
 #include "screens/navigation/CameraController.h"
+#include "screens/navigation/ScreenScriptBase.h"
 
 namespace skyvane {
 
@@ -65,15 +60,9 @@ CashController::CashControllerState CashController::GetCashControllerStateForCur
     if (logic == nullptr) {
         return CashControllerState::Active;
     }
-    if (dynamic_cast<AboutScreen*>(logic) != nullptr ||
-        dynamic_cast<DailyLoginBonusScreen*>(logic) != nullptr ||
-        dynamic_cast<CelebrityClaimBetScreen*>(logic) != nullptr ||
-        dynamic_cast<SettingsScreen*>(logic) != nullptr ||
-        dynamic_cast<RatingScreen*>(logic) != nullptr ||
-        dynamic_cast<KeyScreen*>(logic) != nullptr) {
-        return CashControllerState::Inactive;
-    }
-    return CashControllerState::Active;
+    return logic->BalancesOnScreen() == ScreenScriptBase::Balances::Hidden
+               ? CashControllerState::Inactive
+               : CashControllerState::Active;
 }
 
 void CashController::SetCashControllerState(CashControllerState state) {

@@ -1,8 +1,8 @@
 #pragma once
 // The player's balances on top of the game's screens: cash and gems, re-shown on every profile
 // change. Changes after the first shown value animate and sound; the counters hide on the
-// screens where they would be in the way (settings, about, rating, key legend, daily bonus,
-// celebrity claim).
+// screens where they would be in the way, as each screen says of itself (settings, about,
+// rating, key legend, daily bonus, celebrity claim).
 #include <cstdint>
 #include <limits>
 

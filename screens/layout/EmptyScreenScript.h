@@ -1,6 +1,6 @@
 #pragma once
 // The logic of a screen that only shows a background: the picture is fitted to cover the camera
-// view when the screen wakes, and entering or leaving it does nothing.
+// view when the screen wakes, and entering or leaving it, or the back key, does nothing.
 #include <any>
 
 #include "engine/core/Object.h"
@@ -17,6 +17,7 @@ public:
     void PassAdditionalData(std::any /*data*/) override {}
     void OnEnter() override {}
     void OnExit() override {}
+    bool IsBackKeyBlocked() const override { return true; }
 
 protected:
     void Awake() override;

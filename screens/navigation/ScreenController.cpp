@@ -6,6 +6,7 @@
 #include "engine/world/Camera.h"
 #include "screens/layout/CameraAspect.h"
 #include "screens/navigation/CameraController.h"
+#include "screens/navigation/ScreenScriptBase.h"
 
 namespace skyvane {
 
@@ -30,6 +31,14 @@ void ScreenController::Setup(engine::Vector2 screenSize, int /*screenIndex*/,
         if (camera != nullptr) {
             fitter->SetAspectRatio(camera->aspect());
         }
+    }
+    // A screen set up again replaces its subscription, so each press is handled once.
+    if (engine::Ref<ScreenScriptBase> logic = GetComponent<ScreenScriptBase>()) {
+        m_screenBackSubscription = onBackButtonPressed.Subscribe([logic] {
+            if (logic) {
+                logic->HandleBackKey();
+            }
+        });
     }
 }
 

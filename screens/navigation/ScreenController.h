@@ -1,7 +1,8 @@
 #pragma once
 // The component of every screen canvas. It sizes its canvas to the screen the game is laid out
-// for, carries the flags the navigator switches when the screen becomes active or is left, and
-// raises the back-key event of the active screen, to which the screen adds its back handler.
+// for, carries the flags the navigator switches when the screen becomes active or is left, holds
+// the navigator that set it up, and raises the back-key event of the active screen, to which it
+// subscribes the back handling of its screen's logic (ScreenScriptBase).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -26,10 +27,12 @@ public:
     OnBackButtonPressed onBackButtonPressed;
 
     // Finds the navigator, takes the canvas and sizes it (height, then width) to screenSize,
-    // with its aspect-ratio fitter set to the camera's aspect. The index and count have no
-    // effect.
+    // with its aspect-ratio fitter set to the camera's aspect, and subscribes the screen logic's
+    // back handling. The index and count have no effect.
     virtual void Setup(engine::Vector2 screenSize, int screenIndex, int sliderScreensCount);
     void OnBackButton();
+    // The navigator found by Setup; null before it.
+    CameraController* Navigator() const { return m_camController.Get(); }
 
 protected:
     engine::Ref<CameraController> m_camController;
@@ -38,6 +41,7 @@ protected:
 private:
     engine::Ref<engine::Canvas> m_screenCanvas;
     engine::Ref<engine::CanvasGroup> m_screenCanvasGroup;
+    engine::Subscription m_screenBackSubscription;
 };
 
 }  // namespace skyvane

@@ -16,9 +16,10 @@
 #include "engine/world/SpriteRenderer.h"
 #include "scenes/LandscapeLooks.h"
 #include "scenes/SceneRegistry.h"
+#include "screens/navigation/CameraController.h"
+#include "screens/navigation/ScreenScriptBase.h"
 #include "screens/ui/general/HomeScreen.h"
 #include "screens/ui/navbar/NavbarController.h"
-#include "screens/navigation/CameraController.h"
 #include "weather/ui/BackgroundManager.h"
 #include "weather/ui/WeatherAppPlayButton.h"
 
@@ -130,6 +131,48 @@ TEST_F(MainSceneTest, EachNavbarElementSlidesToItsOwnScreen) {
         engine.StepFrames(50);
         EXPECT_EQ(ActiveName(), screens[i]);
         EXPECT_EQ(navbar->ActiveScreenState(), navbar->navbarElements[i]->screenName);
+    }
+}
+
+// What the balances, the navbar and the back key read of each screen of the scene: the six
+// screens without the balances, the five navbar areas, and the screens the back key leaves.
+TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
+    using Balances = skyvane::ScreenScriptBase::Balances;
+    using skyvane::NavbarScreen;
+    struct Traits {
+        const char* screen;
+        Balances balances;
+        NavbarScreen area;
+        bool backKeyBlocked;
+    };
+    const Traits table[] = {
+        {"QuickModeScreen", Balances::Shown, NavbarScreen::Clicker, true},
+        {"LeaderboardScreen", Balances::Shown, NavbarScreen::Leaderboards, true},
+        {"HomeScreen", Balances::Shown, NavbarScreen::Home, true},
+        {"CelebrityScreen", Balances::Shown, NavbarScreen::Celebrity, true},
+        {"AnnouncementsScreen", Balances::Shown, NavbarScreen::Announcements, true},
+        {"BetTimeSlotScreen", Balances::Shown, NavbarScreen::None, true},
+        {"PlaceBetScreen", Balances::Shown, NavbarScreen::None, true},
+        {"BetCheckScreen", Balances::Shown, NavbarScreen::None, true},
+        {"BetDetailsScreen", Balances::Shown, NavbarScreen::None, true},
+        {"LoginScreen", Balances::Shown, NavbarScreen::None, true},
+        {"MigrateFromGuestScreen", Balances::Shown, NavbarScreen::None, true},
+        {"AboutScreen", Balances::Hidden, NavbarScreen::None, false},
+        {"SettingsScreen", Balances::Hidden, NavbarScreen::None, false},
+        {"ClaimBetScreen", Balances::Shown, NavbarScreen::None, true},
+        {"ShopScreen", Balances::Shown, NavbarScreen::None, true},
+        {"UpgradeWagerLimitScreen", Balances::Shown, NavbarScreen::None, true},
+        {"DailyLoginBonusScreen", Balances::Hidden, NavbarScreen::None, true},
+        {"CelebrityClaimBetScreen", Balances::Hidden, NavbarScreen::None, true},
+    };
+    for (const Traits& traits : table) {
+        GameObject* object = GameObject::Find(traits.screen);
+        ASSERT_NE(object, nullptr) << traits.screen;
+        auto* logic = object->GetComponent<skyvane::ScreenScriptBase>();
+        ASSERT_NE(logic, nullptr) << traits.screen;
+        EXPECT_EQ(logic->BalancesOnScreen(), traits.balances) << traits.screen;
+        EXPECT_EQ(logic->NavbarSlot(), traits.area) << traits.screen;
+        EXPECT_EQ(logic->IsBackKeyBlocked(), traits.backKeyBlocked) << traits.screen;
     }
 }
 

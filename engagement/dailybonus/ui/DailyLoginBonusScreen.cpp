@@ -55,10 +55,6 @@ void StopRoller(const engine::Ref<DailyBonusRoller>& roller,
 
 }  // namespace
 
-void DailyLoginBonusScreen::Awake() {
-    m_cam = engine::FindObjectOfType<CameraController>();
-}
-
 void DailyLoginBonusScreen::OnEnter() {
     ++m_visit;
     m_isActiveScreen = true;
@@ -172,8 +168,9 @@ engine::Routine DailyLoginBonusScreen::Reveal(DailyBonusClaimedSever claim) {
 }
 
 void DailyLoginBonusScreen::Btn_Exit() {
-    if (m_cam && homeScreen) {
-        m_cam->TeleportToScreen(homeScreen.Get());
+    CameraController* cam = Navigator();
+    if (cam != nullptr && homeScreen) {
+        cam->TeleportToScreen(homeScreen.Get());
     }
 }
 
@@ -183,14 +180,16 @@ void DailyLoginBonusScreen::OnBonusClaimed() {
 
 engine::Routine DailyLoginBonusScreen::DelayedSlideToHome(double delayTime) {
     co_await engine::WaitForSeconds{delayTime};
-    if (m_cam && homeScreen) {
-        m_cam->TeleportToScreen(homeScreen.Get());
+    CameraController* cam = Navigator();
+    if (cam != nullptr && homeScreen) {
+        cam->TeleportToScreen(homeScreen.Get());
     }
 }
 
 void DailyLoginBonusScreen::GoHome() {
-    if (m_cam && homeScreen) {
-        m_cam->SlideToScreen(homeScreen.Get());
+    CameraController* cam = Navigator();
+    if (cam != nullptr && homeScreen) {
+        cam->SlideToScreen(homeScreen.Get());
     }
 }
 

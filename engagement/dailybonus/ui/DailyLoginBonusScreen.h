@@ -45,14 +45,15 @@ public:
     void OnEnter() override;
     void OnExit() override;
 
+    // The balances hide behind the rollers, and the bonus is left only by its own exit.
+    Balances BalancesOnScreen() const override { return Balances::Hidden; }
+    bool IsBackKeyBlocked() const override { return true; }
+
     void ClaimBonus();
     void Btn_Exit();
     // For the scene to bind: home after kDelayBeforeHome.
     void OnBonusClaimed();
     engine::Routine DelayedSlideToHome(double delayTime);
-
-protected:
-    void Awake() override;
 
 private:
     engine::Routine SetUp();
@@ -61,7 +62,6 @@ private:
     void ShowDays(int day);
     void GoHome();
 
-    engine::Ref<CameraController> m_cam;
     std::optional<DailyBonusData> m_currentClaimableBonus;
     // Counts the entries; a reply that comes back to an entry that has ended is dropped.
     int m_visit = 0;

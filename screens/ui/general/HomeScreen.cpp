@@ -50,7 +50,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void HomeScreen::Awake() {
-    m_cam = engine::FindObjectOfType<CameraController>();
     m_screenCtrl = GetComponent<ScreenController>();
     gameLoadedTimes = engine::PlayerPrefs::GetInt("gameLoadedTimes", 0) + 1;
     engine::PlayerPrefs::SetInt("gameLoadedTimes", gameLoadedTimes);
@@ -89,8 +88,9 @@ void HomeScreen::Start() {
         m_announcementsSubscription = announcements->OnAnnouncementsUpdate.Subscribe(
             [this] { HandleAnnouncementsTrigger(); });
     }
-    if (!HasProfile() && m_cam && loginScreen) {
-        m_cam->TeleportToScreen(loginScreen.Get(), std::any(), true);
+    CameraController* cam = Navigator();
+    if (!HasProfile() && cam != nullptr && loginScreen) {
+        cam->TeleportToScreen(loginScreen.Get(), std::any(), true);
     }
 }
 
@@ -197,8 +197,9 @@ engine::Routine HomeScreen::AfterEnter() {
     }
     if (!WillShowRatingScreen()) {
         const DailyBonusServer* bonus = DailyBonusManager::Instance()->DailyBonus();
-        if (bonus != nullptr && bonus->IsBonusAvailable() && m_cam && dailyBonusScreen) {
-            m_cam->TeleportToScreen(dailyBonusScreen.Get());
+        CameraController* cam = Navigator();
+        if (bonus != nullptr && bonus->IsBonusAvailable() && cam != nullptr && dailyBonusScreen) {
+            cam->TeleportToScreen(dailyBonusScreen.Get());
         }
     }
 }
@@ -294,8 +295,9 @@ void HomeScreen::HandleDailyBonusTrigger(const DailyBonusServer* dailyBonus) {
     if (dailyBonus == nullptr || !IsShownAndEnabled() || !dailyBonus->IsBonusAvailable()) {
         return;
     }
-    if (m_cam && dailyBonusScreen) {
-        m_cam->TeleportToScreen(dailyBonusScreen.Get());
+    CameraController* cam = Navigator();
+    if (cam != nullptr && dailyBonusScreen) {
+        cam->TeleportToScreen(dailyBonusScreen.Get());
     }
 }
 
@@ -320,13 +322,14 @@ bool HomeScreen::WillShowRatingScreen() {
     engine::Transform& place = engine::GetTransform(*rating);
     place.SetPosition(place.position() + engine::Vector3(0.0f, -3000.0f, 0.0f));
     auto* screen = rating->GetComponent<IsolatedScreenController>();
-    if (screen == nullptr || !m_cam) {
+    CameraController* cam = Navigator();
+    if (screen == nullptr || cam == nullptr) {
         return true;
     }
-    m_cam->AddIsolatedScreen(screen);
+    cam->AddIsolatedScreen(screen);
     ScreenWithData back;
     back.screen = m_screenCtrl;
-    m_cam->TeleportToScreen(screen, std::any(back), false);
+    cam->TeleportToScreen(screen, std::any(back), false);
     return true;
 }
 
@@ -334,12 +337,13 @@ void HomeScreen::Btn_OnPlayClick(int changeCameraFloorTo) {
     if (AudioController* audio = AudioController::Instance()) {
         audio->PlayAudioClip_MainClick();
     }
-    if (!m_cam || !betTimeSlotScreen) {
+    CameraController* cam = Navigator();
+    if (cam == nullptr || !betTimeSlotScreen) {
         engine::Log::Warning("Camera controller or screen null in HomeScreen button click!");
         return;
     }
-    m_cam->SlideToScreen(betTimeSlotScreen.Get());
-    m_cam->ChangeCameraFloorTo(changeCameraFloorTo);
+    cam->SlideToScreen(betTimeSlotScreen.Get());
+    cam->ChangeCameraFloorTo(changeCameraFloorTo);
     if (tutorialScreenToShow1) {
         tutorialScreenToShow1->Btn_ClaimThisTutorialState();
     }
@@ -353,8 +357,9 @@ void HomeScreen::Btn_Results(int /*changeCameraFloorTo*/) {
         if (audio != nullptr) {
             audio->PlayAudioClip_clickNotification();
         }
-        if (m_cam && claimBetsScreen) {
-            m_cam->TeleportToScreen(claimBetsScreen.Get());
+        CameraController* cam = Navigator();
+        if (cam != nullptr && claimBetsScreen) {
+            cam->TeleportToScreen(claimBetsScreen.Get());
         }
     }
     if (audio != nullptr) {

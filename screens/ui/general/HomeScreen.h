@@ -58,6 +58,10 @@ public:
     void OnEnter() override;
     void OnExit() override;
 
+    NavbarScreen NavbarSlot() const override { return NavbarScreen::Home; }
+    // Home is where the back key would lead; on home itself it does nothing.
+    bool IsBackKeyBlocked() const override { return true; }
+
     void Btn_OnPlayClick(int changeCameraFloorTo);
     void Btn_Results(int changeCameraFloorTo);
     void Btn_OnClickBackToWeatherApp();
@@ -89,7 +93,6 @@ private:
     bool IsShownAndEnabled() const;
     std::string FirstTutorialText() const;
 
-    engine::Ref<CameraController> m_cam;
     engine::Ref<ScreenController> m_screenCtrl;
     int gameLoadedTimes = 0;
     engine::Ref<engine::GameObject> askForReviewPopup;

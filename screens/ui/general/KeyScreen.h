@@ -1,9 +1,9 @@
 #pragma once
 // The key legend, opened from its template on top of a bet screen, which hands it the screen to
-// return to (with its own data, or as a bare ScreenController).
+// return to (with its own data, or as a bare ScreenController). The back key closes it as its
+// close button does; the balances hide here.
 #include <any>
 
-#include "engine/events/Event.h"
 #include "screens/navigation/ScreenOnTop.h"
 #include "screens/navigation/ScreenScriptBase.h"
 
@@ -18,15 +18,13 @@ public:
     void OnExit() override {}
     void Btn_CloseScreen();
 
+    Balances BalancesOnScreen() const override { return Balances::Hidden; }
+
 protected:
-    void Start() override;
-
-private:
-    void OnBack();
-
-    engine::Ref<CameraController> m_cam;
-    engine::Ref<ScreenController> m_screenCtrl;
-    engine::Subscription m_backSubscription;
+    ScreenController* BackTarget() const override { return caller.callingScreenController.Get(); }
+    void GoBack(CameraController& /*cam*/, ScreenController& /*target*/) override {
+        Btn_CloseScreen();
+    }
 };
 
 }  // namespace skyvane

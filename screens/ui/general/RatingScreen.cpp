@@ -19,21 +19,7 @@ void RatingScreen::OnEnter() {
 }
 
 void RatingScreen::Start() {
-    if (!m_cam) {
-        m_cam = engine::FindObjectOfType<CameraController>();
-    }
     m_screenCtrl = GetComponent<ScreenController>();
-    if (m_screenCtrl) {
-        m_backSubscription = m_screenCtrl->onBackButtonPressed.Subscribe([this] { OnBack(); });
-    }
-}
-
-void RatingScreen::OnBack() {
-    if (!m_cam || !caller.callingScreenController) {
-        engine::Log::Warning("Mcam null or slideToThisScreenOnBack not assigned");
-        return;
-    }
-    Btn_CloseScreen();
 }
 
 void RatingScreen::Btn_RateStars(int howManyStars) {
@@ -149,8 +135,9 @@ void RatingScreen::Btn_CloseScreen() {
     }
     // Closing ends the busy indicator this screen started, also when no answer came.
     FinishRequestLoading();
-    caller.ReturnToCaller(m_cam.Get());
-    ScreenOnTop::RemoveAndDestroy(m_cam.Get(), gameObject());
+    CameraController* cam = Navigator();
+    caller.ReturnToCaller(cam);
+    ScreenOnTop::RemoveAndDestroy(cam, gameObject());
 }
 
 }  // namespace skyvane

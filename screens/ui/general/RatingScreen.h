@@ -1,7 +1,8 @@
 #pragma once
 // Asks the player for one to five stars, opened on top of the home screen from its template.
 // The stars go to the backend; four or five also open the store page. Closing returns to the
-// caller and destroys the screen; only the two stored markers survive it.
+// caller and destroys the screen; only the two stored markers survive it. The back key closes it
+// as its close button does; the balances hide here.
 #include <any>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "core/shell/LoadingScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/events/Event.h"
 #include "screens/navigation/ScreenOnTop.h"
 #include "screens/navigation/ScreenScriptBase.h"
 
@@ -35,20 +35,23 @@ public:
 
     int StarsGiven() const { return starsGiven; }
 
+    Balances BalancesOnScreen() const override { return Balances::Hidden; }
+
 protected:
     void Start() override;
+    ScreenController* BackTarget() const override { return caller.callingScreenController.Get(); }
+    void GoBack(CameraController& /*cam*/, ScreenController& /*target*/) override {
+        Btn_CloseScreen();
+    }
 
 private:
-    void OnBack();
     void HandleAnswer(const UserReviewResponsePtr& answer);
     void SetInteractable(bool interactable);
     void FinishRequestLoading();
     static void OpenStorePage();
 
-    engine::Ref<CameraController> m_cam;
     engine::Ref<ScreenController> m_screenCtrl;
     engine::Ref<LoadingScript> loadingScript;
-    engine::Subscription m_backSubscription;
     int starsGiven = 0;
     // Whether this screen counted itself into the busy indicator and has not counted out.
     bool m_loadingStarted = false;

@@ -4,13 +4,12 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/GameLoaderManager.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "screens/ui/general/LanguageElement.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 
@@ -27,24 +26,12 @@ void SwitchOnSilently(const engine::Ref<engine::Toggle>& toggle) {
 
 }  // namespace
 
-void SettingsScreen::Awake() {
-    m_cam = engine::FindObjectOfType<CameraController>();
-    m_screenCtrl = GetComponent<ScreenController>();
-    if (m_screenCtrl) {
-        m_backSubscription = m_screenCtrl->onBackButtonPressed.Subscribe([this] { OnBack(); });
-    }
-}
-
-void SettingsScreen::OnBack() {
-    if (!m_cam || !slideToThisScreenOnBack) {
-        engine::Log::Warning("Mcam null or slideToThisScreenOnBack not assigned");
-        return;
-    }
+void SettingsScreen::GoBack(CameraController& cam, ScreenController& target) {
     if (languageChooser && languageChooser->activeSelf()) {
         languageChooser->SetActive(false);
         return;
     }
-    m_cam->TeleportToScreen(slideToThisScreenOnBack.Get());
+    ScreenScriptBase::GoBack(cam, target);
 }
 
 void SettingsScreen::OnEnter() {
@@ -216,8 +203,9 @@ void SettingsScreen::Btn_ShowTutorial() {
             engine::PlayerPrefs::DeleteKey(prefix + "Finished");
         }
     }
-    if (homeScreen && m_cam) {
-        m_cam->TeleportToScreen(homeScreen.Get());
+    CameraController* cam = Navigator();
+    if (homeScreen && cam != nullptr) {
+        cam->TeleportToScreen(homeScreen.Get());
     }
 }
 

@@ -2,7 +2,9 @@
 // The settings: temperature and wind units, language, sound, the tutorial reset and quitting.
 // A unit or language change restarts the game, because shown texts and values are not refreshed
 // in place. The entry shows the stored settings on the toggles silently, so only the player's
-// own switch of a toggle to on stores a unit (saved at once) and restarts.
+// own switch of a toggle to on stores a unit (saved at once) and restarts. The back key closes the
+// language panel when it is open, else returns to the screen set in the scene; the balances hide
+// here.
 #include <any>
 #include <string>
 #include <vector>
@@ -35,7 +37,6 @@ public:
     engine::Ref<engine::GameObject> languagesList;
     engine::Template languageRowTemplate;
     engine::Ref<SoundButtonScript> soundEnabledBtn;
-    engine::Ref<ScreenController> slideToThisScreenOnBack;
     engine::Ref<ScreenController> homeScreen;
     std::vector<std::string> tutorialCategories;
     std::vector<int> tutorialCategoryCount;
@@ -45,6 +46,8 @@ public:
     void PassAdditionalData(std::any /*data*/) override {}
     void OnEnter() override;
     void OnExit() override {}
+
+    Balances BalancesOnScreen() const override { return Balances::Hidden; }
 
     // Bound to the toggles' value changes; each acts only when its toggle turns on.
     void OnCelsiusSet(bool isOn);
@@ -63,17 +66,12 @@ public:
     void ExitApplication();
 
 protected:
-    void Awake() override;
+    void GoBack(CameraController& cam, ScreenController& target) override;
 
 private:
-    void OnBack();
     void SetTemperature(int units);
     void SetWindSpeed(int units);
     static void SaveAndRestart();
-
-    engine::Ref<CameraController> m_cam;
-    engine::Ref<ScreenController> m_screenCtrl;
-    engine::Subscription m_backSubscription;
 };
 
 // A button elsewhere that opens the settings.

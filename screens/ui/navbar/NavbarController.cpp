@@ -5,8 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/PointerEventData.h"
-#include "screens/ui/general/HomeScreen.h"
-#include "screens/ui/general/PendingScreens.h"
+#include "screens/navigation/ScreenScriptBase.h"
 
 namespace skyvane {
 
@@ -34,22 +33,7 @@ NavbarController::ActiveScreen NavbarController::GetCurrentScreen(CameraControll
     if (logic == nullptr) {
         return ActiveScreen::None;
     }
-    if (dynamic_cast<LeaderboardScreen*>(logic) != nullptr) {
-        return ActiveScreen::Leaderboards;
-    }
-    if (dynamic_cast<HomeScreen*>(logic) != nullptr) {
-        return ActiveScreen::Home;
-    }
-    if (dynamic_cast<CelebrityScreen*>(logic) != nullptr) {
-        return ActiveScreen::Celebrity;
-    }
-    if (dynamic_cast<QuickModeScreen*>(logic) != nullptr) {
-        return ActiveScreen::Clicker;
-    }
-    if (dynamic_cast<AnnouncementsScreen*>(logic) != nullptr) {
-        return ActiveScreen::Announcements;
-    }
-    return ActiveScreen::None;
+    return logic->NavbarSlot();
 }
 
 void NavbarController::SetActiveScreenState(ActiveScreen state) {

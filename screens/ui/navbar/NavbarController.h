@@ -1,6 +1,6 @@
 #pragma once
-// The bottom bar of the game scene: one element per main area, shown only on those five
-// screens, the current area's element widened.
+// The bottom bar of the game scene: one element per main area, shown only on the screens that
+// name an area of their own, the current area's element widened.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,9 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "engine/ui/EventHandlers.h"
-#include "screens/ui/navbar/NavbarElement.h"
-#include "screens/ui/navbar/NavbarScreen.h"
 #include "screens/navigation/CameraController.h"
+#include "screens/navigation/NavbarScreen.h"
+#include "screens/ui/navbar/NavbarElement.h"
 
 namespace skyvane {
 

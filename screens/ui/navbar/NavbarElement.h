@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "screens/ui/navbar/NavbarScreen.h"
+#include "screens/navigation/NavbarScreen.h"
 
 namespace skyvane {
 

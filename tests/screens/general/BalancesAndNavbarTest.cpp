@@ -35,8 +35,9 @@ protected:
         AddIsolatedScreen<skyvane::RatingScreen>("RatingScreen");
         AddIsolatedScreen<skyvane::KeyScreen>("KeyScreen");
         AddIsolatedScreen<skyvane::DailyLoginBonusScreen>("DailyLoginBonusScreen");
-        AddIsolatedScreen<skyvane::CelebrityClaimBetScreen>("CelebrityClaimBetScreen");
-        AddIsolatedScreen<skyvane::ShopScreen>("ShopScreen");
+        AddWaitingIsolatedScreen("CelebrityClaimBetScreen",
+                                 skyvane::ScreenScriptBase::Balances::Hidden);
+        AddWaitingIsolatedScreen("ShopScreen");
         if (addComponents) {
             addComponents();
         }
@@ -210,6 +211,49 @@ TEST_F(BalancesAndNavbarTest, MovingFromHomeToCelebrityWidensCelebrityAndNarrows
     EXPECT_FLOAT_EQ(engine::GetTransform(celebrity.labelText->gameObject()).localScale().x, 1.0f);
     EXPECT_TRUE(celebrity.activeContents->activeSelf());
     EXPECT_TRUE(home.inactiveContents->activeSelf());
+}
+
+// A screen of a kind that the balances and the navbar know nothing of, which says where it
+// stands itself.
+class ChartScreen : public skyvane::ScreenScriptBase {
+public:
+    void PassAdditionalData(std::any /*data*/) override {}
+    void OnEnter() override {}
+    void OnExit() override {}
+    Balances BalancesOnScreen() const override { return Balances::Hidden; }
+    NavbarScreen NavbarSlot() const override { return NavbarScreen::Leaderboards; }
+};
+
+// A subclass keeps what its base says of itself.
+class ExtendedAboutScreen : public skyvane::AboutScreen {};
+
+TEST_F(BalancesAndNavbarTest, TheBalancesAndTheNavbarFollowWhatEachScreenSaysOfItself) {
+    CashController* counters = nullptr;
+    NavbarController* bar = nullptr;
+    addComponents = [&] {
+        AddIsolatedScreen<ChartScreen>("ChartScreen");
+        AddIsolatedScreen<ExtendedAboutScreen>("ExtendedAboutScreen");
+        counters = &AddCounters();
+        bar = &AddNavbar();
+    };
+    Wake();
+    struct Case {
+        const char* screen;
+        bool balancesShown;
+        NavbarScreen area;
+    };
+    const Case cases[] = {
+        {"ChartScreen", false, NavbarScreen::Leaderboards},
+        {"ExtendedAboutScreen", false, NavbarScreen::None},
+        {"HomeScreen", true, NavbarScreen::Home},
+    };
+    for (const Case& c : cases) {
+        JumpTo(c.screen);
+        ASSERT_EQ(ActiveName(), c.screen);
+        EXPECT_EQ(counters->gameObject().activeSelf(), c.balancesShown) << c.screen;
+        EXPECT_EQ(bar->ActiveScreenState(), c.area) << c.screen;
+        EXPECT_EQ(bar->navbarGradient->activeSelf(), c.area != NavbarScreen::None) << c.screen;
+    }
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "account/ProfileManagerFixture.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -26,12 +28,10 @@
 #include "engine/world/Transform.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/PopupTemplate.h"
-#include "screens/ui/general/HomeScreen.h"
-#include "screens/ui/general/PendingScreens.h"
-#include "screens/navigation/CameraController.h"
-#include "core/popup/PopupManager.h"
-#include "account/ProfileManagerFixture.h"
 #include "screens/ScreenTestWorld.h"
+#include "screens/navigation/CameraController.h"
+#include "screens/ui/general/HomeScreen.h"
+#include "screens/ui/general/PlaceholderScreen.h"
 
 namespace screens_testing {
 
@@ -71,13 +71,23 @@ protected:
             object.GetComponent<skyvane::IsolatedScreenController>());
         return object.AddComponent<Logic>();
     }
+    // A screen of the main floor still to come, in its navbar area.
+    void AddWaitingSliderScreen(const std::string& name, skyvane::NavbarScreen area) {
+        AddSliderScreen<skyvane::PlaceholderScreen>(name).navbarSlot = area;
+    }
+    // An isolated screen still to come, with or without the balances.
+    void AddWaitingIsolatedScreen(
+        const std::string& name,
+        skyvane::ScreenScriptBase::Balances balances = skyvane::ScreenScriptBase::Balances::Shown) {
+        AddIsolatedScreen<skyvane::PlaceholderScreen>(name).balances = balances;
+    }
     // The navbar's five screens.
     void AddMainFloor() {
-        AddSliderScreen<skyvane::QuickModeScreen>("QuickModeScreen");
-        AddSliderScreen<skyvane::LeaderboardScreen>("LeaderboardScreen");
+        AddWaitingSliderScreen("QuickModeScreen", skyvane::NavbarScreen::Clicker);
+        AddWaitingSliderScreen("LeaderboardScreen", skyvane::NavbarScreen::Leaderboards);
         addHome();
-        AddSliderScreen<skyvane::CelebrityScreen>("CelebrityScreen");
-        AddSliderScreen<skyvane::AnnouncementsScreen>("AnnouncementsScreen");
+        AddWaitingSliderScreen("CelebrityScreen", skyvane::NavbarScreen::Celebrity);
+        AddWaitingSliderScreen("AnnouncementsScreen", skyvane::NavbarScreen::Announcements);
     }
     std::function<void()> addHome = [this] { AddSliderScreen<skyvane::HomeScreen>("HomeScreen"); };
 

@@ -43,7 +43,7 @@ protected:
         populate = [this] {
             AddMainFloor();
             migrate = &AddIsolatedScreen<MigrateFromGuestScreen>("MigrateFromGuestScreen");
-            AddIsolatedScreen<skyvane::CelebrityClaimBetScreen>("OtherScreen");
+            AddWaitingIsolatedScreen("OtherScreen", skyvane::ScreenScriptBase::Balances::Hidden);
             Location();
         };
     }

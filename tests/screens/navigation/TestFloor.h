@@ -48,6 +48,7 @@ public:
     std::vector<std::string>* journal = nullptr;
     std::string letter;
     std::any lastData;
+    bool backKeyBlocked = false;
 
     void PassAdditionalData(std::any data) override {
         lastData = data;
@@ -58,6 +59,7 @@ public:
     void OnBeginDragVerticallView(std::string parameter) override {
         journal->push_back(letter + " begin scroll " + parameter);
     }
+    bool IsBackKeyBlocked() const override { return backKeyBlocked; }
 
     static std::string Describe(const std::any& data) {
         if (const int* number = std::any_cast<int>(&data)) {

@@ -1,5 +1,6 @@
 #pragma once
-// The main areas of the navbar, one element each.
+// The main areas of the navbar, one element each. Each screen names its own area
+// (ScreenScriptBase::NavbarSlot); on a screen of none the navbar hides.
 namespace skyvane {
 
 enum class NavbarScreen {
