@@ -16,6 +16,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/RectPlacement.h"
+#include "screens/navigation/CameraController.h"
 #include "screens/navigation/IsolatedScreenController.h"
 #include "screens/navigation/VerticalSliderScreenController.h"
 
@@ -92,6 +93,39 @@ GameObject& IconButton(GameObject& parent, std::string name, const char* picture
     Place(icon.rectTransform(), Vector2(0.0f, 4.0f), Vector2(size * 0.62f, size * 0.62f));
     object.AddComponent<engine::Button>().onClick.AddListener(object, std::move(action));
     return object;
+}
+
+GameObject& BackButton(GameObject& screen, BackArrow arrow, std::function<void()> action) {
+    struct Look {
+        const char* name;
+        Vector2 position;
+        float size;
+    };
+    const Look look = arrow == BackArrow::Corner
+                          ? Look{"Btn_Back", Vector2(-445.0f, 800.0f), 130.0f}
+                          : Look{"Btn_BackHome", Vector2(-440.0f, 800.0f), 110.0f};
+    return IconButton(screen, look.name, "UI/Game/Back", look.position, look.size,
+                      std::move(action));
+}
+
+std::function<void()> BackKeyOf(GameObject& screen) {
+    engine::Ref<skyvane::ScreenController> controller =
+        screen.GetComponent<skyvane::ScreenController>();
+    return [controller] {
+        if (controller) {
+            controller->OnBackButton();
+        }
+    };
+}
+
+std::function<void()> JumpTo(skyvane::ScreenController& target) {
+    engine::Ref<skyvane::ScreenController> screen = &target;
+    return [screen] {
+        skyvane::CameraController* cam = screen ? screen->Navigator() : nullptr;
+        if (cam != nullptr) {
+            cam->TeleportToScreen(screen.Get());
+        }
+    };
 }
 
 GameObject& RowButton(GameObject& parent, std::string name, const std::string& key,

@@ -11,6 +11,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+namespace skyvane {
+class ScreenController;
+}  // namespace skyvane
+
 namespace engine {
 class Image;
 class Text;
@@ -49,6 +53,18 @@ engine::Text& Heading(engine::GameObject& parent, const std::string& key,
 // A round white button showing an icon, calling the action when pressed.
 engine::GameObject& IconButton(engine::GameObject& parent, std::string name, const char* picture,
                                engine::Vector2 position, float size, std::function<void()> action);
+
+// The back arrows at the top left of the game's screens: the general screens' in their corner
+// ("Btn_Back"), and the smaller way home of the screens still waiting for their modes
+// ("Btn_BackHome").
+enum class BackArrow { Corner, Home };
+// A back arrow on the screen, calling the action when pressed.
+engine::GameObject& BackButton(engine::GameObject& screen, BackArrow arrow,
+                               std::function<void()> action);
+// What the back key does on the screen, for a button that does the same.
+std::function<void()> BackKeyOf(engine::GameObject& screen);
+// A jump to the target by its navigator.
+std::function<void()> JumpTo(skyvane::ScreenController& target);
 
 // A white row of a menu, pressed as a whole: a picture at its left (none for a null picture), a
 // localized label after it. The picture is the child "Icon", the label "Label".

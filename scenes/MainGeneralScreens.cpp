@@ -1,4 +1,4 @@
-// Sections: shared pieces (back button, terms row, screen jumps), login, guest migration, about,
+// Sections: shared pieces (titles, provider buttons, terms row), login, guest migration, about,
 // settings with the language chooser, the rating template, the key-legend template.
 #include "scenes/MainGeneralScreens.h"
 
@@ -56,38 +56,14 @@ using first_run::Label;
 using first_run::Picture;
 
 const engine::Color kHighlight = ::AuxiliaryMethods::HexToColor("FFCB06");
-const Vector2 kTopLeftButton(-445.0f, 800.0f);
 const Vector2 kTopRightButton(445.0f, 800.0f);
 constexpr float kCornerButtonSize = 130.0f;
-
-// A button that does what the back key does on its screen.
-GameObject& BackButton(GameObject& screen) {
-    engine::Ref<skyvane::ScreenController> controller =
-        screen.GetComponent<skyvane::ScreenController>();
-    return IconButton(screen, "Btn_Back", "UI/Game/Back", kTopLeftButton, kCornerButtonSize,
-                      [controller] {
-                          if (controller) {
-                              controller->OnBackButton();
-                          }
-                      });
-}
 
 // A screen's title between the buttons in its top corners.
 Text& CornerTitle(GameObject& screen, const std::string& key) {
     Text& title = Heading(screen, key);
     title.rectTransform().SetSizeDelta(Vector2(700.0f, 110.0f));
     return title;
-}
-
-// A jump to another screen, as the navigator's buttons make them.
-std::function<void()> JumpTo(skyvane::ScreenController& target) {
-    engine::Ref<skyvane::ScreenController> screen = &target;
-    return [screen] {
-        auto* cam = engine::FindObjectOfType<skyvane::CameraController>();
-        if (cam != nullptr && screen) {
-            cam->TeleportToScreen(screen.Get());
-        }
-    };
 }
 
 // A wide button with a picture at its left and its label after it.
@@ -190,16 +166,13 @@ skyvane::LoginScreen& BuildLoginScreen(Vector3 position) {
 
 // ---- Guest migration ----
 
-skyvane::MigrateFromGuestScreen& BuildMigrateFromGuestScreen(Vector3 position) {
+skyvane::MigrateFromGuestScreen& BuildMigrateFromGuestScreen(
+    Vector3 position, skyvane::ScreenController& homeScreen) {
     GameObject& screen = IsolatedScreen("MigrateFromGuestScreen", position);
     auto& migrate = screen.AddComponent<skyvane::MigrateFromGuestScreen>();
     skyvane::MigrateFromGuestScreen* owner = &migrate;
-    IconButton(screen, "Btn_Back", "UI/Game/Back", kTopLeftButton, kCornerButtonSize, [owner] {
-        auto* cam = engine::FindObjectOfType<skyvane::CameraController>();
-        if (cam != nullptr && owner->homeScreen) {
-            cam->TeleportToScreen(owner->homeScreen.Get());
-        }
-    });
+    migrate.homeScreen = &homeScreen;
+    BackButton(screen, BackArrow::Corner, JumpTo(homeScreen));
     CornerTitle(screen, "migrate.title");
     migrate.guestLoginButtonText =
         &Label(screen, "Subtitle", "migrate.subtitle", Vector2(0.0f, 660.0f),
@@ -294,7 +267,7 @@ void AboutItem(GameObject& list, const Question& entry) {
 skyvane::AboutScreen& BuildAboutScreen(Vector3 position) {
     GameObject& screen = IsolatedScreen("AboutScreen", position);
     auto& about = screen.AddComponent<skyvane::AboutScreen>();
-    BackButton(screen);
+    BackButton(screen, BackArrow::Corner, BackKeyOf(screen));
     CornerTitle(screen, "settings.about");
 
     Image& view = engine::AddWidget<Image>(screen, "Questions");
@@ -444,7 +417,7 @@ skyvane::SettingsScreen& BuildSettingsScreen(Vector3 position,
     GameObject& screen = IsolatedScreen("SettingsScreen", position);
     auto& settings = screen.AddComponent<SettingsScreen>();
     SettingsScreen* owner = &settings;
-    BackButton(screen);
+    BackButton(screen, BackArrow::Corner, BackKeyOf(screen));
     CornerTitle(screen, "settings.title");
     auto& user = screen.AddComponent<skyvane::CurrentUserArea>();
     user.displayNameText = &Label(screen, "DisplayName", "", Vector2(0.0f, 705.0f),

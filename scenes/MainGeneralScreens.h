@@ -18,8 +18,10 @@ namespace scenes::game {
 
 // Where a player without a profile chooses to play as a guest or through a provider.
 skyvane::LoginScreen& BuildLoginScreen(engine::Vector3 position);
-// Turns a guest account into a provider account; the scene sets homeScreen.
-skyvane::MigrateFromGuestScreen& BuildMigrateFromGuestScreen(engine::Vector3 position);
+// Turns a guest account into a provider account; its back button and a finished migration lead
+// to the home screen.
+skyvane::MigrateFromGuestScreen& BuildMigrateFromGuestScreen(engine::Vector3 position,
+                                                             skyvane::ScreenController& homeScreen);
 // Questions about the game that unfold their answers; the scene sets slideToThisScreenOnBack.
 skyvane::AboutScreen& BuildAboutScreen(engine::Vector3 position);
 // Units, language, sound, the tutorial reset and quitting, with the ways to the about and the

@@ -92,15 +92,8 @@ void AddToFloor(CameraController& navigator, int floor, GameObject& screen) {
 }
 
 // Until its mode comes, a screen away from the main floor offers the way home.
-void HomeButton(GameObject& screen, CameraController& navigator, ScreenController& home) {
-    CameraController* camera = &navigator;
-    engine::Ref<ScreenController> target = &home;
-    game::IconButton(screen, "Btn_BackHome", "UI/Game/Back", Vector2(-440.0f, 800.0f), 110.0f,
-                     [camera, target] {
-                         if (target) {
-                             camera->TeleportToScreen(target.Get());
-                         }
-                     });
+void HomeButton(GameObject& screen, ScreenController& home) {
+    game::BackButton(screen, game::BackArrow::Home, game::JumpTo(home));
 }
 
 }  // namespace
@@ -146,7 +139,7 @@ void BuildMainScene() {
         "BetDetailsScreen", Vector3(3.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
     for (GameObject* screen : {&timeSlots, &placeBet, &betCheck, &betDetails}) {
         AddToFloor(navigator, kBetFloor, *screen);
-        HomeButton(*screen, navigator, homeController);
+        HomeButton(*screen, homeController);
     }
 
     // The isolated screens in a row below.
@@ -161,8 +154,8 @@ void BuildMainScene() {
     };
     skyvane::LoginScreen& login = game::BuildLoginScreen(nextPlace());
     add(login.gameObject());
-    skyvane::MigrateFromGuestScreen& migration = game::BuildMigrateFromGuestScreen(nextPlace());
-    migration.homeScreen = &homeController;
+    skyvane::MigrateFromGuestScreen& migration =
+        game::BuildMigrateFromGuestScreen(nextPlace(), homeController);
     ScreenController& migrationController = add(migration.gameObject());
     skyvane::AboutScreen& about = game::BuildAboutScreen(nextPlace());
     ScreenController& aboutController = add(about.gameObject());
@@ -174,7 +167,7 @@ void BuildMainScene() {
     about.slideToThisScreenOnBack = &settingsController;
 
     const auto waiting = [&](GameObject& screen) -> ScreenController& {
-        HomeButton(screen, navigator, homeController);
+        HomeButton(screen, homeController);
         return add(screen);
     };
     ScreenController& claim = waiting(WaitingIsolatedScreen("ClaimBetScreen", nextPlace()));

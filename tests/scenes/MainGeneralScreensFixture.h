@@ -45,7 +45,7 @@ protected:
             Location();
             ScreenController& home = *Screen("HomeScreen");
             login = &scenes::game::BuildLoginScreen({0, -3000, 0});
-            migrate = &scenes::game::BuildMigrateFromGuestScreen({1500, -3000, 0});
+            migrate = &scenes::game::BuildMigrateFromGuestScreen({1500, -3000, 0}, home);
             about = &scenes::game::BuildAboutScreen({3000, -3000, 0});
             settings = &scenes::game::BuildSettingsScreen({4500, -3000, 0}, *Controller(*about),
                                                           *Controller(*migrate));
@@ -58,7 +58,6 @@ protected:
                     screen->GetComponent<skyvane::IsolatedScreenController>());
             }
             // What the scene "Main" sets from its other screens.
-            migrate->homeScreen = &home;
             about->slideToThisScreenOnBack = Controller(*settings);
             settings->slideToThisScreenOnBack = &home;
             settings->homeScreen = &home;

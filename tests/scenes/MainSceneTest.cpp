@@ -176,6 +176,23 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
     }
 }
 
+TEST_F(MainSceneTest, EveryScreenStillToComeHasItsArrowHome) {
+    for (const char* name :
+         {"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen", "BetDetailsScreen",
+          "ClaimBetScreen", "ShopScreen", "UpgradeWagerLimitScreen", "CelebrityClaimBetScreen"}) {
+        GameObject* screen = GameObject::Find(name);
+        ASSERT_NE(screen, nullptr) << name;
+        navigator->TeleportToScreen(screen->GetComponent<skyvane::ScreenController>());
+        engine.StepFrames(2);
+        ASSERT_EQ(ActiveName(), name);
+        GameObject* arrow = screen->FindChild("Btn_BackHome");
+        ASSERT_NE(arrow, nullptr) << name;
+        arrow->GetComponent<engine::Button>()->onClick.Invoke();
+        engine.StepFrames(2);
+        EXPECT_EQ(ActiveName(), "HomeScreen") << name;
+    }
+}
+
 TEST_F(MainSceneTest, ALookPaintsEveryPieceOfEveryLayerAndItsEffectFallsBehindTheScreens) {
     auto* background = skyvane::BackgroundManager::Instance();
     ASSERT_NE(background, nullptr);
