@@ -105,7 +105,9 @@ protected:
         engine::PlayerPrefs::SetStore(nullptr);
     }
 
-    void SignIn(std::string userId = "u1") { profile.profile = skyvane::Neighbours::Profile{userId}; }
+    void SignIn(std::string userId = "u1") {
+        profile.profile = skyvane::Neighbours::Profile{userId, ""};
+    }
     // Runs frames of a tenth of a second for the given seconds.
     void Run(double seconds) { engine.StepSeconds(seconds, 0.1); }
     std::vector<std::string> Warnings() const { return LinesOf(log, engine::LogLevel::Warning); }

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         SideModeTest::SetUp();
         neighbours.SignIn("u1");
-        neighbours.station = skyvane::Neighbours::Station{3, "pl"};
+        neighbours.station = skyvane::Neighbours::Station{3, "pl", {}};
     }
     void AnswerNews(const std::string& url, const std::string& body) {
         transport.On(HttpMethod::Get, url, engine::FakeAnswer::Text(200, body));
@@ -84,7 +84,7 @@ TEST_F(AnnouncementManagerTest, NothingIsAskedBeforeTheProfileAndTheStationAreKn
     Make<AnnouncementManager>("AnnouncementManager");
     engine.StepSeconds(2);
     EXPECT_TRUE(transport.requests().empty());
-    neighbours.station = skyvane::Neighbours::Station{3, "pl"};
+    neighbours.station = skyvane::Neighbours::Station{3, "pl", {}};
     engine.StepSeconds(1);
     ASSERT_EQ(transport.requests().size(), 2u);
     EXPECT_NE(transport.requests()[0].url.find("&tags=countryCode%3Dpl%2Cplatform%3Dandroid"),

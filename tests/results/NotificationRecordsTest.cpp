@@ -182,7 +182,7 @@ TEST(NotificationRecords, ABetIsWonOnlyWhenThePayoutExceedsTheStake) {
 TEST(NotificationRecords, TheSampleNotificationIsTheCurrentPlayersFromADayAgo) {
     engine::Engine engine;
     test::FakeProfileAccess profile;
-    profile.profile = Neighbours::Profile{"u9"};
+    profile.profile = Neighbours::Profile{"u9", ""};
     ResolvedBetNotification sample;
     EXPECT_EQ(sample.UserID(), "u9");
     EXPECT_EQ(sample.NotificationID(), "asfdsa");

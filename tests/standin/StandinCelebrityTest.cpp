@@ -31,14 +31,14 @@ protected:
     standin::Player LogIn() {
         standin::Player copy = NewPlayer("guest", "tok-1");
         skyvane::TokenStore::SetToken(copy.token);
-        profile.profile = skyvane::Neighbours::Profile{copy.id};
+        profile.profile = skyvane::Neighbours::Profile{copy.id, ""};
         return copy;
     }
 
     // A player near Warsaw, logged in, with the managers of both areas.
     CelebrityManager& ManagerNearWarsaw() {
         if (!profile.profile) {
-            profile.profile = skyvane::Neighbours::Profile{"player-1"};
+            profile.profile = skyvane::Neighbours::Profile{"player-1", ""};
         }
         DeviceAt(52.2297f, 21.0122f);
         engine::GameObject::Create("LocationManager").AddComponent<skyvane::LocationManager>();

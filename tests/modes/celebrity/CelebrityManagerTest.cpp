@@ -125,7 +125,7 @@ TEST_F(CelebrityManagerTest, TheBetsOfTheCelebrityWaitForALoggedInPlayerAndKeepT
 }
 
 TEST_F(CelebrityManagerTest, ALookupWithoutACelebrityFetchesTheBetsOfTheOneHeldBefore) {
-    profile.profile = skyvane::Neighbours::Profile{"u 1&x"};
+    profile.profile = skyvane::Neighbours::Profile{"u 1&x", ""};
     transport.On(HttpMethod::Get, kBetsOfAurora, FakeAnswer::Text(200, Bets({})));
     CelebrityManager& manager = ManagerWithAurora();
     EXPECT_EQ(Sent(kBetsOfAurora), 1);
@@ -138,7 +138,7 @@ TEST_F(CelebrityManagerTest, ALookupWithoutACelebrityFetchesTheBetsOfTheOneHeldB
 }
 
 TEST_F(CelebrityManagerTest, EveryVoteAnswerReReadsTheProfileBeforeTheCallback) {
-    profile.profile = skyvane::Neighbours::Profile{"u1"};
+    profile.profile = skyvane::Neighbours::Profile{"u1", ""};
     CelebrityManager& manager = ManagerWithAurora();
     const std::string vote = kConn + "/celebrity-bets/bet/b%2F1/participate";
     const std::vector<std::pair<FakeAnswer, std::string>> answers = {
