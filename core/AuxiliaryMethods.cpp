@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
 #include "core/Neighbours.h"
+#include "core/json/Numbers.h"
+#include "core/json/RecordReader.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -60,23 +61,6 @@ std::string NonFiniteText(double value) {
     if (std::isnan(value))
         return "NaN";
     return value > 0 ? "Infinity" : "-Infinity";
-}
-
-const nlohmann::json* FindField(const nlohmann::json& json, std::string_view fieldName) {
-    if (!json.is_object())
-        return nullptr;
-    auto it = json.find(std::string(fieldName));
-    if (it == json.end())
-        return nullptr;
-    return &*it;
-}
-
-// The parser has already turned escapes into characters; writing the text again as JSON gives
-// back the form between the quotes that the game's texts expect.
-std::string WrittenForm(const std::string& text) {
-    std::string dumped =
-        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return dumped.substr(1, dumped.size() - 2);
 }
 
 std::string Localized(std::string_view key) {
@@ -491,23 +475,11 @@ std::string AuxiliaryMethods::CashFormat(std::int32_t value) {
 }
 
 std::int32_t AuxiliaryMethods::ToInt32Saturated(double value) {
-    if (!std::isfinite(value))
-        return 0;
-    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(std::trunc(value), kMin, kMax));
+    return skyvane::wire::Int32Saturated(value);
 }
 
 std::int64_t AuxiliaryMethods::ToInt64Saturated(double value) {
-    if (!std::isfinite(value))
-        return 0;
-    // 2^63 itself is out of range, and it is the double nearest the largest int64.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (value >= kLimit)
-        return std::numeric_limits<std::int64_t>::max();
-    if (value <= -kLimit)
-        return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(value);
+    return skyvane::wire::Int64Saturated(value);
 }
 
 int AuxiliaryMethods::Fibonacci(int n) {
@@ -526,57 +498,32 @@ int AuxiliaryMethods::Fibonacci(int n) {
 
 void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
                                           std::optional<std::string>& obj) {
-    obj.reset();
-    const nlohmann::json* field = FindField(json, fieldName);
-    if (field != nullptr && field->is_string())
-        obj = WrittenForm(field->get_ref<const std::string&>());
+    obj = skyvane::wire::ReadField(json, fieldName, skyvane::wire::WrittenText);
 }
 
 void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
                                           std::string& obj) {
-    std::optional<std::string> text;
-    JSONObjectGetField(json, fieldName, text);
-    obj = text.value_or(std::string());
+    obj = skyvane::wire::ReadField(json, fieldName, skyvane::wire::WrittenText).value_or("");
 }
 
 void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
                                           std::int32_t& obj) {
-    std::int64_t value = 0;
-    const nlohmann::json* field = FindField(json, fieldName);
-    if (field != nullptr && field->is_number_unsigned())
-        value = static_cast<std::int64_t>(field->get<std::uint64_t>() & 0xFFFFFFFFu);
-    else if (field != nullptr && field->is_number_integer())
-        value = field->get<std::int64_t>();
-    obj = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    obj = skyvane::wire::ReadField(json, fieldName, skyvane::wire::Int);
 }
 
 void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
                                           std::int64_t& obj) {
-    obj = 0;
-    const nlohmann::json* field = FindField(json, fieldName);
-    if (field == nullptr)
-        return;
-    if (field->is_number_unsigned()) {
-        // Above the 64-bit signed range a count can only saturate.
-        std::uint64_t value = field->get<std::uint64_t>();
-        constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        obj = value > kMax ? std::numeric_limits<std::int64_t>::max()
-                           : static_cast<std::int64_t>(value);
-    } else if (field->is_number_integer()) {
-        obj = field->get<std::int64_t>();
-    }
+    obj = skyvane::wire::ReadField(json, fieldName, skyvane::wire::Long);
 }
 
 void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
                                           bool& obj) {
-    const nlohmann::json* field = FindField(json, fieldName);
-    obj = field != nullptr && field->is_boolean() && field->get<bool>();
+    obj = skyvane::wire::ReadField(json, fieldName, skyvane::wire::Bool);
 }
 
 void AuxiliaryMethods::JSONObjectGetField(const nlohmann::json& json, std::string_view fieldName,
                                           double& obj) {
-    const nlohmann::json* field = FindField(json, fieldName);
-    obj = field != nullptr && field->is_number() ? field->get<double>() : 0.0;
+    obj = skyvane::wire::ReadField(json, fieldName, skyvane::wire::Double);
 }
 
 // --- Text ----------------------------------------------------------------------------------------

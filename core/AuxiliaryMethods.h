@@ -153,7 +153,8 @@ public:
     // A field of the object of that name read as the out parameter's kind; a missing field, a
     // value of another kind and a json that is no object give the default (no text, 0, false).
     // Whole-number reads take only numbers written without a decimal point: 12.0 reads as 0, and
-    // the int read keeps the low 32 bits. Nothing is logged.
+    // the int read keeps the low 32 bits. Nothing is logged. These are the record reader's kinds
+    // (core/json) for the single fields that no record table holds.
 
     // The text as it is written between the quotes: quotes, backslashes and control characters
     // stay escaped as JSON writes them ("a\"b" reads a\"b), other characters read as UTF-8.

@@ -1,6 +1,6 @@
 #include "core/requests/FailedAnswer.h"
 
-#include <nlohmann/json.hpp>
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
@@ -11,13 +11,9 @@ bool IsFailedAnswer(const engine::WebRequest* request) {
     if (request->responseCode() < 400) {
         return false;
     }
-    nlohmann::json body = nlohmann::json::parse(request->text(), nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
-        return true;
-    }
-    auto error = body.find("error");
-    return error == body.end() || !error->is_string() ||
-           error->get_ref<const std::string&>().empty();
+    std::optional<std::string> error =
+        wire::ReadField(wire::Parse(request->text()).json, "error", wire::Text);
+    return !error || error->empty();
 }
 
 }  // namespace skyvane

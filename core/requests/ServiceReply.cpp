@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/json/Tree.h"
 #include "core/requests/FailedAnswer.h"
-#include "core/requests/JsonBody.h"
 
 namespace skyvane {
 
@@ -14,7 +14,7 @@ ServiceReply ReadServiceReply(const engine::WebRequest* request) {
         reply.message = request != nullptr ? request->error() : "";
         return reply;
     }
-    JsonBody body = ParseJsonBody(request->text());
+    wire::Document body = wire::Parse(request->text());
     if (!body.parsed) {
         reply.kind = ServiceReply::Kind::Unreadable;
         reply.message = std::move(body.error);

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/Tree.h"
 #include "core/requests/CustomRequest.h"
-#include "core/requests/JsonBody.h"
 #include "location/LocationFixture.h"
 #include "location/LocationResponseData.h"
 #include "support/Corpus.h"
@@ -271,7 +271,7 @@ TEST(WeatherStationData, TheTextFormsNameEveryField) {
 // Every file of the parsing corpus as the whole body, as the station and as its coordinates.
 TEST(LocationRecords, NoFileOfTheParsingCorpusBreaksTheRecords) {
     int files = test::ForEachCorpusText([](const std::string& name, const std::string& text) {
-        skyvane::JsonBody body = skyvane::ParseJsonBody(text);
+        skyvane::wire::Document body = skyvane::wire::Parse(text);
         EXPECT_EQ(body.parsed, body.error.empty()) << name;
         if (body.parsed) {
             skyvane::LocationResponseData whole(body.json);
