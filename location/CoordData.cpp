@@ -1,24 +1,17 @@
 #include "location/CoordData.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
-namespace {
-
-// A number beyond the float range is held at its end, so that no answer can overflow the cast.
-float ReadFloat(const nlohmann::json& value) {
-    return value.is_number() ? FloatHeldAtLimits(value.get<double>()) : 0.0f;
-}
-
-}  // namespace
 
 CoordData::CoordData(const nlohmann::json& json) {
-    if (!HasKeys(json, {"lat", "lon"})) {
-        return;
-    }
-    lat = ReadFloat(json["lat"]);
-    lon = ReadFloat(json["lon"]);
+    // A number beyond the float range is held at its end, so that no answer can overflow.
+    static const wire::Field<CoordData> kFields[] = {
+        {"lat", &CoordData::lat, wire::Required, wire::Float},
+        {"lon", &CoordData::lon, wire::Required, wire::Float},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 std::string CoordData::ToString() const {

@@ -1,11 +1,15 @@
 #include "location/LocationResponseData.h"
 
+#include "core/json/RecordReader.h"
+
 namespace skyvane {
 
 LocationResponseData::LocationResponseData(const nlohmann::json& json) {
-    if (json.is_object() && json.contains("location") && json["location"].is_object()) {
-        location = WeatherStationData(json["location"]);
-    }
+    using R = LocationResponseData;
+    static const wire::Field<R> kFields[] = {
+        {"location", &R::location, wire::Optional, wire::OptionalObject<WeatherStationData>},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 std::string LocationResponseData::ToString() const {

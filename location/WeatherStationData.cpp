@@ -1,18 +1,18 @@
 #include "location/WeatherStationData.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 WeatherStationData::WeatherStationData(const nlohmann::json& json) {
-    if (!HasKeys(json, {"id", "name", "country", "coord"})) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "id", id);
-    name = TextOf(json, "name").value_or("");
-    country = TextOf(json, "country").value_or("");
-    coord = CoordData(json["coord"]);
+    using R = WeatherStationData;
+    static const wire::Field<R> kFields[] = {
+        {"id", &R::id, wire::Required, wire::Int},
+        {"name", &R::name, wire::Required, wire::Text},
+        {"country", &R::country, wire::Required, wire::Text},
+        {"coord", &R::coord, wire::Required, wire::Nested<CoordData>},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 std::string WeatherStationData::ToString() const {

@@ -1,30 +1,25 @@
 #include "weather/CurrentWeatherServer.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 CurrentWeatherServer::CurrentWeatherServer(const nlohmann::json& json) {
-    if (!HasKeys(json, {"timestamp", "temp_c", "temp_f", "windspd_kph", "windspd_mph",
-                        "overcast_id", "overcast", "overcast_name", "overcast_desc"})) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_c", temp_c);
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_f", temp_f);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspd_kph", windspd_kph);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspd_mph", windspd_mph);
-    AuxiliaryMethods::JSONObjectGetField(json, "overcast_id", overcast_id);
-    AuxiliaryMethods::JSONObjectGetField(json, "overcast", overcast);
-    overcast_name = TextOf(json, "overcast_name");
-    overcast_desc = TextOf(json, "overcast_desc");
-    if (json.contains("sunrise")) {
-        AuxiliaryMethods::JSONObjectGetField(json, "sunrise", sunrise);
-    }
-    if (json.contains("sunset")) {
-        AuxiliaryMethods::JSONObjectGetField(json, "sunset", sunset);
-    }
+    using R = CurrentWeatherServer;
+    static const wire::Field<R> kFields[] = {
+        {"timestamp", &R::timestamp, wire::Required, wire::Int},
+        {"temp_c", &R::temp_c, wire::Required, wire::Int},
+        {"temp_f", &R::temp_f, wire::Required, wire::Int},
+        {"windspd_kph", &R::windspd_kph, wire::Required, wire::Int},
+        {"windspd_mph", &R::windspd_mph, wire::Required, wire::Int},
+        {"overcast_id", &R::overcast_id, wire::Required, wire::Int},
+        {"overcast", &R::overcast, wire::Required, wire::Int},
+        {"overcast_name", &R::overcast_name, wire::Required, wire::Text},
+        {"overcast_desc", &R::overcast_desc, wire::Required, wire::Text},
+        {"sunrise", &R::sunrise, wire::Optional, wire::Long},
+        {"sunset", &R::sunset, wire::Optional, wire::Long},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 std::string CurrentWeatherServer::ToString() const {

@@ -1,29 +1,37 @@
 #include "weather/HourlyWeatherForecast.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/TimeReads.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
+namespace {
+
+// The local date parts of the hour, in the device's zone when the entry is built.
+void SetLocalDate(HourlyWeatherForecast& entry, engine::DateTime local) {
+    entry.hour = local.Hour();
+    entry.mday = local.Day();
+    entry.mon = local.Month();
+    entry.year = local.Year();
+}
+
+}  // namespace
+
 HourlyWeatherForecast::HourlyWeatherForecast(const nlohmann::json& json) {
-    if (!HasKeys(json, {"overcast_desc", "overcast_id", "overcast", "temp_c", "temp_f", "timestamp",
-                        "windspd_kph", "windspd_mph"})) {
-        return;
-    }
-    overcast_name = TextOf(json, "overcast_name");
-    overcast_desc = TextOf(json, "overcast_desc");
-    AuxiliaryMethods::JSONObjectGetField(json, "overcast_id", overcast_id);
-    AuxiliaryMethods::JSONObjectGetField(json, "overcast", overcast);
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_c", temp_c);
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_f", temp_f);
-    AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspd_kph", windspd_kph);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspd_mph", windspd_mph);
-    engine::DateTime local = AuxiliaryMethods::UnixTimeStampToLocalDateTime(timestamp);
-    hour = local.Hour();
-    mday = local.Day();
-    mon = local.Month();
-    year = local.Year();
+    using R = HourlyWeatherForecast;
+    static const wire::Field<R> kFields[] = {
+        {"overcast_name", &R::overcast_name, wire::Optional, wire::Text},
+        {"overcast_desc", &R::overcast_desc, wire::Required, wire::Text},
+        {"overcast_id", &R::overcast_id, wire::Required, wire::Int},
+        {"overcast", &R::overcast, wire::Required, wire::Int},
+        {"temp_c", &R::temp_c, wire::Required, wire::Int},
+        {"temp_f", &R::temp_f, wire::Required, wire::Int},
+        {"timestamp", &R::timestamp, wire::Required, wire::Double},
+        {"timestamp", &SetLocalDate, wire::Required, UnixLocalTime},
+        {"windspd_kph", &R::windspd_kph, wire::Required, wire::Int},
+        {"windspd_mph", &R::windspd_mph, wire::Required, wire::Int},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

@@ -1,20 +1,16 @@
 #include "weather/HourlyWeatherFullForecast.h"
 
+#include "core/json/RecordReader.h"
+
 namespace skyvane {
 
 HourlyWeatherFullForecast::HourlyWeatherFullForecast(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return;
-    }
-    auto found = json.find("forecasts");
-    if (found == json.end() || !found->is_array()) {
-        return;
-    }
-    forecasts.emplace();
-    forecasts->reserve(found->size());
-    for (const nlohmann::json& entry : *found) {
-        forecasts->emplace_back(entry);
-    }
+    using R = HourlyWeatherFullForecast;
+    static const wire::Field<R> kFields[] = {
+        {"forecasts", &R::forecasts, wire::Optional,
+         wire::OptionalArray(wire::Nested<HourlyWeatherForecast>)},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

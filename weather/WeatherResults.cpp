@@ -1,41 +1,25 @@
 #include "weather/WeatherResults.h"
 
-#include <optional>
-#include <utility>
-
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane::DataObjects::Json {
-namespace {
 
-using nlohmann::json;
-
-json Parse(std::string_view text) {
-    json parsed = json::parse(text, nullptr, false);
-    return parsed.is_discarded() ? json() : parsed;
-}
-
-void ReadText(const json& object, const char* key, std::string& field) {
-    if (std::optional<std::string> text = TextOf(object, key)) {
-        field = std::move(*text);
-    }
-}
-
-}  // namespace
-
-CurrentWeatherResult::CurrentWeatherResult(const json& json) {
-    ReadText(json, "overcast", overcast);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspd_mph", windspd_mph);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspd_kph", windspd_kph);
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_f", temp_f);
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_c", temp_c);
-    AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
-    ReadText(json, "location_code", location_code);
+CurrentWeatherResult::CurrentWeatherResult(const nlohmann::json& json) {
+    using R = CurrentWeatherResult;
+    static const wire::Field<R> kFields[] = {
+        {"overcast", &R::overcast, wire::Optional, wire::Text},
+        {"windspd_mph", &R::windspd_mph, wire::Optional, wire::Int},
+        {"windspd_kph", &R::windspd_kph, wire::Optional, wire::Int},
+        {"temp_f", &R::temp_f, wire::Optional, wire::Int},
+        {"temp_c", &R::temp_c, wire::Optional, wire::Int},
+        {"timestamp", &R::timestamp, wire::Optional, wire::Long},
+        {"location_code", &R::location_code, wire::Optional, wire::Text},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 CurrentWeatherResult CurrentWeatherResult::ParseJSON(std::string_view text) {
-    return CurrentWeatherResult(Parse(text));
+    return CurrentWeatherResult(wire::Parse(text).json);
 }
 
 std::string CurrentWeatherResult::ToString() const {
@@ -44,29 +28,26 @@ std::string CurrentWeatherResult::ToString() const {
            ", timestamp: " + std::to_string(timestamp);
 }
 
-HourlyWeatherForecastResult::HourlyWeatherForecastResult(const json& json) {
-    AuxiliaryMethods::JSONObjectGetField(json, "hour", hour);
-    AuxiliaryMethods::JSONObjectGetField(json, "mday", mday);
-    AuxiliaryMethods::JSONObjectGetField(json, "mon", mon);
-    AuxiliaryMethods::JSONObjectGetField(json, "year", year);
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_c", temp_c);
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_f", temp_f);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspd_kph", windspd_kph);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspd_mph", windspd_mph);
-    AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
-    ReadText(json, "overcast", overcast);
+HourlyWeatherForecastResult::HourlyWeatherForecastResult(const nlohmann::json& json) {
+    using R = HourlyWeatherForecastResult;
+    static const wire::Field<R> kFields[] = {
+        {"hour", &R::hour, wire::Optional, wire::Int},
+        {"mday", &R::mday, wire::Optional, wire::Int},
+        {"mon", &R::mon, wire::Optional, wire::Int},
+        {"year", &R::year, wire::Optional, wire::Int},
+        {"temp_c", &R::temp_c, wire::Optional, wire::Int},
+        {"temp_f", &R::temp_f, wire::Optional, wire::Int},
+        {"windspd_kph", &R::windspd_kph, wire::Optional, wire::Int},
+        {"windspd_mph", &R::windspd_mph, wire::Optional, wire::Int},
+        {"timestamp", &R::timestamp, wire::Optional, wire::Long},
+        {"overcast", &R::overcast, wire::Optional, wire::Text},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 std::vector<HourlyWeatherForecastResult> HourlyWeatherForecastResult::ParseJSON(
     std::string_view text) {
-    std::vector<HourlyWeatherForecastResult> results;
-    json parsed = Parse(text);
-    if (parsed.is_array()) {
-        for (const json& element : parsed) {
-            results.emplace_back(element);
-        }
-    }
-    return results;
+    return wire::Array(wire::Nested<HourlyWeatherForecastResult>).Read(wire::Parse(text).json);
 }
 
 std::string HourlyWeatherForecastResult::ToString() const {
@@ -76,18 +57,17 @@ std::string HourlyWeatherForecastResult::ToString() const {
            ", timestamp: " + std::to_string(timestamp);
 }
 
-HourlyWeatherResultsArray::HourlyWeatherResultsArray(const json& json) {
-    const nlohmann::json* list = FieldOf(json, "hourlyForecasts");
-    if (list == nullptr || !list->is_array()) {
-        return;
-    }
-    for (const nlohmann::json& element : *list) {
-        hourlyForecasts.emplace_back(element);
-    }
+HourlyWeatherResultsArray::HourlyWeatherResultsArray(const nlohmann::json& json) {
+    using R = HourlyWeatherResultsArray;
+    static const wire::Field<R> kFields[] = {
+        {"hourlyForecasts", &R::hourlyForecasts, wire::Optional,
+         wire::Array(wire::Nested<HourlyWeatherForecastResult>)},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 HourlyWeatherResultsArray HourlyWeatherResultsArray::ParseJSON(std::string_view text) {
-    return HourlyWeatherResultsArray(Parse(text));
+    return HourlyWeatherResultsArray(wire::Parse(text).json);
 }
 
 std::string HourlyWeatherResultsArray::ToString() const {
