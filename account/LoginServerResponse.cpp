@@ -2,10 +2,18 @@
 
 #include <cctype>
 
-#include "account/RecordJson.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
+
+namespace {
+
+// A "playerId" that is no text still names a player, with an empty id.
+void SetPlayerId(LoginServerResponse& response, std::optional<std::string> id) {
+    response.userid = id.value_or("");
+}
+
+}  // namespace
 
 void LoginServerResponse::FillErrorTable() {
     ErrorStringToEnum = {{"NONE", ErrorCode::None},
@@ -18,22 +26,22 @@ LoginServerResponse::LoginServerResponse(const nlohmann::json* tree) {
     if (tree == nullptr) {
         return;
     }
-    if (const nlohmann::json* playerId = FieldOf(tree, "playerId")) {
-        userid = TextOf(playerId).value_or("");
-        success = true;
-    }
-    if (std::optional<std::string> text = TextOf(FieldOf(tree, "error"))) {
-        error = text;
-        success = false;
-        std::string upper = *text;
+    using R = LoginServerResponse;
+    static const wire::Field<R> kFields[] = {
+        {"playerId", &SetPlayerId, wire::Optional, wire::Text},
+        {"error", &R::error, wire::Optional, wire::Text},
+    };
+    wire::ReadRecord(tree, *this, kFields);
+    // An error text wins over the player id.
+    success = !error.has_value();
+    if (error) {
+        std::string upper = *error;
         for (char& c : upper) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
         auto found = ErrorStringToEnum.find(upper);
         errorCode = found == ErrorStringToEnum.end() ? ErrorCode::UnknownError : found->second;
-        return;
     }
-    success = true;
 }
 
 LoginServerResponse::LoginServerResponse(bool success) : success(success) {

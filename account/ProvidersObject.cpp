@@ -1,22 +1,17 @@
 #include "account/ProvidersObject.h"
 
-#include "account/RecordJson.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
 
 Provider::Provider(const nlohmann::json& tree) {
-    const nlohmann::json* nameValue = FieldOf(&tree, "name");
-    const nlohmann::json* displayValue = FieldOf(&tree, "displayMethod");
-    const nlohmann::json* redirectValue = FieldOf(&tree, "redirect");
-    if (nameValue == nullptr || displayValue == nullptr || redirectValue == nullptr) {
-        engine::Log::Warning("Provider object does not have all required fields!");
-        return;
-    }
-    name = TextOf(nameValue);
-    displayMethod = TextOf(displayValue);
-    redirect = TextOf(redirectValue);
+    static const wire::Field<Provider> kFields[] = {
+        {"name", &Provider::name, wire::Required, wire::Text},
+        {"displayMethod", &Provider::displayMethod, wire::Required, wire::Text},
+        {"redirect", &Provider::redirect, wire::Required, wire::Text},
+    };
+    wire::ReadRecord(tree, *this, kFields, "Provider object does not have all required fields!");
 }
 
 ProvidersObject::ProvidersObject(const nlohmann::json* tree) {
@@ -24,9 +19,7 @@ ProvidersObject::ProvidersObject(const nlohmann::json* tree) {
         engine::Log::Warning("Cannot get providers!");
         return;
     }
-    for (const nlohmann::json& element : *tree) {
-        providers.emplace_back(element);
-    }
+    providers = wire::Array(wire::Nested<Provider>).Read(*tree);
 }
 
 }  // namespace skyvane

@@ -1,30 +1,34 @@
 #include "account/UserInventoryDataObject.h"
 
-#include "account/RecordJson.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
+
+namespace {
+
+// An entry names an item when it has an "itemID", even one that is no text; without "quantity"
+// it counts 0.
+wire::Table<UserItem> ItemFields() {
+    static const wire::Field<UserItem> fields[] = {
+        {"itemID", &UserItem::id, wire::Required, wire::Text},
+        {"quantity", &UserItem::quantity, wire::Optional, wire::Int},
+    };
+    return fields;
+}
+
+}  // namespace
 
 UserInventoryDataObject::UserInventoryDataObject(const nlohmann::json* tree) {
     if (tree == nullptr) {
         return;
     }
-    const nlohmann::json* items = FieldOf(FieldOf(tree, "inventory"), "items");
+    const nlohmann::json* items = wire::FieldOf(wire::FieldOf(tree, "inventory"), "items");
     if (items == nullptr) {
         engine::Log::Warning("UserInventoryDataObject - Not all required fields are present!");
         return;
     }
-    if (!items->is_array()) {
-        return;
-    }
-    for (const nlohmann::json& entry : *items) {
-        const nlohmann::json* itemId = FieldOf(&entry, "itemID");
-        if (itemId == nullptr) {
-            continue;
-        }
-        Items.push_back({TextOf(itemId).value_or(""), record::WholeNumber32(&entry, "quantity")});
-    }
+    Items = wire::PresentElements(wire::Checked<UserItem>(ItemFields())).Read(*items);
 }
 
 std::int32_t UserInventoryDataObject::GetItemCountWithId(std::string_view id) const {

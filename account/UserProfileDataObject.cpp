@@ -1,16 +1,15 @@
 #include "account/UserProfileDataObject.h"
 
 #include <cctype>
-#include <cmath>
 
-#include "account/RecordJson.h"
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
 
 namespace {
+
+using R = UserProfileDataObject;
 
 std::string Lowered(std::string text) {
     for (char& c : text) {
@@ -19,26 +18,37 @@ std::string Lowered(std::string text) {
     return text;
 }
 
-// A text property: a JSON string as it reads, a number or a flag as JSON writes it.
-std::string TextValue(const nlohmann::json& value) {
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    if (value.is_number() || value.is_boolean()) {
-        return value.dump();
-    }
-    return {};
+// One entry of the property list; its "type" is never read.
+struct Property {
+    std::optional<std::string> name;
+    nlohmann::json value;
+};
+
+wire::Table<Property> PropertyFields() {
+    static const wire::Field<Property> fields[] = {
+        {"name", &Property::name, wire::Required, wire::Text},
+        {"value", &Property::value, wire::Required, wire::Raw},
+    };
+    return fields;
 }
 
-// A balance: any number, rounded to the nearest whole number with ties to even, saturated.
-std::int64_t RoundedBalance(const nlohmann::json& value) {
-    if (value.is_number_integer() && !value.is_number_unsigned()) {
-        return value.get<std::int64_t>();
-    }
-    if (value.is_number()) {
-        return AuxiliaryMethods::ToInt64Saturated(std::nearbyint(value.get<double>()));
-    }
-    return 0;
+// The profile's fields by property name, lower-cased. Balances are rounded to the nearest whole
+// number, ties to even; texts take numbers and flags as JSON writes them.
+wire::Table<R> ProfileFields() {
+    static const wire::Field<R> fields[] = {
+        {"username", &R::Username, wire::Optional, wire::ScalarText},
+        {"displayname", &R::DisplayName, wire::Optional, wire::ScalarText},
+        {"authprovider", &R::AuthProvider, wire::Optional, wire::ScalarText},
+        {"cash", &R::Cash, wire::Optional, wire::HalfEven},
+        {"coins", &R::Coins, wire::Optional, wire::HalfEven},
+        {"level", &R::Level, wire::Optional, wire::Int},
+        {"experience", &R::experiencePoints, wire::Optional, wire::Int},
+        {"wins", &R::Wins, wire::Optional, wire::Int},
+        {"losses", &R::Losses, wire::Optional, wire::Int},
+        {"askforreviewrating", &R::AskForReviewRating, wire::Optional, wire::Int},
+        {"wagerlimitlevel", &R::WagerLimitLevel, wire::Optional, wire::Long},
+    };
+    return fields;
 }
 
 }  // namespace
@@ -48,48 +58,21 @@ UserProfileDataObject::UserProfileDataObject(std::optional<std::string> userid,
     if (tree == nullptr) {
         return;
     }
-    const nlohmann::json* properties = FieldOf(tree, "properties");
+    const nlohmann::json* properties = wire::FieldOf(tree, "properties");
     if (properties == nullptr) {
         engine::Log::Warning("UserProfileDataObject properties field null");
         return;
     }
     UserID = std::move(userid);
-    if (properties->is_array()) {
-        for (const nlohmann::json& entry : *properties) {
-            const nlohmann::json* name = FieldOf(&entry, "name");
-            const nlohmann::json* value = FieldOf(&entry, "value");
-            if (name == nullptr || value == nullptr) {
-                engine::Log::Warning(
-                    "UserProfileDataObject - Not all required fields are present!");
-                continue;
-            }
-            if (!name->is_string()) {
-                continue;
-            }
-            std::string key = Lowered(name->get<std::string>());
-            if (key == "username") {
-                Username = TextValue(*value);
-            } else if (key == "displayname") {
-                DisplayName = TextValue(*value);
-            } else if (key == "authprovider") {
-                AuthProvider = TextValue(*value);
-            } else if (key == "cash") {
-                Cash = RoundedBalance(*value);
-            } else if (key == "coins") {
-                Coins = RoundedBalance(*value);
-            } else if (key == "level") {
-                Level = record::WholeNumber32(&entry, "value");
-            } else if (key == "experience") {
-                experiencePoints = record::WholeNumber32(&entry, "value");
-            } else if (key == "wins") {
-                Wins = record::WholeNumber32(&entry, "value");
-            } else if (key == "losses") {
-                Losses = record::WholeNumber32(&entry, "value");
-            } else if (key == "askforreviewrating") {
-                AskForReviewRating = record::WholeNumber32(&entry, "value");
-            } else if (key == "wagerlimitlevel") {
-                WagerLimitLevel = record::WholeNumber(&entry, "value");
-            }
+    if (!properties->is_array()) {
+        return;
+    }
+    for (const nlohmann::json& entry : *properties) {
+        Property property;
+        if (wire::ReadRecord(entry, property, PropertyFields(),
+                             "UserProfileDataObject - Not all required fields are present!") &&
+            property.name) {
+            wire::ReadNamed(ProfileFields(), Lowered(*property.name), property.value, *this);
         }
     }
 }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "account/RecordJson.h"
+#include "core/json/RecordReader.h"
 #include "core/requests/CustomRequest.h"
-#include "core/requests/JsonFields.h"
+#include "core/requests/JsonBody.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/device/Application.h"
 #include "engine/http/UrlEncoding.h"
@@ -22,7 +22,7 @@ constexpr int kFibonacciRepeats = CustomRequest::maxExponentialBackoffRequestRep
 
 void LogUnreadable() {
     Log::Warning(std::string("Exception while trying to deserialize response: ") +
-                 record::kNotJsonMessage);
+                 wire::kNotJsonMessage);
 }
 
 // The reply of a linear request. The server's failure and a body that is no JSON are logged
@@ -51,6 +51,12 @@ std::string EncodedList(std::string_view list) {
     }
     return encoded;
 }
+
+// The answer to a guest registration: the session token and the device id it is bound to.
+struct GuestRegistration {
+    std::optional<std::string> jwt;
+    std::optional<std::string> deviceID;
+};
 
 // Hands the callback the record built from the reply, or none for a body that is no JSON.
 template <typename Record, typename Callback>
@@ -90,15 +96,15 @@ Routine UserProfileService::RegisterGuest(std::string servicePath, std::string i
         }
         co_return;
     }
-    const nlohmann::json* tree = &reply.json;
-    if (const nlohmann::json* jwt = FieldOf(tree, "jwt")) {
-        if (callback) {
-            callback(false, TextOf(jwt), TextOf(FieldOf(tree, "deviceID")));
-        }
-        co_return;
-    }
+    using R = GuestRegistration;
+    static const wire::Field<R> kFields[] = {
+        {"jwt", &R::jwt, wire::Required, wire::Text},
+        {"deviceID", &R::deviceID, wire::Optional, wire::Text},
+    };
+    GuestRegistration guest;
+    bool registered = wire::ReadRecord(reply.json, guest, kFields);
     if (callback) {
-        callback(true, std::nullopt, std::nullopt);
+        callback(!registered, std::move(guest.jwt), std::move(guest.deviceID));
     }
 }
 
@@ -121,7 +127,7 @@ Routine UserProfileService::RequestPostLoginUser(std::string servicePath, LoginC
     }
     if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error(std::string("error while parsing login server response: ") +
-                   record::kNotJsonMessage);
+                   wire::kNotJsonMessage);
         if (callback) {
             callback(nullptr);
         }
@@ -174,17 +180,15 @@ Routine UserProfileService::RequestSetUserReviewRating(int rating, std::string u
                                                        std::string servicePath,
                                                        RatingCallback callback) {
     nlohmann::ordered_json body = {{"userReviewRating", rating}};
-    std::string text = body.dump();
     CustomRequest request(servicePath + "/user-review-rating/" + engine::PercentEncode(user_id),
-                          METHOD::PATCH, RequestBody(text.begin(), text.end()));
+                          METHOD::PATCH, JsonRequestBody(body));
     ServiceReply reply;
     co_await ReadLinear(std::move(request), reply);
     if (reply.kind == ServiceReply::Kind::Failed) {
         co_return;
     }
     if (reply.kind == ServiceReply::Kind::Read) {
-        Log::Warning("Will response RequestGetUserReviewRating " +
-                     reply.json.dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
+        Log::Warning("Will response RequestGetUserReviewRating " + wire::PrettyText(reply.json));
     }
     CallBackWithRecord<UserReviewResponseObject>(reply, callback);
 }

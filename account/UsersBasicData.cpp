@@ -1,13 +1,21 @@
 #include "account/UsersBasicData.h"
 
-#include "account/RecordJson.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
 
+namespace {
+
+// The id of one entry; the entry is a profile of its own.
+struct UserEntry {
+    std::optional<std::string> user_id;
+};
+
+}  // namespace
+
 UsersBasicData::UsersBasicData(const nlohmann::json* tree) {
-    const nlohmann::json* users = FieldOf(tree, "users");
+    const nlohmann::json* users = wire::FieldOf(tree, "users");
     if (users == nullptr) {
         engine::Log::Warning("Cannot get users field in RequestGetUsersBasicData !");
         return;
@@ -16,14 +24,15 @@ UsersBasicData::UsersBasicData(const nlohmann::json* tree) {
         engine::Log::Warning("Cannot get users in RequestGetUsersBasicData - array count 0!");
         return;
     }
+    static const wire::Field<UserEntry> kFields[] = {
+        {"user_id", &UserEntry::user_id, wire::Required, wire::Text},
+    };
     usersTable.emplace();
-    for (const nlohmann::json& entry : *users) {
-        if (const nlohmann::json* id = FieldOf(&entry, "user_id")) {
-            usersTable->push_back(std::make_shared<UserProfileDataObject>(TextOf(id), &entry));
-        } else {
-            engine::Log::Warning("Cannot get user id in RequestGetUsersBasicData!");
-            usersTable->push_back(std::make_shared<UserProfileDataObject>(std::nullopt, &entry));
-        }
+    for (const nlohmann::json& element : *users) {
+        UserEntry entry;
+        wire::ReadRecord(element, entry, kFields,
+                         "Cannot get user id in RequestGetUsersBasicData!");
+        usersTable->push_back(std::make_shared<UserProfileDataObject>(entry.user_id, &element));
     }
 }
 

@@ -1,44 +1,42 @@
 #include "economy/WagerLimitDetails.h"
 
-#include "account/RecordJson.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
-
-using record::WholeNumber;
 
 namespace {
 
 // A key whose value is JSON null counts as absent, as the backend sends null for "no level".
 const nlohmann::json* PresentField(const nlohmann::json* tree, std::string_view key) {
-    const nlohmann::json* value = FieldOf(tree, key);
+    const nlohmann::json* value = wire::FieldOf(tree, key);
     return value != nullptr && !value->is_null() ? value : nullptr;
 }
 
 }  // namespace
 
 WagerLimitCurrentLevel::WagerLimitCurrentLevel(const nlohmann::json* tree) {
-    if (!HasKeys(tree, {"level", "maxWager", "tier", "maxWagerCelebrity"})) {
-        return;
-    }
-    Level = WholeNumber(tree, "level");
-    MaxWager = WholeNumber(tree, "maxWager");
-    Tier = WholeNumber(tree, "tier");
-    MaxWagerCelebrity = WholeNumber(tree, "maxWagerCelebrity");
+    using R = WagerLimitCurrentLevel;
+    static const wire::Field<R> kFields[] = {
+        {"level", &R::Level, wire::Required, wire::Long},
+        {"maxWager", &R::MaxWager, wire::Required, wire::Long},
+        {"tier", &R::Tier, wire::Required, wire::Long},
+        {"maxWagerCelebrity", &R::MaxWagerCelebrity, wire::Required, wire::Long},
+    };
+    wire::ReadRecord(tree, *this, kFields);
 }
 
 WagerLimitNextLevel::WagerLimitNextLevel(const nlohmann::json* tree) {
-    if (!HasKeys(tree, {"maxWager", "level", "upgradeCost", "playerLevelRequired", "tier"})) {
-        return;
-    }
-    IsMaxLevel = false;
-    Level = WholeNumber(tree, "level");
-    MaxWager = WholeNumber(tree, "maxWager");
-    UpgradeCost = WholeNumber(tree, "upgradeCost");
-    // Not required: a level without a gem price reads as 0.
-    UpgradeCostPremium = WholeNumber(tree, "upgradeCostPremium");
-    PlayerLevelRequired = WholeNumber(tree, "playerLevelRequired");
-    Tier = WholeNumber(tree, "tier");
+    using R = WagerLimitNextLevel;
+    static const wire::Field<R> kFields[] = {
+        {"maxWager", &R::MaxWager, wire::Required, wire::Long},
+        {"level", &R::Level, wire::Required, wire::Long},
+        {"upgradeCost", &R::UpgradeCost, wire::Required, wire::Long},
+        // A level without a gem price reads as 0.
+        {"upgradeCostPremium", &R::UpgradeCostPremium, wire::Optional, wire::Long},
+        {"playerLevelRequired", &R::PlayerLevelRequired, wire::Required, wire::Long},
+        {"tier", &R::Tier, wire::Required, wire::Long},
+    };
+    IsMaxLevel = !wire::ReadRecord(tree, *this, kFields);
 }
 
 WagerLimitDetails::WagerLimitDetails(const nlohmann::json* tree) {
@@ -46,10 +44,14 @@ WagerLimitDetails::WagerLimitDetails(const nlohmann::json* tree) {
     if (upgrade == nullptr) {
         return;
     }
-    if (const nlohmann::json* current = FieldOf(upgrade, "current")) {
-        CurrentLevel.emplace(current);
-    }
-    NextLevel.emplace(FieldOf(upgrade, "next"));
+    // Without "next" there is no level to buy.
+    using R = WagerLimitDetails;
+    static const wire::Field<R> kFields[] = {
+        {"current", &R::CurrentLevel, wire::Optional, wire::Nested<WagerLimitCurrentLevel>},
+        {"next", &R::NextLevel, wire::Optional, wire::Nested<WagerLimitNextLevel>,
+         WagerLimitNextLevel()},
+    };
+    wire::ReadRecord(upgrade, *this, kFields);
 }
 
 WagerLimitUpgradeTransactionResponse::WagerLimitUpgradeTransactionResponse(
@@ -58,8 +60,14 @@ WagerLimitUpgradeTransactionResponse::WagerLimitUpgradeTransactionResponse(
     if (response == nullptr) {
         return;
     }
-    Current.emplace(FieldOf(response, "current"));
-    Next.emplace(FieldOf(response, "next"));
+    using R = WagerLimitUpgradeTransactionResponse;
+    static const wire::Field<R> kFields[] = {
+        {"current", &R::Current, wire::Optional, wire::Nested<WagerLimitCurrentLevel>,
+         WagerLimitCurrentLevel()},
+        {"next", &R::Next, wire::Optional, wire::Nested<WagerLimitNextLevel>,
+         WagerLimitNextLevel()},
+    };
+    wire::ReadRecord(response, *this, kFields);
 }
 
 }  // namespace skyvane

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "account/RecordJson.h"
+#include "core/json/Tree.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
@@ -24,7 +24,7 @@ Routine Read(std::string url, const char* failure, ServiceReply& reply) {
         Log::Error(failure + reply.message);
     } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error(std::string("Exception while trying to deserialize response: ") +
-                   record::kNotJsonMessage);
+                   wire::kNotJsonMessage);
     }
 }
 

@@ -1,41 +1,31 @@
 #include "economy/WagerUpgrades.h"
 
-#include "account/RecordJson.h"
-#include "core/requests/JsonFields.h"
-#include "engine/log/Log.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
-using record::WholeNumber32;
-
 WagerUpgrade::WagerUpgrade(const nlohmann::json* tree) {
-    if (!HasKeys(tree, {"tier", "level", "limit", "celebrityBetLimit", "cost", "costPremium",
-                        "playerLevelRequired"})) {
-        engine::Log::Warning("Not all reuqired fields present in WagerUpgrade!");
-        return;
-    }
-    tier = WholeNumber32(tree, "tier");
-    level = WholeNumber32(tree, "level");
-    limit = WholeNumber32(tree, "limit");
-    celebrityBetLimit = WholeNumber32(tree, "celebrityBetLimit");
-    cost = WholeNumber32(tree, "cost");
-    costPremium = WholeNumber32(tree, "costPremium");
-    playerLevelRequired = WholeNumber32(tree, "playerLevelRequired");
+    using R = WagerUpgrade;
+    static const wire::Field<R> kFields[] = {
+        {"tier", &R::tier, wire::Required, wire::Int},
+        {"level", &R::level, wire::Required, wire::Int},
+        {"limit", &R::limit, wire::Required, wire::Int},
+        {"celebrityBetLimit", &R::celebrityBetLimit, wire::Required, wire::Int},
+        {"cost", &R::cost, wire::Required, wire::Int},
+        {"costPremium", &R::costPremium, wire::Required, wire::Int},
+        {"playerLevelRequired", &R::playerLevelRequired, wire::Required, wire::Int},
+    };
+    wire::ReadRecord(tree, *this, kFields, "Not all reuqired fields present in WagerUpgrade!");
 }
 
 WagerUpgrades::WagerUpgrades(const nlohmann::json* tree) {
-    const nlohmann::json* list = FieldOf(tree, "wagerUpgrades");
-    if (list == nullptr) {
-        engine::Log::Warning("Not all reuqired fields present in WagerUpgrades!");
-        return;
-    }
-    wagerUpgrades.emplace();
     // A value that is no array holds no levels.
-    if (list->is_array()) {
-        for (const nlohmann::json& element : *list) {
-            wagerUpgrades->emplace_back(&element);
-        }
-    }
+    using R = WagerUpgrades;
+    static const wire::Field<R> kFields[] = {
+        {"wagerUpgrades", &R::wagerUpgrades, wire::Required,
+         wire::Array(wire::Nested<WagerUpgrade>)},
+    };
+    wire::ReadRecord(tree, *this, kFields, "Not all reuqired fields present in WagerUpgrades!");
 }
 
 }  // namespace skyvane

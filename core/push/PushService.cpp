@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/Tree.h"
 #include "core/requests/CustomRequest.h"
+#include "core/requests/JsonBody.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/log/Log.h"
 
@@ -14,9 +16,8 @@ engine::Routine PushService::RequestRegisterPushToken(
     std::string token, std::string userid, std::string servicePath,
     std::function<void(PushTokenRegisterResponsePtr)> callback) {
     nlohmann::ordered_json body = {{"userid", userid}, {"token", token}};
-    std::string text = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     CustomRequest request(servicePath + "/registerToken", CustomRequest::REQUEST_METHOD::POST,
-                          RequestBody(text.begin(), text.end()));
+                          JsonRequestBody(body));
     Log::Info("Sending the push token registration request");
 
     ServiceReply reply;
@@ -31,13 +32,13 @@ engine::Routine PushService::RequestRegisterPushToken(
     }
     if (reply.kind == ServiceReply::Kind::Unreadable) {
         Log::Error(std::string("Error while parsing register push token request:\n") +
-                   record::kNotJsonMessage);
+                   wire::kNotJsonMessage);
         if (callback) {
             callback(nullptr);
         }
         co_return;
     }
-    Log::Info("Json: " + reply.json.dump(4, ' ', false, nlohmann::json::error_handler_t::replace));
+    Log::Info("Json: " + wire::PrettyText(reply.json));
     if (callback) {
         callback(std::make_shared<PushTokenRegisterResponse>(reply.json));
     }

@@ -1,13 +1,16 @@
 #include "core/push/PushTokenRegisterResponse.h"
 
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 PushTokenRegisterResponse::PushTokenRegisterResponse(const nlohmann::json& tree) {
-    const nlohmann::json* successValue = FieldOf(tree, "success");
-    success = successValue != nullptr && successValue->is_boolean() && successValue->get<bool>();
-    error = TextOf(tree, "error");
+    using R = PushTokenRegisterResponse;
+    static const wire::Field<R> kFields[] = {
+        {"success", &R::success, wire::Optional, wire::Bool},
+        {"error", &R::error, wire::Optional, wire::Text},
+    };
+    wire::ReadRecord(tree, *this, kFields);
 }
 
 }  // namespace skyvane

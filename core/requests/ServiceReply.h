@@ -12,11 +12,6 @@
 
 namespace skyvane {
 
-namespace record {
-// The message a service logs for a body that is not JSON, rather than the parser's.
-inline constexpr const char* kNotJsonMessage = "the body is not valid JSON";
-}  // namespace record
-
 struct ServiceReply {
     enum class Kind { Failed, Unreadable, Read };
 
