@@ -1,26 +1,19 @@
 #include "bets/AdditionalBetSlotCost.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 AdditionalBetSlotCost::AdditionalBetSlotCost(const nlohmann::json& json) {
-    if (!HasKey(json, "additionalBetSlotCost")) {
-        return;
-    }
-    using A = AuxiliaryMethods;
-    A::JSONObjectGetField(json, "additionalBetSlotCost", additionalBetSlotCost);
-    if (json.contains("additionalBetSlotSoftCurrencyCost")) {
-        A::JSONObjectGetField(json, "additionalBetSlotSoftCurrencyCost",
-                              additionalBetSlotSoftCurrencyCost);
-    }
-    if (json.contains("error")) {
-        A::JSONObjectGetField(json, "error", error);
-    }
-    if (json.contains("errorDescription")) {
-        A::JSONObjectGetField(json, "errorDescription", errorDescription);
-    }
+    using R = AdditionalBetSlotCost;
+    static const wire::Field<R> kFields[] = {
+        {"additionalBetSlotCost", &R::additionalBetSlotCost, wire::Required, wire::Int},
+        {"additionalBetSlotSoftCurrencyCost", &R::additionalBetSlotSoftCurrencyCost, wire::Optional,
+         wire::Int},
+        {"error", &R::error, wire::Optional, wire::WrittenText},
+        {"errorDescription", &R::errorDescription, wire::Optional, wire::WrittenText},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

@@ -2,62 +2,46 @@
 
 #include <algorithm>
 
-#include "bets/BetsJson.h"
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 BetServerElement::BetServerElement(const nlohmann::json& json) {
-    if (!HasKeys(json, {"user_id", "timeslotHours", "timecreated", "timeends", "locationID",
-                        "overcast", "tempmin", "tempmax", "windspdmin", "windspdmax", "cashonbet",
-                        "odds", "cashonwin", "bet_id", "resolved", "temperatureOddsModifier",
-                        "overcastOddsModifier", "windSpeedOddsModifier"})) {
-        return;
-    }
-    using A = AuxiliaryMethods;
-    A::JSONObjectGetField(json, "user_id", user_id);
-    A::JSONObjectGetField(json, "bet_id", bet_id);
-    if (json.contains("tempunits")) {
-        A::JSONObjectGetField(json, "tempunits", tempunits);
-    }
-    if (json.contains("windSpeedUnits")) {
-        A::JSONObjectGetField(json, "windSpeedUnits", windSpeedUnits);
-    }
-    A::JSONObjectGetField(json, "locationID", locationID);
-    A::JSONObjectGetField(json, "overcast", overcast);
-    A::JSONObjectGetField(json, "tempmin", tempmin);
-    A::JSONObjectGetField(json, "tempmax", tempmax);
-    A::JSONObjectGetField(json, "windspdmin", windspdmin);
-    A::JSONObjectGetField(json, "windspdmax", windspdmax);
-    A::JSONObjectGetField(json, "cashonbet", cashonbet);
-    A::JSONObjectGetField(json, "cashonwin", cashonwin);
-    std::int32_t hours = 0;
-    A::JSONObjectGetField(json, "timeslotHours", hours);
-    timeslotHours = hours;
-    A::JSONObjectGetField(json, "timecreated", timecreated);
-    A::JSONObjectGetField(json, "timeends", timeends);
-    A::JSONObjectGetField(json, "odds", odds);
-    temperatureOddsModifier = bets_json::ReadSingle(json, "temperatureOddsModifier");
-    overcastOddsModifier = bets_json::ReadSingle(json, "overcastOddsModifier");
-    windSpeedOddsModifier = bets_json::ReadSingle(json, "windSpeedOddsModifier");
-    A::JSONObjectGetField(json, "resolved", resolved);
-    if (json.contains("items")) {
-        *items = bets_json::ReadItemIds(json, "items");
-    }
+    using R = BetServerElement;
+    static const wire::Field<R> kFields[] = {
+        {"user_id", &R::user_id, wire::Required, wire::WrittenText},
+        {"timeslotHours", &R::timeslotHours, wire::Required, wire::Int},
+        {"timecreated", &R::timecreated, wire::Required, wire::Double},
+        {"timeends", &R::timeends, wire::Required, wire::Double},
+        {"locationID", &R::locationID, wire::Required, wire::Int},
+        {"overcast", &R::overcast, wire::Required, wire::Int},
+        {"tempmin", &R::tempmin, wire::Required, wire::Int},
+        {"tempmax", &R::tempmax, wire::Required, wire::Int},
+        {"windspdmin", &R::windspdmin, wire::Required, wire::Int},
+        {"windspdmax", &R::windspdmax, wire::Required, wire::Int},
+        {"cashonbet", &R::cashonbet, wire::Required, wire::Long},
+        {"odds", &R::odds, wire::Required, wire::Double},
+        {"cashonwin", &R::cashonwin, wire::Required, wire::Long},
+        {"bet_id", &R::bet_id, wire::Required, wire::WrittenText},
+        {"resolved", &R::resolved, wire::Required, wire::Bool},
+        // The modifiers are singles on the wire, widened as they are read.
+        {"temperatureOddsModifier", &R::temperatureOddsModifier, wire::Required, wire::Float},
+        {"overcastOddsModifier", &R::overcastOddsModifier, wire::Required, wire::Float},
+        {"windSpeedOddsModifier", &R::windSpeedOddsModifier, wire::Required, wire::Float},
+        {"tempunits", &R::tempunits, wire::Optional, wire::WrittenText},
+        {"windSpeedUnits", &R::windSpeedUnits, wire::Optional, wire::WrittenText},
+        {"items", &R::items, wire::Optional, wire::PresentElements(wire::WrittenText)},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 BetServer::BetServer(const nlohmann::json& json) {
-    if (!HasKey(json, "bets")) {
+    using R = BetServer;
+    static const wire::Field<R> kFields[] = {
+        {"bets", &R::bets, wire::Required, wire::Array(wire::Nested<BetServerElement>)},
+    };
+    if (!wire::ReadRecord(json, *this, kFields)) {
         return;
-    }
-    bets.emplace();
-    const nlohmann::json& elements = json["bets"];
-    if (elements.is_array()) {
-        bets->reserve(elements.size());
-        for (const nlohmann::json& element : elements) {
-            bets->emplace_back(element);
-        }
     }
     std::sort(bets->begin(), bets->end(), [](const BetServerElement& a, const BetServerElement& b) {
         return a.timeends < b.timeends;

@@ -2,17 +2,16 @@
 
 #include <utility>
 
-#include "bets/BetsJson.h"
 #include "core/Neighbours.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/json/Numbers.h"
+#include "core/json/Tree.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
-#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
@@ -69,7 +68,7 @@ engine::Routine SendPlace(CustomRequest request, BetService::ErrorCallback cb, b
                 response.errorDescription.value_or(""));
         } else if (logSuccess) {
             engine::Log::Info("Successfully placed bet, response:\n" +
-                              celebrity_json::PrettyText(reply.json));
+                              wire::PrettyText(reply.json));
         }
         code = response.errorCode;
     }
@@ -113,7 +112,7 @@ nlohmann::ordered_json BetService::PlaceBetBody(const BetServerElement& element)
     body["cashonbet"] = element.cashonbet;
     body["cashonwin"] = element.cashonwin;
     body["locationID"] = element.locationID;
-    body["odds"] = bets_json::FloatForBody(FloatHeldAtLimits(element.odds));
+    body["odds"] = wire::FloatForBody(wire::FloatHeldAtLimits(element.odds));
     body["overcast"] = element.overcast;
     body["tempmax"] = element.tempmax;
     body["tempmin"] = element.tempmin;

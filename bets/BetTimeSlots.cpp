@@ -1,30 +1,24 @@
 #include "bets/BetTimeSlots.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 BetTimeSlotData::BetTimeSlotData(const nlohmann::json& json) {
-    if (!HasKey(json, "timestamp")) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
-    if (json.contains("timeslotHours")) {
-        AuxiliaryMethods::JSONObjectGetField(json, "timeslotHours", timeslotHours);
-    }
+    using R = BetTimeSlotData;
+    static const wire::Field<R> kFields[] = {
+        {"timestamp", &R::timestamp, wire::Required, wire::Double},
+        {"timeslotHours", &R::timeslotHours, wire::Optional, wire::Long},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 BetTimeSlots::BetTimeSlots(const nlohmann::json& json) {
-    const nlohmann::json* elements = FieldOf(json, "slots");
-    if (elements == nullptr || !elements->is_array()) {
-        return;
-    }
-    slots.emplace();
-    slots->reserve(elements->size());
-    for (const nlohmann::json& element : *elements) {
-        slots->emplace_back(element);
-    }
+    using R = BetTimeSlots;
+    static const wire::Field<R> kFields[] = {
+        {"slots", &R::slots, wire::Optional, wire::OptionalArray(wire::Nested<BetTimeSlotData>)},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

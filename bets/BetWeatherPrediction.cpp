@@ -1,31 +1,33 @@
 #include "bets/BetWeatherPrediction.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
 
 BetWeatherPrediction::BetWeatherPrediction(const nlohmann::json& json) {
-    using A = AuxiliaryMethods;
-    A::JSONObjectGetField(json, "error", error);
-    A::JSONObjectGetField(json, "errorDescription", errorDescription);
-    if (!HasKey(json, "prediction")) {
+    using R = BetWeatherPrediction;
+    static const wire::Field<R> kErrorFields[] = {
+        {"error", &R::error, wire::Optional, wire::WrittenText},
+        {"errorDescription", &R::errorDescription, wire::Optional, wire::WrittenText},
+    };
+    static const wire::Field<R> kPredictionFields[] = {
+        {"temperature", &R::temperature, wire::Required, wire::Int},
+        {"windspeed", &R::windspeed, wire::Required, wire::Int},
+        {"overcast", &R::overcast, wire::Required, wire::Int},
+        {"timestamp", &R::timestamp, wire::Optional, wire::Long},
+        {"temperatureUnits", &R::temperatureUnits, wire::Optional, wire::WrittenText},
+        {"betID", &R::betID, wire::Optional, wire::WrittenText},
+        {"locationID", &R::locationID, wire::Optional, wire::WrittenText},
+        {"windSpeedUnits", &R::windSpeedUnits, wire::Optional, wire::WrittenText},
+    };
+    wire::ReadRecord(json, *this, kErrorFields);
+    const nlohmann::json* prediction = wire::FieldOf(json, "prediction");
+    if (prediction == nullptr) {
         engine::Log::Warning("BetWeatherPrediction not containing prediction!");
         return;
     }
-    const nlohmann::json& prediction = json["prediction"];
-    if (!HasKeys(prediction, {"temperature", "windspeed", "overcast"})) {
-        return;
-    }
-    A::JSONObjectGetField(prediction, "temperature", temperature);
-    A::JSONObjectGetField(prediction, "windspeed", windspeed);
-    A::JSONObjectGetField(prediction, "overcast", overcast);
-    A::JSONObjectGetField(prediction, "timestamp", timestamp);
-    A::JSONObjectGetField(prediction, "temperatureUnits", temperatureUnits);
-    A::JSONObjectGetField(prediction, "betID", betID);
-    A::JSONObjectGetField(prediction, "locationID", locationID);
-    A::JSONObjectGetField(prediction, "windSpeedUnits", windSpeedUnits);
+    wire::ReadRecord(prediction, *this, kPredictionFields);
 }
 
 }  // namespace skyvane

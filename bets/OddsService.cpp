@@ -2,16 +2,31 @@
 
 #include <utility>
 
-#include "bets/BetsJson.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/json/RecordReader.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
-#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/log/Log.h"
 #include "engine/text/LetterCase.h"
 
 namespace skyvane {
+
+namespace {
+
+// A reply that lacks one of the numbers leaves it 0.
+wire::Table<OddsServiceResponse> OddsFields() {
+    using R = OddsServiceResponse;
+    static const wire::Field<R> fields[] = {
+        {"odds", &R::odds, wire::Optional, wire::Float},
+        {"overcastOddsModifier", &R::overcastOddsModifier, wire::Optional, wire::Float},
+        {"temperatureOddsModifier", &R::temperatureOddsModifier, wire::Optional, wire::Float},
+        {"windSpeedOddsModifier", &R::windSpeedOddsModifier, wire::Optional, wire::Float},
+    };
+    return fields;
+}
+
+}  // namespace
 
 OddsServiceBody OddsService::BodyFor(const BetDataObject& betData) {
     OddsServiceBody body;
@@ -58,15 +73,10 @@ engine::Routine OddsService::RequestGetOddsForBet(std::string servicePath, BetDa
     } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         engine::Log::Error("Error while parsing odds for bet microservice request:\n" +
                            reply.message);
-    } else if (HasKey(reply.json, "error")) {
-        AuxiliaryMethods::JSONObjectGetField(reply.json, "error", response.error);
+    } else if (wire::HasKey(reply.json, "error")) {
+        response.error = wire::ReadField(reply.json, "error", wire::WrittenText);
     } else {
-        // A reply that lacks one of the numbers leaves it 0.
-        response.odds = bets_json::ReadSingle(reply.json, "odds");
-        response.overcastOddsModifier = bets_json::ReadSingle(reply.json, "overcastOddsModifier");
-        response.temperatureOddsModifier =
-            bets_json::ReadSingle(reply.json, "temperatureOddsModifier");
-        response.windSpeedOddsModifier = bets_json::ReadSingle(reply.json, "windSpeedOddsModifier");
+        wire::ReadRecord(reply.json, response, OddsFields());
     }
     if (cb) {
         cb(std::move(response));

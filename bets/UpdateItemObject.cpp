@@ -1,16 +1,16 @@
 #include "bets/UpdateItemObject.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 UpdateItemObject::UpdateItemObject(const nlohmann::json& json) {
-    if (!HasKeys(json, {"itemID", "quantity"})) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "itemID", itemID);
-    AuxiliaryMethods::JSONObjectGetField(json, "quantity", quantity);
+    using R = UpdateItemObject;
+    static const wire::Field<R> kFields[] = {
+        {"itemID", &R::itemID, wire::Required, wire::WrittenText},
+        {"quantity", &R::quantity, wire::Required, wire::Int},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

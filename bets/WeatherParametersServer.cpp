@@ -1,64 +1,62 @@
 #include "bets/WeatherParametersServer.h"
 
-#include "bets/BetsJson.h"
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 #include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
-WeatherParameterServerForecast::WeatherParameterServerForecast(const nlohmann::json& json) {
-    if (!HasKeys(json, {"temperature", "windSpeed", "overcast"})) {
-        return;
+namespace {
+
+// One temperature range of the picker: a pair of numbers read as whole degrees; anything else
+// is no range, and says so.
+struct DegreesKind {
+    using Value = std::optional<Temperature>;
+    Value Read(const nlohmann::json& pair) const {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) {
+            engine::Log::Warning("Temperature field not containing two degrees!");
+            return std::nullopt;
+        }
+        return Temperature(wire::Int.Read(pair[0]), wire::Int.Read(pair[1]));
     }
-    AuxiliaryMethods::JSONObjectGetField(json, "overcast", overcast);
-    AuxiliaryMethods::JSONObjectGetField(json, "windSpeed", windSpeed);
-    AuxiliaryMethods::JSONObjectGetField(json, "temperature", temperature);
+};
+
+}  // namespace
+
+WeatherParameterServerForecast::WeatherParameterServerForecast(const nlohmann::json& json) {
+    using R = WeatherParameterServerForecast;
+    static const wire::Field<R> kFields[] = {
+        {"temperature", &R::temperature, wire::Required, wire::Int},
+        {"windSpeed", &R::windSpeed, wire::Required, wire::Int},
+        {"overcast", &R::overcast, wire::Required, wire::Int},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 WeatherParametersServer::WeatherParametersServer(const nlohmann::json& json) {
     if (json.is_null()) {
         return;
     }
-    const nlohmann::json* inHand = &json;
-    if (!HasKey(json, "weatherParameters")) {
+    using R = WeatherParametersServer;
+    static const wire::Field<R> kParameterFields[] = {
+        {"forecast", &R::forecast, wire::Required, wire::Nested<WeatherParameterServerForecast>},
+        {"overcast", &R::overcast, wire::Required, wire::Array(wire::WrittenText)},
+        {"temperature", &R::temperature, wire::Required, wire::Array(DegreesKind())},
+        {"wind", &R::wind, wire::Required, wire::Array(wire::Int)},
+        {"locationID", &R::locationID, wire::Required, wire::Int},
+    };
+    static const wire::Field<R> kErrorFields[] = {
+        {"error", &R::error, wire::Optional, wire::WrittenText},
+    };
+    // The error is read from the parameters when there are any, else from the top level.
+    const nlohmann::json* inHand = wire::FieldOf(json, "weatherParameters");
+    if (inHand == nullptr) {
         engine::Log::Warning("WeatherParametersServer json not containing weatherParameters!");
+        inHand = &json;
     } else {
-        inHand = &json["weatherParameters"];
-        const nlohmann::json& parameters = *inHand;
-        if (!HasKeys(parameters, {"forecast", "overcast", "temperature", "wind", "locationID"})) {
-            engine::Log::Warning(
-                "WeatherParametersServer json not containing one of required fields!");
-        } else {
-            forecast = WeatherParameterServerForecast(parameters["forecast"]);
-            overcast = bets_json::ReadTexts(parameters, "overcast");
-            const nlohmann::json& temperatures = parameters["temperature"];
-            if (temperatures.is_array()) {
-                temperature.reserve(temperatures.size());
-                for (const nlohmann::json& pair : temperatures) {
-                    if (bets_json::IsNumberPair(pair)) {
-                        temperature.emplace_back(Temperature(celebrity_json::ElementInt(pair[0]),
-                                                             celebrity_json::ElementInt(pair[1])));
-                    } else {
-                        engine::Log::Warning("Temperature field not containing two degrees!");
-                        temperature.emplace_back(std::nullopt);
-                    }
-                }
-            }
-            const nlohmann::json& winds = parameters["wind"];
-            if (winds.is_array()) {
-                wind.reserve(winds.size());
-                for (const nlohmann::json& value : winds) {
-                    wind.push_back(celebrity_json::ElementInt(value));
-                }
-            }
-            AuxiliaryMethods::JSONObjectGetField(parameters, "locationID", locationID);
-        }
+        wire::ReadRecord(inHand, *this, kParameterFields,
+                         "WeatherParametersServer json not containing one of required fields!");
     }
-    if (HasKey(inHand, "error")) {
-        AuxiliaryMethods::JSONObjectGetField(*inHand, "error", error);
-    }
+    wire::ReadRecord(inHand, *this, kErrorFields);
 }
 
 }  // namespace skyvane

@@ -1,32 +1,21 @@
 #include "results/NotificationsServerResponse.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 #include "engine/log/Log.h"
 #include "engine/text/LetterCase.h"
-#include "modes/celebrity/CelebrityJson.h"
 
 namespace skyvane {
 
 NotificationsServerResponse::NotificationsServerResponse(const nlohmann::json& json) {
-    if (!HasKeys(json, {"notifications", "celebrityNotifications"})) {
-        engine::Log::Warning("Could not create NotificationServerResponse - invalid json!");
-        return;
-    }
-    const nlohmann::json& bets = json["notifications"];
-    if (bets.is_array()) {
-        notifications.reserve(bets.size());
-        for (const nlohmann::json& element : bets) {
-            notifications.emplace_back(element);
-        }
-    }
-    const nlohmann::json& celebrities = json["celebrityNotifications"];
-    if (celebrities.is_array()) {
-        celebrityNotifications.reserve(celebrities.size());
-        for (const nlohmann::json& element : celebrities) {
-            celebrityNotifications.emplace_back(element);
-        }
-    }
+    using R = NotificationsServerResponse;
+    static const wire::Field<R> kFields[] = {
+        {"notifications", &R::notifications, wire::Required,
+         wire::Array(wire::Nested<ResolvedBetNotificationServer>)},
+        {"celebrityNotifications", &R::celebrityNotifications, wire::Required,
+         wire::Array(wire::Nested<ResolvedCelebrityBetNotificationServer>)},
+    };
+    wire::ReadRecord(json, *this, kFields,
+                     "Could not create NotificationServerResponse - invalid json!");
 }
 
 std::vector<ResolvedBetNotification> NotificationsServerResponse::ToBetNotification() const {
@@ -39,41 +28,42 @@ std::vector<ResolvedBetNotification> NotificationsServerResponse::ToBetNotificat
 }
 
 ClaimNotificationServerResponse::ClaimNotificationServerResponse(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return;
+    using R = ClaimNotificationServerResponse;
+    static const wire::Field<R> kFields[] = {
+        {"error", &R::error, wire::Optional, wire::WrittenText},
+        {"errorDescription", &R::errorDescription, wire::Optional, wire::WrittenText},
+    };
+    static const wire::Field<R> kClaimedFields[] = {
+        {"leaderboardScore", &R::leaderboardScore, wire::Optional, wire::Long},
+        {"bet_cash_won", &R::cashWon, wire::Optional, wire::Long},
+    };
+    if (const nlohmann::json* claimed = wire::FieldOf(json, "claimedNotification")) {
+        wire::ReadRecord(claimed, *this, kClaimedFields);
     }
-    using A = AuxiliaryMethods;
-    if (json.contains("claimedNotification")) {
-        const nlohmann::json& claimed = json["claimedNotification"];
-        A::JSONObjectGetField(claimed, "leaderboardScore", leaderboardScore);
-        A::JSONObjectGetField(claimed, "bet_cash_won", cashWon);
-    }
-    if (const nlohmann::json* name = FieldOf(json, "error"); name && name->is_string()) {
-        A::JSONObjectGetField(json, "error", error);
+    wire::ReadRecord(json, *this, kFields);
+    if (error) {
         auto code = ErrorNameToCodeMap.find(engine::ToUpper(*error));
         errorCode = code != ErrorNameToCodeMap.end() ? code->second : ErrorCode::UnknownError;
-    }
-    if (json.contains("errorDescription")) {
-        A::JSONObjectGetField(json, "errorDescription", errorDescription);
     }
 }
 
 SimulatedBetNotification::SimulatedBetNotification(const nlohmann::json& json) {
-    if (!HasKey(json, "notification")) {
-        engine::Log::Warning("SimulatedBetNotification response not contains required fields!" +
-                             celebrity_json::PrettyText(json));
+    using R = SimulatedBetNotification;
+    static const wire::Field<R> kFields[] = {
+        {"notification", &R::notificationServer, wire::Required,
+         wire::Nested<ResolvedBetNotificationServer>},
+        {"costPremium", &R::costPremium, wire::Optional, wire::Int},
+        {"error", &R::error, wire::Optional, wire::WrittenText},
+        {"errorDescription", &R::errorDescription, wire::Optional, wire::WrittenText},
+    };
+    if (!wire::ReadRecord(json, *this, kFields,
+                          {"SimulatedBetNotification response not contains required fields!",
+                           &wire::TreeDetail})) {
         return;
     }
-    using A = AuxiliaryMethods;
-    notificationServer.emplace(json["notification"]);
-    if (json.contains("costPremium")) {
-        A::JSONObjectGetField(json, "costPremium", costPremium);
-    }
-    A::JSONObjectGetField(json, "error", error);
     if (error) {
         engine::Log::Error(*error);
     }
-    A::JSONObjectGetField(json, "errorDescription", errorDescription);
     if (errorDescription) {
         engine::Log::Error(*errorDescription);
     }

@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "bets/BetService.h"
-#include "core/AuxiliaryMethods.h"
+#include "core/json/RecordReader.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
-#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -34,7 +33,8 @@ engine::Routine SendFix(std::string path, std::int32_t temperature, std::int32_t
         engine::Log::Error(reply.message);
     } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         engine::Log::Error("Exception while trying to deserialize response: " + reply.message);
-    } else if (whenNone == WhenNoNotification::CallBack || HasKey(reply.json, "notification")) {
+    } else if (whenNone == WhenNoNotification::CallBack ||
+               wire::HasKey(reply.json, "notification")) {
         result.emplace(reply.json);
     }
     if (cb) {
@@ -121,18 +121,18 @@ engine::Routine NotificationsService::RequestClaimCelebrityNotificationForUser(
     } else if (reply.kind == ServiceReply::Kind::Unreadable) {
         engine::Log::Error("Exception while trying to deserialize response: " + reply.message);
     } else {
-        const nlohmann::json& json = reply.json;
-        nlohmann::json bet;
-        const nlohmann::json* claimed = FieldOf(json, "claimedCelebrityNotification");
-        if (const nlohmann::json* found = FieldOf(claimed, "celebrityNotifications")) {
-            bet = *found;
-        }
-        result.emplace(bet);
-        AuxiliaryMethods::JSONObjectGetField(json, "error", result->error);
+        // The bet is read from the claim, its error texts from the reply itself.
+        using R = CelebrityBetObject;
+        static const wire::Field<R> kErrorFields[] = {
+            {"error", &R::error, wire::Optional, wire::WrittenText},
+            {"errorDescription", &R::errorDescription, wire::Optional, wire::WrittenText},
+        };
+        const nlohmann::json* claimed = wire::FieldOf(reply.json, "claimedCelebrityNotification");
+        result = wire::ReadField(claimed, "celebrityNotifications", wire::Nested<R>);
+        wire::ReadRecord(reply.json, *result, kErrorFields);
         if (result->error) {
             engine::Log::Error("RequestClaimCelebrityNotificationForUser error: " + *result->error);
         }
-        AuxiliaryMethods::JSONObjectGetField(json, "errorDescription", result->errorDescription);
         if (result->errorDescription) {
             engine::Log::Error("RequestClaimCelebrityNotificationForUser errorDescription: " +
                                *result->errorDescription);

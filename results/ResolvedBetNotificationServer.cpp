@@ -1,77 +1,55 @@
 #include "results/ResolvedBetNotificationServer.h"
 
-#include "bets/BetsJson.h"
 #include "bets/OvercastName.h"
 #include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
-#include "engine/log/Log.h"
+#include "core/json/RecordReader.h"
 #include "results/ResolvedBetNotification.h"
 
 namespace skyvane {
 
 ResolvedBetNotificationServer::ResolvedBetNotificationServer(const nlohmann::json& json) {
-    if (!HasKeys(json, {"type",
-                        "user_id",
-                        "notification_id",
-                        "time_created",
-                        "user_temp_low",
-                        "user_temp_high",
-                        "user_windspd_high",
-                        "user_windspd_low",
-                        "user_overcast",
-                        "bet_resolution_time",
-                        "bet_locationID",
-                        "actual_overcast",
-                        "actual_temp_low",
-                        "actual_temp_high",
-                        "actual_windspd_high",
-                        "actual_windspd_low",
-                        "bet_cash_won",
-                        "bet_cash_spent",
-                        "claimed",
-                        "totalMistakes"})) {
-        engine::Log::Warning("Could not create NotificationServer - invalid json!");
-        return;
+    using R = ResolvedBetNotificationServer;
+    static const wire::Field<R> kFields[] = {
+        {"type", &R::type, wire::Required, wire::Int},
+        {"user_id", &R::user_id, wire::Required, wire::WrittenText},
+        {"notification_id", &R::notification_id, wire::Required, wire::WrittenText},
+        {"time_created", &R::time_created, wire::Required, wire::Double},
+        {"user_temp_low", &R::user_temp_low, wire::Required, wire::Int},
+        {"user_temp_high", &R::user_temp_high, wire::Required, wire::Int},
+        {"user_windspd_high", &R::user_windspd_high, wire::Required, wire::Int},
+        {"user_windspd_low", &R::user_windspd_low, wire::Required, wire::Int},
+        {"user_overcast", &R::user_overcast, wire::Required, wire::Int},
+        {"bet_resolution_time", &R::bet_resolution_time, wire::Required, wire::Double},
+        {"bet_locationID", &R::bet_locationID, wire::Required, wire::Int},
+        {"actual_overcast", &R::actual_overcast, wire::Required, wire::Int},
+        {"actual_temp_low", &R::actual_temp_low, wire::Required, wire::Int},
+        {"actual_temp_high", &R::actual_temp_high, wire::Required, wire::Int},
+        {"actual_windspd_high", &R::actual_windspd_high, wire::Required, wire::Int},
+        {"actual_windspd_low", &R::actual_windspd_low, wire::Required, wire::Int},
+        // Floored straight into 64 bits: a detour through a float and a 32-bit integer would
+        // corrupt large payouts.
+        {"bet_cash_won", &R::bet_cash_won, wire::Required, wire::Floored},
+        {"bet_cash_spent", &R::bet_cash_spent, wire::Required, wire::Floored},
+        {"claimed", &R::claimed, wire::Required, wire::Bool},
+        {"totalMistakes", &R::totalMistakes, wire::Required, wire::Int},
+        {"bet_odds", &R::bet_odds, wire::Optional, wire::Double},
+        {"bet_id", &R::bet_id, wire::Optional, wire::WrittenText},
+        {"temperatureUnits", &R::temperatureUnits, wire::Optional, wire::WrittenText},
+        {"leaderboardScore", &R::leaderboard_score, wire::Optional, wire::Long, -1},
+        {"dataBeforeApplyingItems", &R::dataBeforeApplyingItem, wire::Optional,
+         wire::Nested<DataBeforeApplyingItem>},
+        {"items", &R::itemsList, wire::Optional, wire::PresentElements(wire::WrittenText)},
+    };
+    // The mistakes are read only when all three are there.
+    static const wire::Field<R> kMistakeFields[] = {
+        {"mistakesOvercast", &R::mistakesOvercast, wire::Required, wire::Int},
+        {"mistakesTemperature", &R::mistakesTemperature, wire::Required, wire::Int},
+        {"mistakesWindspeed", &R::mistakesWindspeed, wire::Required, wire::Int},
+    };
+    if (wire::ReadRecord(json, *this, kFields,
+                         "Could not create NotificationServer - invalid json!")) {
+        wire::ReadRecord(json, *this, kMistakeFields);
     }
-    using A = AuxiliaryMethods;
-    A::JSONObjectGetField(json, "type", type);
-    A::JSONObjectGetField(json, "user_id", user_id);
-    A::JSONObjectGetField(json, "notification_id", notification_id);
-    A::JSONObjectGetField(json, "time_created", time_created);
-    A::JSONObjectGetField(json, "user_temp_low", user_temp_low);
-    A::JSONObjectGetField(json, "user_temp_high", user_temp_high);
-    A::JSONObjectGetField(json, "user_windspd_low", user_windspd_low);
-    A::JSONObjectGetField(json, "user_windspd_high", user_windspd_high);
-    A::JSONObjectGetField(json, "user_overcast", user_overcast);
-    A::JSONObjectGetField(json, "bet_resolution_time", bet_resolution_time);
-    A::JSONObjectGetField(json, "bet_locationID", bet_locationID);
-    A::JSONObjectGetField(json, "actual_overcast", actual_overcast);
-    A::JSONObjectGetField(json, "actual_temp_low", actual_temp_low);
-    A::JSONObjectGetField(json, "actual_temp_high", actual_temp_high);
-    A::JSONObjectGetField(json, "actual_windspd_low", actual_windspd_low);
-    A::JSONObjectGetField(json, "actual_windspd_high", actual_windspd_high);
-    // Floored straight into 64 bits: a detour through a float and a 32-bit integer would
-    // corrupt large payouts.
-    bet_cash_won = bets_json::ReadFlooredLong(json, "bet_cash_won");
-    bet_cash_spent = bets_json::ReadFlooredLong(json, "bet_cash_spent");
-    A::JSONObjectGetField(json, "claimed", claimed);
-    A::JSONObjectGetField(json, "bet_odds", bet_odds);
-    A::JSONObjectGetField(json, "totalMistakes", totalMistakes);
-    A::JSONObjectGetField(json, "bet_id", bet_id);
-    A::JSONObjectGetField(json, "temperatureUnits", temperatureUnits);
-    leaderboard_score = -1;
-    if (json.contains("leaderboardScore")) {
-        A::JSONObjectGetField(json, "leaderboardScore", leaderboard_score);
-    }
-    if (HasKeys(json, {"mistakesOvercast", "mistakesTemperature", "mistakesWindspeed"})) {
-        A::JSONObjectGetField(json, "mistakesOvercast", mistakesOvercast);
-        A::JSONObjectGetField(json, "mistakesTemperature", mistakesTemperature);
-        A::JSONObjectGetField(json, "mistakesWindspeed", mistakesWindspeed);
-    }
-    if (json.contains("dataBeforeApplyingItems")) {
-        dataBeforeApplyingItem.emplace(json["dataBeforeApplyingItems"]);
-    }
-    itemsList = bets_json::ReadItemIds(json, "items");
 }
 
 ResolvedBetNotification ResolvedBetNotificationServer::ToBetNotification() const {
