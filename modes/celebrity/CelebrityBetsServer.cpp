@@ -1,19 +1,17 @@
 #include "modes/celebrity/CelebrityBetsServer.h"
 
+#include "core/json/RecordReader.h"
+
 namespace skyvane {
 
 CelebrityBetsServer::CelebrityBetsServer(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return;
-    }
-    auto list = json.find("bets");
-    if (list == json.end() || !list->is_array()) {
-        return;
-    }
-    bets.emplace();
-    for (const nlohmann::json& element : *list) {
-        bets->emplace_back(CelebrityBetObject(element));
-    }
+    // An element that lacks keys still gives a bet, with defaults, at its place.
+    using R = CelebrityBetsServer;
+    static const wire::Field<R> kFields[] = {
+        {"bets", &R::bets, wire::Optional,
+         wire::OptionalArray(wire::Nested<std::optional<CelebrityBetObject>>)},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

@@ -1,22 +1,16 @@
 #include "modes/celebrity/CelebrityJackpotObject.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 CelebrityJackpotObject::CelebrityJackpotObject(const nlohmann::json& json) {
-    if (!HasKeys(json, {"total", "voteSum"})) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "total", total);
-    const nlohmann::json& sums = json["voteSum"];
-    if (sums.is_array()) {
-        for (const nlohmann::json& element : sums) {
-            voteSum.push_back(celebrity_json::ElementLong(element));
-        }
-    }
+    using R = CelebrityJackpotObject;
+    static const wire::Field<R> kFields[] = {
+        {"total", &R::total, wire::Required, wire::Int},
+        {"voteSum", &R::voteSum, wire::Required, wire::Array(wire::Long)},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

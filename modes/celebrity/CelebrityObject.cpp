@@ -1,28 +1,20 @@
 #include "modes/celebrity/CelebrityObject.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
 CelebrityObject::CelebrityObject(const nlohmann::json& json) {
-    if (!HasKeys(json, {"celebrityID", "locationID", "name"})) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "_id", _id);
-    AuxiliaryMethods::JSONObjectGetField(json, "celebrityID", celebrityID);
-    AuxiliaryMethods::JSONObjectGetField(json, "name", name);
-    AuxiliaryMethods::JSONObjectGetField(json, "imageID", imageID);
-    AuxiliaryMethods::JSONObjectGetField(json, "locationID", locationID);
-    auto countries = json.find("country");
-    if (countries != json.end() && countries->is_array()) {
-        for (const nlohmann::json& element : *countries) {
-            if (std::optional<std::string> text = celebrity_json::ElementText(element)) {
-                country.push_back(std::move(*text));
-            }
-        }
-    }
+    using R = CelebrityObject;
+    static const wire::Field<R> kFields[] = {
+        {"celebrityID", &R::celebrityID, wire::Required, wire::WrittenText},
+        {"locationID", &R::locationID, wire::Required, wire::Int},
+        {"name", &R::name, wire::Required, wire::WrittenText},
+        {"_id", &R::_id, wire::Optional, wire::WrittenText},
+        {"imageID", &R::imageID, wire::Optional, wire::WrittenText},
+        {"country", &R::country, wire::Optional, wire::PresentElements(wire::WrittenText)},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/Neighbours.h"
+#include "core/json/RecordReader.h"
 #include "core/requests/CustomRequest.h"
-#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -129,8 +129,8 @@ engine::Routine CelebrityService::RequestSendVoteToServer(VoteDataObject betData
             cb(std::nullopt);
             break;
         case Kind::Read: {
-            const nlohmann::json* bet = FieldOf(reply.json, "bet");
-            cb(bet != nullptr ? CelebrityBetObject(*bet) : CelebrityBetObject());
+            // A reply without its bet gives a bet with defaults.
+            cb(wire::ReadField(reply.json, "bet", wire::Nested<CelebrityBetObject>));
             break;
         }
     }

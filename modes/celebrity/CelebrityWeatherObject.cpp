@@ -1,24 +1,28 @@
 #include "modes/celebrity/CelebrityWeatherObject.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
-#include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/json/RecordReader.h"
+#include "modes/celebrity/CelebrityWarnings.h"
 
 namespace skyvane {
 
+namespace {
+
+std::string MissingKeysDetail(const nlohmann::json&, std::span<const wire::KeyPresence> keys) {
+    return celebrity_warnings::NamedPresenceFlags(keys) + ".";
+}
+
+}  // namespace
+
 CelebrityWeatherObject::CelebrityWeatherObject(const nlohmann::json& json) {
-    if (!HasKeys(json, {"temp_c", "overcast", "windspeedKPH"})) {
-        engine::Log::Warning("Not all required fields present in CelebrityWeatherObject: temp_c " +
-                             celebrity_json::PresenceFlags(json, {"temp_c"}, "") + ", overcast " +
-                             celebrity_json::PresenceFlags(json, {"overcast"}, "") +
-                             ", windspeedKPH " +
-                             celebrity_json::PresenceFlags(json, {"windspeedKPH"}, "") + ".");
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "temp_c", temp_c);
-    AuxiliaryMethods::JSONObjectGetField(json, "overcast", overcast);
-    AuxiliaryMethods::JSONObjectGetField(json, "windspeedKPH", windspeedKPH);
+    using R = CelebrityWeatherObject;
+    static const wire::Field<R> kFields[] = {
+        {"temp_c", &R::temp_c, wire::Required, wire::Int},
+        {"overcast", &R::overcast, wire::Required, wire::Int},
+        {"windspeedKPH", &R::windspeedKPH, wire::Required, wire::Int},
+    };
+    wire::ReadRecord(
+        json, *this, kFields,
+        {"Not all required fields present in CelebrityWeatherObject: ", &MissingKeysDetail});
 }
 
 }  // namespace skyvane

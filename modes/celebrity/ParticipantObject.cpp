@@ -1,41 +1,41 @@
 #include "modes/celebrity/ParticipantObject.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
-#include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/json/RecordReader.h"
+#include "modes/celebrity/CelebrityWarnings.h"
 
 namespace skyvane {
 
+namespace {
+
+std::string MissingKeysDetail(const nlohmann::json&, std::span<const wire::KeyPresence> keys) {
+    return celebrity_warnings::PresenceFlags(keys, "");
+}
+
+}  // namespace
+
 ParticipantObject::ParticipantObject(const nlohmann::json& json) {
-    if (!HasKeys(json, {"voted", "userID", "history"})) {
-        engine::Log::Warning(
-            "Cannot convert participants object (celebrity bet)" +
-            celebrity_json::PresenceFlags(json, {"voted", "userID", "history"}, ""));
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "voted", voted);
-    AuxiliaryMethods::JSONObjectGetField(json, "userID", userID);
-    AuxiliaryMethods::JSONObjectGetField(json, "_id", _id);
-    const nlohmann::json& entries = json["history"];
-    if (entries.is_array()) {
-        for (const nlohmann::json& entry : entries) {
-            history.push_back(entry);
-        }
-    }
+    using R = ParticipantObject;
+    static const wire::Field<R> kFields[] = {
+        {"voted", &R::voted, wire::Required, wire::Int},
+        {"userID", &R::userID, wire::Required, wire::WrittenText},
+        {"history", &R::history, wire::Required, wire::Array(wire::Raw)},
+        {"_id", &R::_id, wire::Optional, wire::WrittenText},
+    };
+    wire::ReadRecord(json, *this, kFields,
+                     {"Cannot convert participants object (celebrity bet)", &MissingKeysDetail});
 }
 
 ParticipantHistoryObject::ParticipantHistoryObject(const nlohmann::json& json) {
-    if (!HasKeys(json, {"multiplier", "value", "timestamp", "actionType"})) {
-        engine::Log::Warning(
-            "Cannot convert history object of participants objects (celebrity bet)");
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "multiplier", multiplier);
-    AuxiliaryMethods::JSONObjectGetField(json, "value", value);
-    AuxiliaryMethods::JSONObjectGetField(json, "timestamp", timestamp);
-    AuxiliaryMethods::JSONObjectGetField(json, "actionType", actionType);
-    AuxiliaryMethods::JSONObjectGetField(json, "_id", _id);
+    using R = ParticipantHistoryObject;
+    static const wire::Field<R> kFields[] = {
+        {"multiplier", &R::multiplier, wire::Required, wire::Int},
+        {"value", &R::value, wire::Required, wire::Int},
+        {"timestamp", &R::timestamp, wire::Required, wire::Int},
+        {"actionType", &R::actionType, wire::Required, wire::WrittenText},
+        {"_id", &R::_id, wire::Optional, wire::WrittenText},
+    };
+    wire::ReadRecord(json, *this, kFields,
+                     "Cannot convert history object of participants objects (celebrity bet)");
 }
 
 }  // namespace skyvane

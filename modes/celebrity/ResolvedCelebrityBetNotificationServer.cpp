@@ -1,59 +1,46 @@
 #include "modes/celebrity/ResolvedCelebrityBetNotificationServer.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
-#include "engine/log/Log.h"
-#include "modes/celebrity/CelebrityJson.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
-namespace {
-
-void ReadIntList(const nlohmann::json& json, const char* key, std::vector<std::int32_t>& list) {
-    auto elements = json.find(key);
-    if (elements == json.end() || !elements->is_array()) {
-        return;
-    }
-    list.clear();
-    for (const nlohmann::json& element : *elements) {
-        list.push_back(celebrity_json::ElementInt(element));
-    }
-}
-
-}  // namespace
-
 ResolvedCelebrityBetNotificationServer::ResolvedCelebrityBetNotificationServer(
     const nlohmann::json& json) {
+    using R = ResolvedCelebrityBetNotificationServer;
     // "claimed" is required though nothing reads it: a reply without it is not a notification.
-    if (!HasKeys(json, {"celebrityTemperatureCelsiusMin", "celebrityTemperatureCelsiusMax",
-                        "celebrityOvercast", "jackpot", "actualWeather", "celebrityWasCorrect",
-                        "participant", "reward", "claimed", "notification_id"})) {
-        engine::Log::Warning(
-            "Not all required fields present in ResolvedCelebrityBetNotificationServer");
-        return;
+    static const wire::Field<R> kFields[] = {
+        {"celebrityTemperatureCelsiusMin", &R::celebrityTemperatureCelsiusMin, wire::Required,
+         wire::Int},
+        {"celebrityTemperatureCelsiusMax", &R::celebrityTemperatureCelsiusMax, wire::Required,
+         wire::Int},
+        {"reward", wire::Required},
+        {"celebrityWasCorrect", &R::celebrityWasCorrect, wire::Required, wire::Bool},
+        {"jackpot", &R::jackpot, wire::Required, wire::Nested<CelebrityJackpotObject>},
+        {"participant", &R::participant, wire::Required, wire::Nested<ParticipantObject>},
+        {"actualWeather", &R::actualWeather, wire::Required, wire::Nested<CelebrityWeatherObject>},
+        {"claimed", wire::Required},
+        {"notification_id", &R::notification_id, wire::Required, wire::WrittenText},
+        {"user_id", &R::user_id, wire::Optional, wire::WrittenText},
+        {"betID", &R::betID, wire::Optional, wire::WrittenText},
+        {"celebrityID", &R::celebrityID, wire::Optional, wire::WrittenText},
+        {"cityName", &R::cityName, wire::Optional, wire::WrittenText},
+        {"notificationType", &R::notificationType, wire::Optional, wire::Int},
+        {"locationID", &R::locationID, wire::Optional, wire::Double},
+        {"time_created", &R::time_created, wire::Optional, wire::Double},
+        {"betEnded", &R::betEnded, wire::Optional, wire::Double},
+        {"votes", &R::votes, wire::Optional, wire::Array(wire::Int)},
+        {"celebrityOvercast", &R::celebrityOvercast, wire::Required, wire::Array(wire::Int)},
+    };
+    // The reward's parts are the record's own fields.
+    static const wire::Field<R> kRewardFields[] = {
+        {"cash", &R::rewardCash, wire::Optional, wire::Long},
+        {"points", &R::rewardPoints, wire::Optional, wire::Long},
+    };
+    if (wire::ReadRecord(
+            json, *this, kFields,
+            "Not all required fields present in ResolvedCelebrityBetNotificationServer")) {
+        wire::ReadRecord(wire::FieldOf(json, "reward"), *this, kRewardFields);
     }
-    AuxiliaryMethods::JSONObjectGetField(json, "celebrityTemperatureCelsiusMin",
-                                         celebrityTemperatureCelsiusMin);
-    AuxiliaryMethods::JSONObjectGetField(json, "celebrityTemperatureCelsiusMax",
-                                         celebrityTemperatureCelsiusMax);
-    const nlohmann::json& reward = json["reward"];
-    AuxiliaryMethods::JSONObjectGetField(reward, "cash", rewardCash);
-    AuxiliaryMethods::JSONObjectGetField(reward, "points", rewardPoints);
-    AuxiliaryMethods::JSONObjectGetField(json, "celebrityWasCorrect", celebrityWasCorrect);
-    jackpot = CelebrityJackpotObject(json["jackpot"]);
-    participant = ParticipantObject(json["participant"]);
-    actualWeather = CelebrityWeatherObject(json["actualWeather"]);
-    AuxiliaryMethods::JSONObjectGetField(json, "notification_id", notification_id);
-    AuxiliaryMethods::JSONObjectGetField(json, "user_id", user_id);
-    AuxiliaryMethods::JSONObjectGetField(json, "betID", betID);
-    AuxiliaryMethods::JSONObjectGetField(json, "celebrityID", celebrityID);
-    AuxiliaryMethods::JSONObjectGetField(json, "cityName", cityName);
-    AuxiliaryMethods::JSONObjectGetField(json, "notificationType", notificationType);
-    AuxiliaryMethods::JSONObjectGetField(json, "locationID", locationID);
-    AuxiliaryMethods::JSONObjectGetField(json, "time_created", time_created);
-    AuxiliaryMethods::JSONObjectGetField(json, "betEnded", betEnded);
-    ReadIntList(json, "votes", votes);
-    ReadIntList(json, "celebrityOvercast", celebrityOvercast);
 }
 
 }  // namespace skyvane

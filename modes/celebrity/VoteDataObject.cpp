@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
-#include "engine/log/Log.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
@@ -13,14 +11,14 @@ VoteDataObject::VoteDataObject(std::string userID, std::int64_t cashIn, std::int
     : userID(std::move(userID)), cashIn(cashIn), multiplier(multiplier), vote(vote) {}
 
 VoteDataObject::VoteDataObject(const nlohmann::json& json) {
-    if (!HasKeys(json, {"userID", "cashIn", "multiplier", "vote"})) {
-        engine::Log::Warning("Cannot create user vote data object!");
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "userID", userID);
-    AuxiliaryMethods::JSONObjectGetField(json, "cashIn", cashIn);
-    AuxiliaryMethods::JSONObjectGetField(json, "multiplier", multiplier);
-    AuxiliaryMethods::JSONObjectGetField(json, "vote", vote);
+    using R = VoteDataObject;
+    static const wire::Field<R> kFields[] = {
+        {"userID", &R::userID, wire::Required, wire::WrittenText},
+        {"cashIn", &R::cashIn, wire::Required, wire::Long},
+        {"multiplier", &R::multiplier, wire::Required, wire::Int},
+        {"vote", &R::vote, wire::Required, wire::Int},
+    };
+    wire::ReadRecord(json, *this, kFields, "Cannot create user vote data object!");
 }
 
 std::string VoteDataObject::ToJson() const {
@@ -29,7 +27,7 @@ std::string VoteDataObject::ToJson() const {
     body["cashIn"] = cashIn;
     body["multiplier"] = multiplier;
     body["vote"] = vote;
-    return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return wire::CompactText(body);
 }
 
 }  // namespace skyvane

@@ -1,82 +1,77 @@
 #include "modes/quick/QuickModeRecords.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
-#include "engine/log/Log.h"
+#include "core/json/RecordReader.h"
 #include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 
-using Aux = AuxiliaryMethods;
-
 QuickModeBetServerObject::QuickModeBetServerObject(const nlohmann::json& json) {
-    if (!HasKeys(json, {"locationID", "timeends", "betType", "rewardCash"}) &&
-        !HasKey(json, "notificationID")) {
-        engine::Log::Warning("Not all required fields in ClickerBetObject are provided!");
-        return;
-    }
-    Aux::JSONObjectGetField(json, "locationID", locationID);
-    Aux::JSONObjectGetField(json, "temperatureMin", temperatureMin);
-    Aux::JSONObjectGetField(json, "temperatureMax", temperatureMax);
-    Aux::JSONObjectGetField(json, "overcast", overcast);
+    using R = QuickModeBetServerObject;
     // No sky condition lies outside Clear to Fog; the card would find no picture for it.
-    if (overcast < 0 || overcast > static_cast<std::int32_t>(WeatherOvercast::Fog)) {
-        overcast = static_cast<std::int32_t>(WeatherOvercast::Clear);
-    }
-    Aux::JSONObjectGetField(json, "windSpeedMax", windSpeedMax);
-    Aux::JSONObjectGetField(json, "windSpeedMin", windSpeedMin);
-    Aux::JSONObjectGetField(json, "actualTemperature", actualTemperature);
-    Aux::JSONObjectGetField(json, "actualWindSpeed", actualWindSpeed);
-    Aux::JSONObjectGetField(json, "actualOvercast", actualOvercast);
-    Aux::JSONObjectGetField(json, "roundNumber", roundNumber);
-    Aux::JSONObjectGetField(json, "timeends", timeends);
-    Aux::JSONObjectGetField(json, "betType", betType);
-    Aux::JSONObjectGetField(json, "betID", betID);
-    Aux::JSONObjectGetField(json, "playerID", playerID);
-    Aux::JSONObjectGetField(json, "temperatureUnits", temperatureUnits);
-    Aux::JSONObjectGetField(json, "windSpeedUnits", windSpeedUnits);
-    Aux::JSONObjectGetField(json, "templateID", templateID);
-    Aux::JSONObjectGetField(json, "rewardCash", rewardCash);
-    Aux::JSONObjectGetField(json, "resolved", resolved);
-    Aux::JSONObjectGetField(json, "playerAgreed", playerAgreed);
-    if (HasKey(json, "hasPlayerAgreed")) {
-        Aux::JSONObjectGetField(json, "hasPlayerAgreed", playerAgreed);
-    }
-    Aux::JSONObjectGetField(json, "claimed", claimed);
-    Aux::JSONObjectGetField(json, "wasBetTemplateCorrect", wasBetTemplateCorrect);
-    Aux::JSONObjectGetField(json, "hasPlayerWon", hasPlayerWon);
-    Aux::JSONObjectGetField(json, "notificationID", notificationID);
-    Aux::JSONObjectGetField(json, "timeCreated", timeCreated);
+    constexpr wire::IntWithin kOvercast{static_cast<std::int32_t>(WeatherOvercast::Clear),
+                                        static_cast<std::int32_t>(WeatherOvercast::Fog),
+                                        static_cast<std::int32_t>(WeatherOvercast::Clear)};
+    // A resolved bet carries its notification's id in place of the offer's keys.
+    static const wire::Field<R> kFields[] = {
+        {"locationID", &R::locationID, wire::Required, wire::Int},
+        {"temperatureMin", &R::temperatureMin, wire::Optional, wire::Int},
+        {"temperatureMax", &R::temperatureMax, wire::Optional, wire::Int},
+        {"overcast", &R::overcast, wire::Optional, kOvercast},
+        {"windSpeedMax", &R::windSpeedMax, wire::Optional, wire::Int},
+        {"windSpeedMin", &R::windSpeedMin, wire::Optional, wire::Int},
+        {"actualTemperature", &R::actualTemperature, wire::Optional, wire::Int},
+        {"actualWindSpeed", &R::actualWindSpeed, wire::Optional, wire::Int},
+        {"actualOvercast", &R::actualOvercast, wire::Optional, wire::Int},
+        {"roundNumber", &R::roundNumber, wire::Optional, wire::Long},
+        {"timeends", &R::timeends, wire::Required, wire::Double},
+        {"betType", &R::betType, wire::Required, wire::WrittenText},
+        {"betID", &R::betID, wire::Optional, wire::WrittenText},
+        {"playerID", &R::playerID, wire::Optional, wire::WrittenText},
+        {"temperatureUnits", &R::temperatureUnits, wire::Optional, wire::WrittenText},
+        {"windSpeedUnits", &R::windSpeedUnits, wire::Optional, wire::WrittenText},
+        {"templateID", &R::templateID, wire::Optional, wire::WrittenText},
+        {"rewardCash", &R::rewardCash, wire::Required, wire::Long},
+        {"resolved", &R::resolved, wire::Optional, wire::Bool},
+        // Resolved bets say "hasPlayerAgreed", which wins.
+        {"playerAgreed", &R::playerAgreed, wire::Optional, wire::Bool},
+        {"hasPlayerAgreed", &R::playerAgreed, wire::Optional, wire::Bool},
+        {"claimed", &R::claimed, wire::Optional, wire::Bool},
+        {"wasBetTemplateCorrect", &R::wasBetTemplateCorrect, wire::Optional, wire::Bool},
+        {"hasPlayerWon", &R::hasPlayerWon, wire::Optional, wire::Bool},
+        {"notificationID", &R::notificationID, wire::Sufficient, wire::WrittenText},
+        {"timeCreated", &R::timeCreated, wire::Optional, wire::Double},
+    };
+    wire::ReadRecord(json, *this, kFields,
+                     "Not all required fields in ClickerBetObject are provided!");
 }
 
 QuickModeRoundServerObject::QuickModeRoundServerObject(const nlohmann::json& json) {
-    const nlohmann::json* round = FieldOf(json, "round");
-    if (round == nullptr || !HasKeys(*round, {"roundNumber", "timeStart", "timeEnds"})) {
-        engine::Log::Warning("Not all required fields in QuickModeRoundServerObject are provided!");
-        return;
-    }
-    Aux::JSONObjectGetField(*round, "roundNumber", roundNumber);
-    Aux::JSONObjectGetField(*round, "timeStart", timeStart);
-    Aux::JSONObjectGetField(*round, "timeEnds", timeEnds);
+    using R = QuickModeRoundServerObject;
+    static const wire::Field<R> kFields[] = {
+        {"roundNumber", &R::roundNumber, wire::Required, wire::Long},
+        {"timeStart", &R::timeStart, wire::Required, wire::Double},
+        {"timeEnds", &R::timeEnds, wire::Required, wire::Double},
+    };
+    wire::ReadRecord(wire::FieldOf(json, "round"), *this, kFields,
+                     "Not all required fields in QuickModeRoundServerObject are provided!");
 }
 
 QuickModeRefillServerObject::QuickModeRefillServerObject(const nlohmann::json& json) {
-    const nlohmann::json* refill = FieldOf(json, "refill");
-    if (refill != nullptr && HasKey(*refill, "activeBetsLimit")) {
-        Aux::JSONObjectGetField(*refill, "activeBetsLimit", activeBetsLimit);
-    } else {
-        engine::Log::Warning(
-            "Not all required fields are present in refill of QuickModeRefillServerObject");
-    }
-    const nlohmann::json* upgrade = FieldOf(json, "refillUpgrade");
-    if (upgrade != nullptr && HasKeys(*upgrade, {"activeBetsLimitAfterUpgrade", "price"})) {
-        Aux::JSONObjectGetField(*upgrade, "activeBetsLimitAfterUpgrade",
-                                activeBetsLimitAfterUpgrade);
-        Aux::JSONObjectGetField(*upgrade, "price", price);
-    } else {
-        engine::Log::Warning(
-            "Not all required fields are present in refillUpgrade of QuickModeRefillServerObject");
-    }
+    // The cap and the upgrade are read independently, each with its own warning.
+    using R = QuickModeRefillServerObject;
+    static const wire::Field<R> kRefillFields[] = {
+        {"activeBetsLimit", &R::activeBetsLimit, wire::Required, wire::Int},
+    };
+    static const wire::Field<R> kUpgradeFields[] = {
+        {"activeBetsLimitAfterUpgrade", &R::activeBetsLimitAfterUpgrade, wire::Required, wire::Int},
+        {"price", &R::price, wire::Required, wire::Double},
+    };
+    wire::ReadRecord(
+        wire::FieldOf(json, "refill"), *this, kRefillFields,
+        "Not all required fields are present in refill of QuickModeRefillServerObject");
+    wire::ReadRecord(
+        wire::FieldOf(json, "refillUpgrade"), *this, kUpgradeFields,
+        "Not all required fields are present in refillUpgrade of QuickModeRefillServerObject");
 }
 
 }  // namespace skyvane

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "core/AuxiliaryMethods.h"
+#include "core/json/RecordReader.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/requests/JsonBody.h"
-#include "core/requests/JsonFields.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -25,9 +24,7 @@ std::string SomethingWrong() {
 }
 
 Error ErrorOf(const nlohmann::json& body) {
-    Error error;
-    AuxiliaryMethods::JSONObjectGetField(body, "error", error);
-    return error;
+    return wire::ReadField(body, "error", wire::WrittenText);
 }
 
 CustomRequest Get(std::string url) {
@@ -36,13 +33,7 @@ CustomRequest Get(std::string url) {
 
 // The bets of the array under the key, in order; null or no array gives none.
 BetList ReadBets(const nlohmann::json& list) {
-    BetList bets;
-    if (list.is_array()) {
-        for (const nlohmann::json& element : list) {
-            bets.emplace_back(element);
-        }
-    }
-    return bets;
+    return wire::Array(wire::Nested<QuickModeBetServerObject>).Read(list);
 }
 
 // A GET whose reply is one record; the failure's log line is the calling request's own.
@@ -95,7 +86,7 @@ engine::Routine RequestBetList(std::string url, const char* listKey, BetListLogs
         }
         co_return;
     }
-    const nlohmann::json* list = FieldOf(reply.json, listKey);
+    const nlohmann::json* list = wire::FieldOf(reply.json, listKey);
     if (list == nullptr) {
         Log::Error(logs.noList);
         if (cb) {
@@ -151,16 +142,15 @@ engine::Routine QuickModeServer::RequestGetBetsActive(std::string userID, std::s
         }
         co_return;
     }
-    if (!HasKey(reply.json, "activeBetsLimit")) {
+    if (!wire::HasKey(reply.json, "activeBetsLimit")) {
         Log::Error("Error while parsing GetBetsActive request the reply has no activeBetsLimit");
         if (cb) {
             cb(std::nullopt, 0, SomethingWrong());
         }
         co_return;
     }
-    std::int32_t limit = 0;
-    AuxiliaryMethods::JSONObjectGetField(reply.json, "activeBetsLimit", limit);
-    const nlohmann::json* list = FieldOf(reply.json, "activeBets");
+    std::int32_t limit = wire::ReadField(reply.json, "activeBetsLimit", wire::Int);
+    const nlohmann::json* list = wire::FieldOf(reply.json, "activeBets");
     if (list == nullptr) {
         Log::Error("Error while parsing GetBetsActive request the reply has no activeBets");
         if (cb) {
@@ -215,8 +205,8 @@ engine::Routine QuickModeServer::RequestPlaceBet(std::string userID, std::string
         }
         co_return;
     }
-    const nlohmann::json* bet = FieldOf(reply.json, "bet");
-    QuickModeBetServerObject placed(bet != nullptr ? *bet : nlohmann::json());
+    QuickModeBetServerObject placed =
+        wire::ReadField(reply.json, "bet", wire::Nested<QuickModeBetServerObject>);
     if (cb) {
         cb(std::move(placed), ErrorOf(reply.json));
     }

@@ -10,7 +10,6 @@
 #include "modes/celebrity/CelebritiesServerObject.h"
 #include "modes/celebrity/CelebrityBetObject.h"
 #include "modes/celebrity/CelebrityBetsServer.h"
-#include "modes/celebrity/CelebrityJson.h"
 #include "modes/celebrity/CelebrityMultipliers.h"
 #include "modes/celebrity/CelebrityWeatherObject.h"
 #include "modes/celebrity/ResolvedCelebrityBetNotificationServer.h"
