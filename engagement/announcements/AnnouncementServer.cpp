@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
+#include "core/TimeReads.h"
+#include "core/json/RecordReader.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
@@ -13,7 +15,26 @@ namespace skyvane {
 using engine::Log;
 using engine::PercentEncode;
 
+namespace {
+
+// One element of the reply; it makes an announcement only with a "published" date.
+struct AnnouncementElement {
+    std::optional<std::string> id;
+    std::optional<std::string> title;
+    std::optional<std::string> content;
+    std::optional<std::int64_t> published;
+};
+
+}  // namespace
+
 std::vector<Announcement> AnnouncementServer::ReadAnnouncements(const nlohmann::json& reply) {
+    using R = AnnouncementElement;
+    static const wire::Field<R> kFields[] = {
+        {"id", &R::id, wire::Required, wire::WrittenText},
+        {"title", &R::title, wire::Required, wire::WrittenText},
+        {"content", &R::content, wire::Required, wire::WrittenText},
+        {"published", &R::published, wire::Required, IsoUnixSeconds},
+    };
     std::vector<Announcement> announcements;
     if (!reply.is_array()) {
         return announcements;
@@ -21,26 +42,11 @@ std::vector<Announcement> AnnouncementServer::ReadAnnouncements(const nlohmann::
     // Elements that are skipped count among the ten.
     const std::size_t examined = std::min(reply.size(), kMaxAnnouncementsPerRequest);
     for (std::size_t i = 0; i < examined; ++i) {
-        const nlohmann::json& element = reply[i];
-        if (!element.is_object() || !element.contains("id") || !element.contains("title") ||
-            !element.contains("content") || !element.contains("published")) {
-            continue;
+        AnnouncementElement element;
+        if (wire::ReadRecord(reply[i], element, kFields) && element.published) {
+            announcements.emplace_back(std::move(element.id), std::move(element.title),
+                                       std::move(element.content), *element.published);
         }
-        std::optional<std::string> id, title, content, published;
-        AuxiliaryMethods::JSONObjectGetField(element, "id", id);
-        AuxiliaryMethods::JSONObjectGetField(element, "title", title);
-        AuxiliaryMethods::JSONObjectGetField(element, "content", content);
-        AuxiliaryMethods::JSONObjectGetField(element, "published", published);
-        if (!published) {
-            continue;
-        }
-        engine::DateTime date = AuxiliaryMethods::ISO8601FormatToDateTime(*published);
-        if (date == engine::DateTime::MinValue()) {
-            continue;
-        }
-        std::int64_t seconds =
-            AuxiliaryMethods::ToInt64Saturated(AuxiliaryMethods::DateTimeToUnixTimestamp(date));
-        announcements.emplace_back(std::move(id), std::move(title), std::move(content), seconds);
     }
     return announcements;
 }

@@ -1,66 +1,49 @@
 #include "engagement/dailybonus/DailyBonusData.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 
 namespace skyvane {
 
-namespace {
-
-std::optional<std::string> ErrorText(const nlohmann::json& json) {
-    std::optional<std::string> error;
-    AuxiliaryMethods::JSONObjectGetField(json, "error", error);
-    return error;
-}
-
-std::optional<DailyBonusData> OptionalBonus(const nlohmann::json& json, std::string_view key) {
-    const nlohmann::json* field = FieldOf(json, key);
-    if (field == nullptr) {
-        return std::nullopt;
-    }
-    return DailyBonusData(*field);
-}
-
-}  // namespace
-
 DailyBonusData::DailyBonusData(const nlohmann::json& json) {
-    if (!HasKeys(json, {"name", "cash", "coins"})) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "name", name);
-    AuxiliaryMethods::JSONObjectGetField(json, "cash", cash);
-    AuxiliaryMethods::JSONObjectGetField(json, "coins", coins);
-    double multiplier = 0.0;
-    AuxiliaryMethods::JSONObjectGetField(json, "cashMultiplier", multiplier);
-    cashMultiplier = FloatOrInfinity(multiplier);
-    AuxiliaryMethods::JSONObjectGetField(json, "coinsMultiplier", multiplier);
-    coinsMultiplier = FloatOrInfinity(multiplier);
+    using R = DailyBonusData;
+    static const wire::Field<R> kFields[] = {
+        {"name", &R::name, wire::Required, wire::WrittenText},
+        {"cash", &R::cash, wire::Required, wire::Int},
+        {"coins", &R::coins, wire::Required, wire::Int},
+        {"cashMultiplier", &R::cashMultiplier, wire::Optional, wire::FloatToInfinity},
+        {"coinsMultiplier", &R::coinsMultiplier, wire::Optional, wire::FloatToInfinity},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 DailyBonusServer::DailyBonusServer(const nlohmann::json& json) {
-    if (HasKeys(json, {"bonus", "availableTimestamp"})) {
-        bonus = DailyBonusData(*FieldOf(json, "bonus"));
-        AuxiliaryMethods::JSONObjectGetField(json, "availableTimestamp", availableTimestamp);
-    }
-    error = ErrorText(json);
+    // The bonus and its time come together or not at all; the error stands alone.
+    using R = DailyBonusServer;
+    static const wire::Field<R> kFields[] = {
+        {"bonus", &R::bonus, wire::Required, wire::Nested<DailyBonusData>},
+        {"availableTimestamp", &R::availableTimestamp, wire::Required, wire::Double},
+    };
+    wire::ReadRecord(json, *this, kFields);
+    error = wire::ReadField(json, "error", wire::WrittenText);
 }
 
 DailyBonusWages::DailyBonusWages(const nlohmann::json& json) {
-    if (const nlohmann::json* table = FieldOf(json, "dailyBonus")) {
-        bonus.emplace();
-        if (table->is_array()) {
-            for (const nlohmann::json& element : *table) {
-                bonus->emplace_back(element);
-            }
-        }
-    }
-    error = ErrorText(json);
+    using R = DailyBonusWages;
+    static const wire::Field<R> kFields[] = {
+        {"dailyBonus", &R::bonus, wire::Optional, wire::Array(wire::Nested<DailyBonusData>)},
+        {"error", &R::error, wire::Optional, wire::WrittenText},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 DailyBonusClaimedSever::DailyBonusClaimedSever(const nlohmann::json& json) {
-    claimed = OptionalBonus(json, "claimed");
-    nextBonus = OptionalBonus(json, "nextBonus");
-    error = ErrorText(json);
+    using R = DailyBonusClaimedSever;
+    static const wire::Field<R> kFields[] = {
+        {"claimed", &R::claimed, wire::Optional, wire::Nested<DailyBonusData>},
+        {"nextBonus", &R::nextBonus, wire::Optional, wire::Nested<DailyBonusData>},
+        {"error", &R::error, wire::Optional, wire::WrittenText},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 engine::TimeSpan DailyBonusFetchScheduler::TimeToNextFetch() const {

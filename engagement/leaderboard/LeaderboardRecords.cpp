@@ -1,77 +1,82 @@
 #include "engagement/leaderboard/LeaderboardRecords.h"
 
-#include "core/AuxiliaryMethods.h"
-#include "core/requests/JsonFields.h"
+#include "core/json/RecordReader.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
 
 namespace {
 
-std::optional<LeaderboardList> ReadList(const nlohmann::json& players, std::string_view key,
-                                        bool isPercent) {
-    const nlohmann::json* list = FieldOf(players, key);
-    if (list == nullptr) {
-        engine::Log::Warning("LeaderboardsServer response not contains " + std::string(key) +
-                             " field!");
-        return std::nullopt;
-    }
-    LeaderboardList entries;
-    if (list->is_array()) {
-        for (const nlohmann::json& element : *list) {
-            entries.emplace_back(element, isPercent);
-        }
-    }
-    return entries;
+// The accuracy board sends its points as a fraction: 0.8765 is shown as 8765.
+using PercentPoints = wire::ScaledFraction<10000>;
+
+template <class Points>
+wire::Table<LeaderboardsPlayerData> EntryFields() {
+    using R = LeaderboardsPlayerData;
+    static const wire::Field<R> fields[] = {
+        {"place", &R::place, wire::Required, wire::Long},
+        {"points", &R::points, wire::Required, Points()},
+        {"user_id", &R::user_id, wire::Optional, wire::WrittenText},
+        {"displayName", &R::displayName, wire::Optional, wire::WrittenText},
+    };
+    return fields;
 }
 
-std::optional<LeaderboardsPlayerData> ReadEntry(const nlohmann::json& json, std::string_view key,
-                                                bool isPercent) {
-    const nlohmann::json* entry = FieldOf(json, key);
-    if (entry == nullptr) {
-        return std::nullopt;
+// One entry of a board whose points are, or are not, a fraction.
+struct EntryKind {
+    using Value = LeaderboardsPlayerData;
+    bool isPercent;
+    Value Read(const nlohmann::json& value) const {
+        return LeaderboardsPlayerData(value, isPercent);
     }
-    return LeaderboardsPlayerData(*entry, isPercent);
-}
+};
 
 }  // namespace
 
 LeaderboardsPlayerData::LeaderboardsPlayerData(const nlohmann::json& json, bool isPercent) {
-    if (!HasKeys(json, {"place", "points"})) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "place", place);
     if (isPercent) {
-        double fraction = 0.0;
-        AuxiliaryMethods::JSONObjectGetField(json, "points", fraction);
-        // Scaled in single precision, as the board has always shown it: 0.8765 gives 8765.
-        float scaled = FloatOrInfinity(fraction) * 10000.0f;
-        points = AuxiliaryMethods::ToInt64Saturated(static_cast<double>(scaled));
+        wire::ReadRecord(json, *this, EntryFields<PercentPoints>());
     } else {
-        AuxiliaryMethods::JSONObjectGetField(json, "points", points);
+        wire::ReadRecord(json, *this, EntryFields<wire::LongKind>());
     }
-    AuxiliaryMethods::JSONObjectGetField(json, "user_id", user_id);
-    AuxiliaryMethods::JSONObjectGetField(json, "displayName", displayName);
 }
 
 LeaderboardsServer::LeaderboardsServer(const nlohmann::json& json) {
-    const nlohmann::json* players = FieldOf(json, "players");
+    const nlohmann::json* players = wire::FieldOf(json, "players");
     if (players == nullptr) {
         engine::Log::Warning("LeaderboardsServer response not contains players field!");
         return;
     }
-    topPlayers = ReadList(*players, "topPlayers", false);
-    topPlayersCelebrityMode = ReadList(*players, "topPlayersCelebrityMode", false);
-    topPlayersStarsCount = ReadList(*players, "topPlayersStarsCount", false);
-    topPlayersStandardAccuracy = ReadList(*players, "topPlayersStandardAccuracy", true);
+    using R = LeaderboardsServer;
+    static const wire::Field<R> kFields[] = {
+        {"topPlayers", &R::topPlayers, wire::Optional, wire::Array(EntryKind{false})},
+        {"topPlayersCelebrityMode", &R::topPlayersCelebrityMode, wire::Optional,
+         wire::Array(EntryKind{false})},
+        {"topPlayersStarsCount", &R::topPlayersStarsCount, wire::Optional,
+         wire::Array(EntryKind{false})},
+        {"topPlayersStandardAccuracy", &R::topPlayersStandardAccuracy, wire::Optional,
+         wire::Array(EntryKind{true})},
+    };
+    // Each list that is missing is named; the others are read all the same.
+    for (const wire::Field<R>& field : kFields) {
+        if (!wire::HasKey(players, field.key())) {
+            engine::Log::Warning("LeaderboardsServer response not contains " +
+                                 std::string(field.key()) + " field!");
+        }
+    }
+    wire::ReadRecord(players, *this, kFields);
 }
 
 LeaderboardsCurrentPlayerServer::LeaderboardsCurrentPlayerServer(const nlohmann::json& json) {
-    player = ReadEntry(json, "player", false);
-    playerCelebrityMode = ReadEntry(json, "playerCelebrityMode", false);
-    playerStandardWonBetsMode = ReadEntry(json, "playerWonBetsCount", false);
-    playerStandardAccuracyMode = ReadEntry(json, "playerAccuracy", true);
-    playerStarsCount = ReadEntry(json, "playerStarsCount", false);
+    using R = LeaderboardsCurrentPlayerServer;
+    static const wire::Field<R> kFields[] = {
+        {"player", &R::player, wire::Optional, EntryKind{false}},
+        {"playerCelebrityMode", &R::playerCelebrityMode, wire::Optional, EntryKind{false}},
+        {"playerWonBetsCount", &R::playerStandardWonBetsMode, wire::Optional, EntryKind{false}},
+        {"playerAccuracy", &R::playerStandardAccuracyMode, wire::Optional, EntryKind{true}},
+        {"playerStarsCount", &R::playerStarsCount, wire::Optional, EntryKind{false}},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 }  // namespace skyvane

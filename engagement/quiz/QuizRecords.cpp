@@ -1,8 +1,8 @@
 #include "engagement/quiz/QuizRecords.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/json/RecordReader.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/requests/JsonFields.h"
 
 namespace skyvane {
 
@@ -14,82 +14,90 @@ std::string LocalizedQuizText(const std::string& id, const std::string& part) {
     return AuxiliaryMethods::SanitizeEscapedChars(LocalizationManager::GetLocalizedValue(key));
 }
 
-bool IsEmpty(const std::optional<std::string>& text) {
-    return !text || text->empty();
-}
-
-std::optional<std::string> SanitizedField(const nlohmann::json& json, std::string_view key) {
-    std::optional<std::string> text;
-    AuxiliaryMethods::JSONObjectGetField(json, key, text);
-    if (!text) {
-        return std::nullopt;
+// A text of the reply with its escaped quotes unescaped; none for a value that is no text.
+struct SanitizedTextKind {
+    using Value = std::optional<std::string>;
+    Value Read(const nlohmann::json& value) const {
+        std::optional<std::string> text = wire::WrittenText.Read(value);
+        if (!text) {
+            return std::nullopt;
+        }
+        return AuxiliaryMethods::SanitizeEscapedChars(*text);
     }
-    return AuxiliaryMethods::SanitizeEscapedChars(*text);
-}
+};
+
+// An answer of the reply the same way, an entry that is no text reading as the empty text, so
+// that the indices keep their place.
+struct SanitizedAnswerKind {
+    using Value = std::string;
+    Value Read(const nlohmann::json& value) const {
+        return AuxiliaryMethods::SanitizeEscapedChars(wire::WrittenText.Read(value));
+    }
+};
 
 }  // namespace
 
 QuizzData::QuizzData(const nlohmann::json& json) {
-    if (!HasKeys(json, {"quizz_id", "question", "explanation", "correctAnswerIndex", "answers"})) {
+    using R = QuizzData;
+    static const wire::Field<R> kFields[] = {
+        {"quizz_id", &R::quizz_id, wire::Required, wire::WrittenText},
+        {"question", &R::question, wire::Required, SanitizedTextKind()},
+        {"explanation", &R::explanation, wire::Required, SanitizedTextKind()},
+        {"correctAnswerIndex", &R::correctAnswerIndex, wire::Required, wire::Int},
+        {"answers", &R::answers, wire::Required, wire::Array(SanitizedAnswerKind())},
+    };
+    if (!wire::ReadRecord(json, *this, kFields) || !quizz_id) {
         return;
     }
-    AuxiliaryMethods::JSONObjectGetField(json, "quizz_id", quizz_id);
-    if (quizz_id) {
-        question = LocalizedQuizText(*quizz_id, "question");
-        explanation = LocalizedQuizText(*quizz_id, "explanation");
-        answers = std::vector<std::string>{LocalizedQuizText(*quizz_id, "answer.0"),
-                                           LocalizedQuizText(*quizz_id, "answer.1"),
-                                           LocalizedQuizText(*quizz_id, "answer.2")};
+    // The string tables' texts win; the reply's question and explanation stand in for the ones
+    // the tables lack.
+    std::string localizedQuestion = LocalizedQuizText(*quizz_id, "question");
+    if (!localizedQuestion.empty()) {
+        question = std::move(localizedQuestion);
     }
-    if (IsEmpty(question)) {
-        question = SanitizedField(json, "question");
+    std::string localizedExplanation = LocalizedQuizText(*quizz_id, "explanation");
+    if (!localizedExplanation.empty()) {
+        explanation = std::move(localizedExplanation);
     }
-    if (IsEmpty(explanation)) {
-        explanation = SanitizedField(json, "explanation");
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "correctAnswerIndex", correctAnswerIndex);
-    if (!answers || answers->empty()) {
-        answers.emplace();
-        const nlohmann::json* list = FieldOf(json, "answers");
-        if (list->is_array()) {
-            for (const nlohmann::json& entry : *list) {
-                // An entry that is no text reads as the empty text, so indices keep their place.
-                std::optional<std::string> text;
-                AuxiliaryMethods::JSONObjectGetField(nlohmann::json{{"a", entry}}, "a", text);
-                answers->push_back(AuxiliaryMethods::SanitizeEscapedChars(text));
-            }
-        }
-    }
+    answers = std::vector<std::string>{LocalizedQuizText(*quizz_id, "answer.0"),
+                                       LocalizedQuizText(*quizz_id, "answer.1"),
+                                       LocalizedQuizText(*quizz_id, "answer.2")};
 }
 
 NextQuizResponse::NextQuizResponse(const nlohmann::json& json) {
-    if (!HasKeys(json, {"nextQuizzAvailableTimestamp", "quizz"})) {
-        return;
-    }
-    AuxiliaryMethods::JSONObjectGetField(json, "nextQuizzAvailableTimestamp",
-                                         nextQuizzAvailableTimestamp);
-    quizz = QuizzData(*FieldOf(json, "quizz"));
+    using R = NextQuizResponse;
+    static const wire::Field<R> kFields[] = {
+        {"nextQuizzAvailableTimestamp", &R::nextQuizzAvailableTimestamp, wire::Required,
+         wire::Double},
+        {"quizz", &R::quizz, wire::Required, wire::Nested<QuizzData>},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 QuizzServer::QuizzServer(const nlohmann::json& json) {
-    if (const nlohmann::json* next = FieldOf(json, "nextQuizz")) {
-        nextQuizz = NextQuizResponse(*next);
-    }
+    using R = QuizzServer;
+    static const wire::Field<R> kFields[] = {
+        {"nextQuizz", &R::nextQuizz, wire::Optional, wire::Nested<NextQuizResponse>},
+    };
+    wire::ReadRecord(json, *this, kFields);
 }
 
 CompleteQuizzResponse::CompleteQuizzResponse(const nlohmann::json& json) {
-    const nlohmann::json* response = FieldOf(json, "response");
+    const nlohmann::json* response = wire::FieldOf(json, "response");
     if (response == nullptr) {
         return;
     }
-    if (HasKeys(*response, {"answeredRight", "cash", "coins", "nextQuizzAvailableTimestamp"})) {
-        AuxiliaryMethods::JSONObjectGetField(*response, "answeredRight", answeredRight);
-        AuxiliaryMethods::JSONObjectGetField(*response, "cash", cash);
-        AuxiliaryMethods::JSONObjectGetField(*response, "coins", coins);
-        AuxiliaryMethods::JSONObjectGetField(*response, "nextQuizzAvailableTimestamp",
-                                             nextQuizzAvailableTimestamp);
-    }
-    AuxiliaryMethods::JSONObjectGetField(*response, "error", error);
+    // The four results come together or not at all; the error stands alone.
+    using R = CompleteQuizzResponse;
+    static const wire::Field<R> kFields[] = {
+        {"answeredRight", &R::answeredRight, wire::Required, wire::Bool},
+        {"cash", &R::cash, wire::Required, wire::Int},
+        {"coins", &R::coins, wire::Required, wire::Int},
+        {"nextQuizzAvailableTimestamp", &R::nextQuizzAvailableTimestamp, wire::Required,
+         wire::Double},
+    };
+    wire::ReadRecord(response, *this, kFields);
+    error = wire::ReadField(response, "error", wire::WrittenText);
 }
 
 }  // namespace skyvane

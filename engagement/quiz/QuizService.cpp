@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/json/Tree.h"
 #include "core/requests/JsonBody.h"
 #include "core/requests/ServiceReply.h"
 #include "engine/http/UrlEncoding.h"
@@ -41,8 +42,7 @@ engine::Routine QuizService::RequestAnswerQuizz(std::string quizz_id, std::int32
     body["user_id"] = userid;
     body["quizz_id"] = quizz_id;
     body["answerIndex"] = answerIndex;
-    Log::Info("Sending quizz answer request with body: " +
-              body.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    Log::Info("Sending quizz answer request with body: " + wire::PrettyText(body));
     ServiceReply reply;
     engine::Routine send = SendLinearForReply(
         CustomRequest(servicePath + "/complete-quizz", CustomRequest::REQUEST_METHOD::POST,
