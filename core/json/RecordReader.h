@@ -15,7 +15,8 @@
 // When a required key is missing (a tree that is no object has no keys) the record's warning is
 // logged, nothing is read and the record keeps its defaults. An optional key that is missing
 // leaves its member alone, or sets the value the field names for that case. A key counts as
-// present whatever its value: the kind decides what a value of another sort reads as.
+// present whatever its value: the kind decides what a value of another sort reads as. A table
+// is a static of the function that reads the record, built once on its first use.
 #include <functional>
 #include <optional>
 #include <span>
@@ -134,6 +135,7 @@ private:
     Detail m_detail = nullptr;
 };
 
+// A record's table as the reader takes it.
 template <class Record>
 using Table = std::span<const Field<Record>>;
 
