@@ -19,7 +19,7 @@ ProvidersObject::ProvidersObject(const nlohmann::json* tree) {
         engine::Log::Warning("Cannot get providers!");
         return;
     }
-    providers = wire::Array(wire::Nested<Provider>).Read(*tree);
+    providers = wire::Array{wire::Nested<Provider>}.Read(*tree);
 }
 
 }  // namespace skyvane

@@ -28,7 +28,7 @@ UserInventoryDataObject::UserInventoryDataObject(const nlohmann::json* tree) {
         engine::Log::Warning("UserInventoryDataObject - Not all required fields are present!");
         return;
     }
-    Items = wire::PresentElements(wire::Checked<UserItem>(ItemFields())).Read(*items);
+    Items = wire::PresentElements{wire::Checked<UserItem>(ItemFields())}.Read(*items);
 }
 
 std::int32_t UserInventoryDataObject::GetItemCountWithId(std::string_view id) const {

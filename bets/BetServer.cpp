@@ -30,7 +30,7 @@ BetServerElement::BetServerElement(const nlohmann::json& json) {
         {"windSpeedOddsModifier", &R::windSpeedOddsModifier, wire::Required, wire::Float},
         {"tempunits", &R::tempunits, wire::Optional, wire::WrittenText},
         {"windSpeedUnits", &R::windSpeedUnits, wire::Optional, wire::WrittenText},
-        {"items", &R::items, wire::Optional, wire::PresentElements(wire::WrittenText)},
+        {"items", &R::items, wire::Optional, wire::PresentElements{wire::WrittenText}},
     };
     wire::ReadRecord(json, *this, kFields);
 }
@@ -38,7 +38,7 @@ BetServerElement::BetServerElement(const nlohmann::json& json) {
 BetServer::BetServer(const nlohmann::json& json) {
     using R = BetServer;
     static const wire::Field<R> kFields[] = {
-        {"bets", &R::bets, wire::Required, wire::Array(wire::Nested<BetServerElement>)},
+        {"bets", &R::bets, wire::Required, wire::Array{wire::Nested<BetServerElement>}},
     };
     if (!wire::ReadRecord(json, *this, kFields)) {
         return;

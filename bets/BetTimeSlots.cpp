@@ -16,7 +16,7 @@ BetTimeSlotData::BetTimeSlotData(const nlohmann::json& json) {
 BetTimeSlots::BetTimeSlots(const nlohmann::json& json) {
     using R = BetTimeSlots;
     static const wire::Field<R> kFields[] = {
-        {"slots", &R::slots, wire::Optional, wire::OptionalArray(wire::Nested<BetTimeSlotData>)},
+        {"slots", &R::slots, wire::Optional, wire::OptionalArray{wire::Nested<BetTimeSlotData>}},
     };
     wire::ReadRecord(json, *this, kFields);
 }

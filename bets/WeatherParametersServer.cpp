@@ -39,9 +39,9 @@ WeatherParametersServer::WeatherParametersServer(const nlohmann::json& json) {
     using R = WeatherParametersServer;
     static const wire::Field<R> kParameterFields[] = {
         {"forecast", &R::forecast, wire::Required, wire::Nested<WeatherParameterServerForecast>},
-        {"overcast", &R::overcast, wire::Required, wire::Array(wire::WrittenText)},
-        {"temperature", &R::temperature, wire::Required, wire::Array(DegreesKind())},
-        {"wind", &R::wind, wire::Required, wire::Array(wire::Int)},
+        {"overcast", &R::overcast, wire::Required, wire::Array{wire::WrittenText}},
+        {"temperature", &R::temperature, wire::Required, wire::Array{DegreesKind()}},
+        {"wind", &R::wind, wire::Required, wire::Array{wire::Int}},
         {"locationID", &R::locationID, wire::Required, wire::Int},
     };
     static const wire::Field<R> kErrorFields[] = {

@@ -1,16 +1,15 @@
 #include "core/TimeReads.h"
 
 #include "core/AuxiliaryMethods.h"
-#include "core/json/Kinds.h"
 
 namespace skyvane {
 
-UnixLocalTimeKind::Value UnixLocalTimeKind::Read(const nlohmann::json& value) const {
-    return AuxiliaryMethods::UnixTimeStampToLocalDateTime(wire::Double.Read(value));
+engine::DateTime ReadUnixLocalTime(const nlohmann::json& value) {
+    return AuxiliaryMethods::UnixTimeStampToLocalDateTime(wire::ReadDouble(value));
 }
 
-IsoUnixSecondsKind::Value IsoUnixSecondsKind::Read(const nlohmann::json& value) const {
-    std::optional<std::string> text = wire::WrittenText.Read(value);
+std::optional<std::int64_t> ReadIsoUnixSeconds(const nlohmann::json& value) {
+    std::optional<std::string> text = wire::ReadWrittenText(value);
     if (!text) {
         return std::nullopt;
     }

@@ -6,25 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/Kinds.h"
 #include "engine/time/DateTime.h"
 
 namespace skyvane {
 
 // A Unix time stamp, any number as wire::Double reads it, as the device's local reading
 // (AuxiliaryMethods::UnixTimeStampToLocalDateTime: the local wall clock, marked UTC).
-struct UnixLocalTimeKind {
-    using Value = engine::DateTime;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr UnixLocalTimeKind UnixLocalTime{};
+engine::DateTime ReadUnixLocalTime(const nlohmann::json& value);
+inline constexpr wire::ReadBy<&ReadUnixLocalTime> UnixLocalTime{};
 
 // An ISO 8601 text, as wire::WrittenText reads it, as whole Unix seconds; a text without a zone
 // counts as device-local time. None for a value that is no text, and for a text that is no date
 // (AuxiliaryMethods::ISO8601FormatToDateTime logs that one).
-struct IsoUnixSecondsKind {
-    using Value = std::optional<std::int64_t>;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr IsoUnixSecondsKind IsoUnixSeconds{};
+std::optional<std::int64_t> ReadIsoUnixSeconds(const nlohmann::json& value);
+inline constexpr wire::ReadBy<&ReadIsoUnixSeconds> IsoUnixSeconds{};
 
 }  // namespace skyvane

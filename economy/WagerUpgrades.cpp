@@ -23,7 +23,7 @@ WagerUpgrades::WagerUpgrades(const nlohmann::json* tree) {
     using R = WagerUpgrades;
     static const wire::Field<R> kFields[] = {
         {"wagerUpgrades", &R::wagerUpgrades, wire::Required,
-         wire::Array(wire::Nested<WagerUpgrade>)},
+         wire::Array{wire::Nested<WagerUpgrade>}},
     };
     wire::ReadRecord(tree, *this, kFields, "Not all reuqired fields present in WagerUpgrades!");
 }

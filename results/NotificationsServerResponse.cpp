@@ -10,9 +10,9 @@ NotificationsServerResponse::NotificationsServerResponse(const nlohmann::json& j
     using R = NotificationsServerResponse;
     static const wire::Field<R> kFields[] = {
         {"notifications", &R::notifications, wire::Required,
-         wire::Array(wire::Nested<ResolvedBetNotificationServer>)},
+         wire::Array{wire::Nested<ResolvedBetNotificationServer>}},
         {"celebrityNotifications", &R::celebrityNotifications, wire::Required,
-         wire::Array(wire::Nested<ResolvedCelebrityBetNotificationServer>)},
+         wire::Array{wire::Nested<ResolvedCelebrityBetNotificationServer>}},
     };
     wire::ReadRecord(json, *this, kFields,
                      "Could not create NotificationServerResponse - invalid json!");

@@ -38,7 +38,7 @@ ResolvedBetNotificationServer::ResolvedBetNotificationServer(const nlohmann::jso
         {"leaderboardScore", &R::leaderboard_score, wire::Optional, wire::Long, -1},
         {"dataBeforeApplyingItems", &R::dataBeforeApplyingItem, wire::Optional,
          wire::Nested<DataBeforeApplyingItem>},
-        {"items", &R::itemsList, wire::Optional, wire::PresentElements(wire::WrittenText)},
+        {"items", &R::itemsList, wire::Optional, wire::PresentElements{wire::WrittenText}},
     };
     // The mistakes are read only when all three are there.
     static const wire::Field<R> kMistakeFields[] = {

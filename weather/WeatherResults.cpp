@@ -47,7 +47,7 @@ HourlyWeatherForecastResult::HourlyWeatherForecastResult(const nlohmann::json& j
 
 std::vector<HourlyWeatherForecastResult> HourlyWeatherForecastResult::ParseJSON(
     std::string_view text) {
-    return wire::Array(wire::Nested<HourlyWeatherForecastResult>).Read(wire::Parse(text).json);
+    return wire::Array{wire::Nested<HourlyWeatherForecastResult>}.Read(wire::Parse(text).json);
 }
 
 std::string HourlyWeatherForecastResult::ToString() const {
@@ -61,7 +61,7 @@ HourlyWeatherResultsArray::HourlyWeatherResultsArray(const nlohmann::json& json)
     using R = HourlyWeatherResultsArray;
     static const wire::Field<R> kFields[] = {
         {"hourlyForecasts", &R::hourlyForecasts, wire::Optional,
-         wire::Array(wire::Nested<HourlyWeatherForecastResult>)},
+         wire::Array{wire::Nested<HourlyWeatherForecastResult>}},
     };
     wire::ReadRecord(json, *this, kFields);
 }

@@ -17,7 +17,7 @@ double NumberOrZero(const nlohmann::json& value) {
 
 }  // namespace
 
-IntKind::Value IntKind::Read(const nlohmann::json& value) const {
+std::int32_t ReadInt(const nlohmann::json& value) {
     std::uint64_t bits = 0;
     if (value.is_number_unsigned()) {
         bits = value.get<std::uint64_t>();
@@ -27,7 +27,7 @@ IntKind::Value IntKind::Read(const nlohmann::json& value) const {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
-LongKind::Value LongKind::Read(const nlohmann::json& value) const {
+std::int64_t ReadLong(const nlohmann::json& value) {
     if (value.is_number_unsigned()) {
         std::uint64_t count = value.get<std::uint64_t>();
         return count > kLongMax ? std::numeric_limits<std::int64_t>::max()
@@ -39,14 +39,14 @@ LongKind::Value LongKind::Read(const nlohmann::json& value) const {
     return 0;
 }
 
-FlooredKind::Value FlooredKind::Read(const nlohmann::json& value) const {
+std::int64_t ReadFloored(const nlohmann::json& value) {
     if (value.is_number_float()) {
         return Int64Saturated(std::floor(value.get<double>()));
     }
-    return LongKind().Read(value);
+    return ReadLong(value);
 }
 
-HalfEvenKind::Value HalfEvenKind::Read(const nlohmann::json& value) const {
+std::int64_t ReadHalfEven(const nlohmann::json& value) {
     if (value.is_number_integer() && !value.is_number_unsigned()) {
         return value.get<std::int64_t>();
     }
@@ -57,7 +57,7 @@ HalfEvenKind::Value HalfEvenKind::Read(const nlohmann::json& value) const {
 }
 
 IntWithin::Value IntWithin::Read(const nlohmann::json& value) const {
-    std::int32_t number = IntKind().Read(value);
+    std::int32_t number = ReadInt(value);
     return number < lowest || number > highest ? fallback : number;
 }
 
@@ -66,19 +66,19 @@ std::int64_t ScaledFractionOf(const nlohmann::json& value, float scale) {
     return Int64Saturated(static_cast<double>(scaled));
 }
 
-DoubleKind::Value DoubleKind::Read(const nlohmann::json& value) const {
+double ReadDouble(const nlohmann::json& value) {
     return NumberOrZero(value);
 }
 
-FloatKind::Value FloatKind::Read(const nlohmann::json& value) const {
+float ReadFloat(const nlohmann::json& value) {
     return FloatHeldAtLimits(NumberOrZero(value));
 }
 
-FloatToInfinityKind::Value FloatToInfinityKind::Read(const nlohmann::json& value) const {
+float ReadFloatToInfinity(const nlohmann::json& value) {
     return FloatOrInfinity(NumberOrZero(value));
 }
 
-WrittenTextKind::Value WrittenTextKind::Read(const nlohmann::json& value) const {
+std::optional<std::string> ReadWrittenText(const nlohmann::json& value) {
     if (!value.is_string()) {
         return std::nullopt;
     }
@@ -88,14 +88,14 @@ WrittenTextKind::Value WrittenTextKind::Read(const nlohmann::json& value) const 
     return dumped.substr(1, dumped.size() - 2);
 }
 
-TextKind::Value TextKind::Read(const nlohmann::json& value) const {
+std::optional<std::string> ReadText(const nlohmann::json& value) {
     if (!value.is_string()) {
         return std::nullopt;
     }
     return value.get<std::string>();
 }
 
-ScalarTextKind::Value ScalarTextKind::Read(const nlohmann::json& value) const {
+std::string ReadScalarText(const nlohmann::json& value) {
     if (value.is_string()) {
         return value.get<std::string>();
     }
@@ -105,7 +105,7 @@ ScalarTextKind::Value ScalarTextKind::Read(const nlohmann::json& value) const {
     return {};
 }
 
-BoolKind::Value BoolKind::Read(const nlohmann::json& value) const {
+bool ReadBool(const nlohmann::json& value) {
     return value.is_boolean() && value.get<bool>();
 }
 

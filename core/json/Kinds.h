@@ -18,37 +18,32 @@
 
 namespace skyvane::wire {
 
+// A kind made of one read function; the plain kinds below are all of this shape.
+template <auto Reader>
+struct ReadBy {
+    using Value = std::invoke_result_t<decltype(Reader), const nlohmann::json&>;
+    Value Read(const nlohmann::json& value) const { return Reader(value); }
+};
+
 // --- Whole numbers -------------------------------------------------------------------------------
 // The integer readings take only a number written without a decimal point: 12.0 reads as 0.
 
 // The low 32 bits of a whole number.
-struct IntKind {
-    using Value = std::int32_t;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr IntKind Int{};
+std::int32_t ReadInt(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadInt> Int{};
 
 // A whole number at 64 bits; one beyond the signed range saturates.
-struct LongKind {
-    using Value = std::int64_t;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr LongKind Long{};
+std::int64_t ReadLong(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadLong> Long{};
 
 // Any number rounded down to a 64-bit whole number, saturating; NaN and infinity give 0.
-struct FlooredKind {
-    using Value = std::int64_t;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr FlooredKind Floored{};
+std::int64_t ReadFloored(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadFloored> Floored{};
 
 // Any number rounded to the nearest 64-bit whole number, ties to even, saturating; NaN and
 // infinity give 0.
-struct HalfEvenKind {
-    using Value = std::int64_t;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr HalfEvenKind HalfEven{};
+std::int64_t ReadHalfEven(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadHalfEven> HalfEven{};
 
 // A whole number as Int reads it when it lies from lowest to highest; any other the fallback.
 struct IntWithin {
@@ -71,62 +66,40 @@ struct ScaledFraction {
 // --- Fractions -----------------------------------------------------------------------------------
 
 // Any number, whole or not.
-struct DoubleKind {
-    using Value = double;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr DoubleKind Double{};
+double ReadDouble(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadDouble> Double{};
 
 // Any number as a single, held at the float's largest finite values.
-struct FloatKind {
-    using Value = float;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr FloatKind Float{};
+float ReadFloat(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadFloat> Float{};
 
 // Any number as a single that goes to infinity beyond the float's range.
-struct FloatToInfinityKind {
-    using Value = float;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr FloatToInfinityKind FloatToInfinity{};
+float ReadFloatToInfinity(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadFloatToInfinity> FloatToInfinity{};
 
 // --- Texts and flags -----------------------------------------------------------------------------
 
 // A string as it is written between the quotes: quotes, backslashes and control characters stay
 // escaped as JSON writes them ("a\"b" reads a\"b), other characters read as UTF-8.
-struct WrittenTextKind {
-    using Value = std::optional<std::string>;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr WrittenTextKind WrittenText{};
+std::optional<std::string> ReadWrittenText(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadWrittenText> WrittenText{};
 
 // A string decoded.
-struct TextKind {
-    using Value = std::optional<std::string>;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr TextKind Text{};
+std::optional<std::string> ReadText(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadText> Text{};
 
 // A string decoded, a number or a flag as JSON writes it; the empty text for anything else.
-struct ScalarTextKind {
-    using Value = std::string;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr ScalarTextKind ScalarText{};
+std::string ReadScalarText(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadScalarText> ScalarText{};
 
-struct BoolKind {
-    using Value = bool;
-    Value Read(const nlohmann::json& value) const;
-};
-inline constexpr BoolKind Bool{};
+bool ReadBool(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadBool> Bool{};
 
 // The value itself, kept as it came.
-struct RawKind {
-    using Value = nlohmann::json;
-    Value Read(const nlohmann::json& value) const { return value; }
-};
-inline constexpr RawKind Raw{};
+inline nlohmann::json ReadRaw(const nlohmann::json& value) {
+    return value;
+}
+inline constexpr ReadBy<&ReadRaw> Raw{};
 
 // --- Records and lists ---------------------------------------------------------------------------
 
@@ -162,7 +135,7 @@ inline constexpr OptionalObjectKind<Record> OptionalObject{};
 // The elements of an array, each read by the element's kind, in order; no elements for any other
 // value.
 template <class Element>
-struct ArrayKind {
+struct Array {
     using Value = std::vector<typename Element::Value>;
     Element element;
     Value Read(const nlohmann::json& value) const {
@@ -176,32 +149,24 @@ struct ArrayKind {
         return list;
     }
 };
-template <class Element>
-constexpr ArrayKind<Element> Array(Element element) {
-    return {element};
-}
 
 // The same, but no list at all for a value that is no array.
 template <class Element>
-struct OptionalArrayKind {
+struct OptionalArray {
     using Value = std::optional<std::vector<typename Element::Value>>;
     Element element;
     Value Read(const nlohmann::json& value) const {
         if (!value.is_array()) {
             return std::nullopt;
         }
-        return ArrayKind<Element>{element}.Read(value);
+        return Array<Element>{element}.Read(value);
     }
 };
-template <class Element>
-constexpr OptionalArrayKind<Element> OptionalArray(Element element) {
-    return {element};
-}
 
 // The elements of an array for which the element's kind reads a value, in order; the others are
 // left out, so that a number in a list of ids names no item.
 template <class Element>
-struct PresentElementsKind {
+struct PresentElements {
     using Value = std::vector<typename Element::Value::value_type>;
     Element element;
     Value Read(const nlohmann::json& value) const {
@@ -216,15 +181,11 @@ struct PresentElementsKind {
         return list;
     }
 };
-template <class Element>
-constexpr PresentElementsKind<Element> PresentElements(Element element) {
-    return {element};
-}
 
 // The first element of an array read by the element's kind; none for an empty array or any
 // other value.
 template <class Element>
-struct FirstElementKind {
+struct FirstElement {
     using Value = std::optional<typename Element::Value>;
     Element element;
     Value Read(const nlohmann::json& value) const {
@@ -234,9 +195,5 @@ struct FirstElementKind {
         return element.Read(value.front());
     }
 };
-template <class Element>
-constexpr FirstElementKind<Element> FirstElement(Element element) {
-    return {element};
-}
 
 }  // namespace skyvane::wire

@@ -30,7 +30,7 @@ DailyBonusServer::DailyBonusServer(const nlohmann::json& json) {
 DailyBonusWages::DailyBonusWages(const nlohmann::json& json) {
     using R = DailyBonusWages;
     static const wire::Field<R> kFields[] = {
-        {"dailyBonus", &R::bonus, wire::Optional, wire::Array(wire::Nested<DailyBonusData>)},
+        {"dailyBonus", &R::bonus, wire::Optional, wire::Array{wire::Nested<DailyBonusData>}},
         {"error", &R::error, wire::Optional, wire::WrittenText},
     };
     wire::ReadRecord(json, *this, kFields);

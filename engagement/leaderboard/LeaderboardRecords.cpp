@@ -37,7 +37,7 @@ LeaderboardsPlayerData::LeaderboardsPlayerData(const nlohmann::json& json, bool 
     if (isPercent) {
         wire::ReadRecord(json, *this, EntryFields<PercentPoints>());
     } else {
-        wire::ReadRecord(json, *this, EntryFields<wire::LongKind>());
+        wire::ReadRecord(json, *this, EntryFields<wire::ReadBy<&wire::ReadLong>>());
     }
 }
 
@@ -49,13 +49,13 @@ LeaderboardsServer::LeaderboardsServer(const nlohmann::json& json) {
     }
     using R = LeaderboardsServer;
     static const wire::Field<R> kFields[] = {
-        {"topPlayers", &R::topPlayers, wire::Optional, wire::Array(EntryKind{false})},
+        {"topPlayers", &R::topPlayers, wire::Optional, wire::Array{EntryKind{false}}},
         {"topPlayersCelebrityMode", &R::topPlayersCelebrityMode, wire::Optional,
-         wire::Array(EntryKind{false})},
+         wire::Array{EntryKind{false}}},
         {"topPlayersStarsCount", &R::topPlayersStarsCount, wire::Optional,
-         wire::Array(EntryKind{false})},
+         wire::Array{EntryKind{false}}},
         {"topPlayersStandardAccuracy", &R::topPlayersStandardAccuracy, wire::Optional,
-         wire::Array(EntryKind{true})},
+         wire::Array{EntryKind{true}}},
     };
     // Each list that is missing is named; the others are read all the same.
     for (const wire::Field<R>& field : kFields) {

@@ -44,7 +44,7 @@ QuizzData::QuizzData(const nlohmann::json& json) {
         {"question", &R::question, wire::Required, SanitizedTextKind()},
         {"explanation", &R::explanation, wire::Required, SanitizedTextKind()},
         {"correctAnswerIndex", &R::correctAnswerIndex, wire::Required, wire::Int},
-        {"answers", &R::answers, wire::Required, wire::Array(SanitizedAnswerKind())},
+        {"answers", &R::answers, wire::Required, wire::Array{SanitizedAnswerKind()}},
     };
     if (!wire::ReadRecord(json, *this, kFields) || !quizz_id) {
         return;

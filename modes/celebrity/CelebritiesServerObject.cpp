@@ -9,7 +9,7 @@ CelebritiesServerObject::CelebritiesServerObject(const nlohmann::json& json) {
     using R = CelebritiesServerObject;
     static const wire::Field<R> kFields[] = {
         {"celebrities", &R::celebrity, wire::Required,
-         wire::FirstElement(wire::Nested<CelebrityObject>)},
+         wire::FirstElement{wire::Nested<CelebrityObject>}},
     };
     wire::ReadRecord(json, *this, kFields, "Cannot download celebrity near user location!");
 }

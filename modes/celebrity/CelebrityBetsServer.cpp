@@ -9,7 +9,7 @@ CelebrityBetsServer::CelebrityBetsServer(const nlohmann::json& json) {
     using R = CelebrityBetsServer;
     static const wire::Field<R> kFields[] = {
         {"bets", &R::bets, wire::Optional,
-         wire::OptionalArray(wire::Nested<std::optional<CelebrityBetObject>>)},
+         wire::OptionalArray{wire::Nested<std::optional<CelebrityBetObject>>}},
     };
     wire::ReadRecord(json, *this, kFields);
 }

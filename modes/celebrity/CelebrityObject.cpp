@@ -12,7 +12,7 @@ CelebrityObject::CelebrityObject(const nlohmann::json& json) {
         {"name", &R::name, wire::Required, wire::WrittenText},
         {"_id", &R::_id, wire::Optional, wire::WrittenText},
         {"imageID", &R::imageID, wire::Optional, wire::WrittenText},
-        {"country", &R::country, wire::Optional, wire::PresentElements(wire::WrittenText)},
+        {"country", &R::country, wire::Optional, wire::PresentElements{wire::WrittenText}},
     };
     wire::ReadRecord(json, *this, kFields);
 }

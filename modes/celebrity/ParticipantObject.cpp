@@ -18,7 +18,7 @@ ParticipantObject::ParticipantObject(const nlohmann::json& json) {
     static const wire::Field<R> kFields[] = {
         {"voted", &R::voted, wire::Required, wire::Int},
         {"userID", &R::userID, wire::Required, wire::WrittenText},
-        {"history", &R::history, wire::Required, wire::Array(wire::Raw)},
+        {"history", &R::history, wire::Required, wire::Array{wire::Raw}},
         {"_id", &R::_id, wire::Optional, wire::WrittenText},
     };
     wire::ReadRecord(json, *this, kFields,

@@ -28,8 +28,8 @@ ResolvedCelebrityBetNotificationServer::ResolvedCelebrityBetNotificationServer(
         {"locationID", &R::locationID, wire::Optional, wire::Double},
         {"time_created", &R::time_created, wire::Optional, wire::Double},
         {"betEnded", &R::betEnded, wire::Optional, wire::Double},
-        {"votes", &R::votes, wire::Optional, wire::Array(wire::Int)},
-        {"celebrityOvercast", &R::celebrityOvercast, wire::Required, wire::Array(wire::Int)},
+        {"votes", &R::votes, wire::Optional, wire::Array{wire::Int}},
+        {"celebrityOvercast", &R::celebrityOvercast, wire::Required, wire::Array{wire::Int}},
     };
     // The reward's parts are the record's own fields.
     static const wire::Field<R> kRewardFields[] = {

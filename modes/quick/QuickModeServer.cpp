@@ -33,7 +33,7 @@ CustomRequest Get(std::string url) {
 
 // The bets of the array under the key, in order; null or no array gives none.
 BetList ReadBets(const nlohmann::json& list) {
-    return wire::Array(wire::Nested<QuickModeBetServerObject>).Read(list);
+    return wire::Array{wire::Nested<QuickModeBetServerObject>}.Read(list);
 }
 
 // A GET whose reply is one record; the failure's log line is the calling request's own.

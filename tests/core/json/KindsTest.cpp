@@ -156,7 +156,7 @@ TEST(RecordKinds, AMissingRequiredKeyLeavesTheMemberOfEveryKindUntouched) {
     EXPECT_EQ(ReadOne(empty, wire::WrittenText, "stale"), "stale");
     EXPECT_EQ(ReadOne(empty, wire::ScalarText, "stale"), "stale");
     EXPECT_TRUE(ReadOne(empty, wire::Bool, true));
-    EXPECT_EQ(ReadOne(empty, wire::Array(wire::Int), {4}), std::vector<std::int32_t>{4});
+    EXPECT_EQ(ReadOne(empty, wire::Array{wire::Int}, {4}), std::vector<std::int32_t>{4});
 }
 
 // A small record for the nested kinds: it reads only with its "id".
@@ -181,20 +181,20 @@ TEST(RecordKinds, NestedRecordsAndListsReadTheirElementsInOrder) {
     ExpectReads(
         wire::OptionalObject<Item>,
         {{json{{"id", 4}}, Item(json{{"id", 4}})}, {nullptr, std::nullopt}, {3, std::nullopt}});
-    ExpectReads(wire::Array(wire::Nested<Item>),
+    ExpectReads(wire::Array{wire::Nested<Item>},
                 {{list, {Item(json{{"id", 1}}), Item(json{{"id", 0}}), Item(), Item()}},
                  {json::object(), {}},
                  {kText, {}}});
-    ExpectReads(wire::OptionalArray(wire::Int),
+    ExpectReads(wire::OptionalArray{wire::Int},
                 {{json::array({1, 2.5, "3"}), std::vector<std::int32_t>{1, 0, 0}},
                  {json::array(), std::vector<std::int32_t>{}},
                  {json::object(), std::nullopt},
                  {nullptr, std::nullopt}});
-    ExpectReads(wire::PresentElements(wire::WrittenText),
+    ExpectReads(wire::PresentElements{wire::WrittenText},
                 {{json::array({"a", 5, nullptr, "b"}), {"a", "b"}}, {"a", {}}});
-    ExpectReads(wire::PresentElements(wire::Checked<Item>(ItemFields())),
+    ExpectReads(wire::PresentElements{wire::Checked<Item>(ItemFields())},
                 {{list, {Item(json{{"id", 1}}), Item(json{{"id", 0}})}}});
-    ExpectReads(wire::FirstElement(wire::Nested<Item>), {{list, Item(json{{"id", 1}})},
+    ExpectReads(wire::FirstElement{wire::Nested<Item>}, {{list, Item(json{{"id", 1}})},
                                                          {json::array(), std::nullopt},
                                                          {json::object(), std::nullopt}});
 }
@@ -217,10 +217,10 @@ TEST(RecordKinds, NoFileOfTheParsingCorpusBreaksAKind) {
                 ReadOne(shape, wire::Text);
                 ReadOne(shape, wire::ScalarText);
                 ReadOne(shape, wire::Bool);
-                ReadOne(shape, wire::Array(wire::Nested<Item>));
-                ReadOne(shape, wire::OptionalArray(wire::WrittenText));
-                ReadOne(shape, wire::PresentElements(wire::Checked<Item>(ItemFields())));
-                ReadOne(shape, wire::FirstElement(wire::OptionalObject<Item>));
+                ReadOne(shape, wire::Array{wire::Nested<Item>});
+                ReadOne(shape, wire::OptionalArray{wire::WrittenText});
+                ReadOne(shape, wire::PresentElements{wire::Checked<Item>(ItemFields())});
+                ReadOne(shape, wire::FirstElement{wire::OptionalObject<Item>});
             }) << name;
         }
     });

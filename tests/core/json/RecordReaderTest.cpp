@@ -136,7 +136,7 @@ struct Offer {
 wire::Table<Offer> OfferFields() {
     static const wire::Field<Offer> fields[] = {
         {"location", &Offer::location, wire::Required, wire::Int},
-        {"votes", &Offer::votes, wire::Flagged, wire::Array(wire::Int)},
+        {"votes", &Offer::votes, wire::Flagged, wire::Array{wire::Int}},
         {"timeends", wire::Required},
         {"notification", &Offer::notification, wire::Sufficient, wire::WrittenText},
     };
