@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/Neighbours.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/Neighbours.h"
 #include "core/json/Numbers.h"
 #include "core/json/Tree.h"
 #include "core/requests/CustomRequest.h"
