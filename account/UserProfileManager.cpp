@@ -219,7 +219,7 @@ Routine UserProfileManager::LoginAttempt(AttemptCallback callback) {
     LoginServerResponsePtr response;
     LoginServerResponsePtr* target = &response;
     Routine login = UserProfileService::RequestPostLoginUser(
-        AuthConn, [target](LoginServerResponsePtr answer) { *target = std::move(answer); });
+        UserProfileConn, [target](LoginServerResponsePtr answer) { *target = std::move(answer); });
     co_await std::move(login);
 
     bool rejected = response != nullptr && response->error.has_value();
