@@ -11,6 +11,7 @@
 #include "engine/device/ActivityBridge.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Application.h"
+#include "engine/http/UrlOrigin.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/LetterCase.h"
@@ -335,7 +336,7 @@ void UserProfileManager::OnApplicationFocus(bool hasFocus) {
             engine::ActivityBridge::Current().GetIntentDataString();
         if (link && !link->empty()) {
             // The query carries the token: it never goes to the log.
-            Log::Info("Deep link received: " + WithoutQuery(*link));
+            Log::Info("Deep link received: " + engine::LinkForLog(*link));
         }
         DeepLinkReceived(link);
     }

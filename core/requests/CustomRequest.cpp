@@ -49,7 +49,7 @@ std::string PlatformHeaderValue() {
     return platform;
 }
 
-// The address up to its path: the query may carry what the log must not show.
+// The address without its query and fragment.
 std::string_view WithoutQuery(std::string_view url) {
     return url.substr(0, url.find_first_of("?#"));
 }
@@ -90,7 +90,7 @@ bool HasRefusedPathSegment(std::string_view url) {
 }
 
 void LogRefusedAddress(std::string_view method, std::string_view url) {
-    Log::Error("Not sending " + std::string(method) + " " + std::string(WithoutQuery(url)) +
+    Log::Error("Not sending " + std::string(method) + " " + engine::LinkForLog(url) +
                ": an id in its path is empty, \".\" or \"..\"");
 }
 
