@@ -94,6 +94,16 @@ protected:
         return engine::Sprite::Create(testing_support::Solid(2, 2, color));
     }
 
+    // The mini and splash pictures stored, the main one on the host: a run of the celebrity
+    // "c42" that has only the main picture to fetch.
+    void RunWithTheMainPictureOnTheHost() {
+        Store("c42_mini", Png(kStored));
+        Store("c42_splash", Png(kStored));
+        HostServes("c42", kMain);
+        Start("c42");
+        engine.StepFrames(30);
+    }
+
     bool AllSet() const {
         return assets->celebritySprite && assets->celebritySpriteMini &&
                assets->celebritySpriteSplash;
@@ -200,11 +210,7 @@ TEST_F(PictureCacheTest, WithoutASplashDefaultAMissingSplashTakesTheMainDefault)
 
 TEST_F(PictureCacheTest, AStoredFileThatDoesNotDecodeIsDeletedAndDownloadedAgain) {
     Store("c42", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
-    Store("c42_mini", Png(kStored));
-    Store("c42_splash", Png(kStored));
-    HostServes("c42", kMain);
-    Start("c42");
-    engine.StepFrames(30);
+    RunWithTheMainPictureOnTheHost();
     ASSERT_TRUE(AllSet());
     EXPECT_EQ(ColourOf(assets->celebritySprite), kMain);
     EXPECT_EQ(SentTo(kAssets), std::vector<std::string>{kCelebrityPictures + "c42.png"});
@@ -227,12 +233,9 @@ TEST_P(PictureCacheOddFileTest, IsNeitherReadNorFollowedAndThePictureIsFetchedAg
     testing_support::ScratchFolder outside;
     const fs::path picture = outside / "picture.png";
     ASSERT_TRUE(engine::Files::WriteAllBytes(picture, Png(kStored)));
-    Store("c42_mini", Png(kStored));
-    Store("c42_splash", Png(kStored));
+    ASSERT_TRUE(engine::Files::CreateFolders(Stored("c42").parent_path()));
     GetParam().place(Stored("c42"), picture);
-    HostServes("c42", kMain);
-    Start("c42");
-    engine.StepFrames(30);
+    RunWithTheMainPictureOnTheHost();
     ASSERT_TRUE(AllSet());
     EXPECT_EQ(ColourOf(assets->celebritySprite), kMain);
     EXPECT_EQ(SentTo(kAssets), std::vector<std::string>{kCelebrityPictures + "c42.png"});
