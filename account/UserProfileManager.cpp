@@ -11,8 +11,10 @@
 #include "engine/device/ActivityBridge.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Application.h"
+#include "engine/http/UrlOrigin.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/text/LetterCase.h"
 #include "location/LocationManager.h"
 #include "core/popup/PopupManager.h"
 
@@ -51,6 +53,17 @@ std::optional<std::string> StoredLoginProvider() {
         return std::nullopt;
     }
     return PlayerPrefs::GetString(kLoginProviderKey);
+}
+
+// A guest's token is the whole account: nothing may ever forget it.
+bool IsGuestAccount() {
+    return PlayerPrefs::GetInt(kIsGuestAccountKey, 0) == 1 || StoredLoginProvider() == "guest";
+}
+
+// Only an answer that names the login failure refuses the token; an outage, a limit or a
+// missing route answers with texts of its own and says nothing about the token.
+bool RefusedByName(const LoginServerResponse& response) {
+    return response.error && engine::ToUpper(*response.error) == "UNKNOWNERROR";
 }
 
 void RecordLoginEvent(bool success) {
@@ -192,9 +205,9 @@ void UserProfileManager::HandleAttempt(int triedCount, std::optional<std::string
         return;
     }
     Log::Warning("Tried login times: " + std::to_string(triedCount) + ", did not succeded!");
-    if (rejected && rejectedToken && TokenStore::GetToken() == rejectedToken) {
-        // The backend refused this token on every attempt: keeping it would only bring the same
-        // failure at every start, never the login screen.
+    if (rejected && rejectedToken && TokenStore::GetToken() == rejectedToken && !IsGuestAccount()) {
+        // The backend refused this provider token on every attempt: keeping it would only bring
+        // the same failure at every start, never the login screen.
         TokenStore::DeleteToken();
         if (m_authToken == rejectedToken) {
             m_authToken.reset();
@@ -219,10 +232,10 @@ Routine UserProfileManager::LoginAttempt(AttemptCallback callback) {
     LoginServerResponsePtr response;
     LoginServerResponsePtr* target = &response;
     Routine login = UserProfileService::RequestPostLoginUser(
-        AuthConn, [target](LoginServerResponsePtr answer) { *target = std::move(answer); });
+        UserProfileConn, [target](LoginServerResponsePtr answer) { *target = std::move(answer); });
     co_await std::move(login);
 
-    bool rejected = response != nullptr && response->error.has_value();
+    bool rejected = response != nullptr && RefusedByName(*response);
     if (response == nullptr || !response->userid || response->userid->empty()) {
         callback(nullptr,
                  response != nullptr && response->errorCode == ErrorCode::AppVersionTooLow
@@ -233,7 +246,7 @@ Routine UserProfileManager::LoginAttempt(AttemptCallback callback) {
     }
     RecordLoginEvent(response->success);
     if (response->error) {
-        callback(nullptr, response->errorCode, true);
+        callback(nullptr, response->errorCode, rejected);
         co_return;
     }
     m_isLoginComplete = true;
@@ -323,7 +336,7 @@ void UserProfileManager::OnApplicationFocus(bool hasFocus) {
             engine::ActivityBridge::Current().GetIntentDataString();
         if (link && !link->empty()) {
             // The query carries the token: it never goes to the log.
-            Log::Info("Deep link received: " + WithoutQuery(*link));
+            Log::Info("Deep link received: " + engine::LinkForLog(*link));
         }
         DeepLinkReceived(link);
     }

@@ -176,7 +176,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // What one attempt gave, with whether the backend refused the token outright.
+    // What one attempt gave, with whether the backend refused the token by name.
     using AttemptCallback = std::function<void(UserProfilePtr, ErrorCode, bool rejected)>;
     struct Attempt {
         bool done = false;

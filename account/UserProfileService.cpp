@@ -8,6 +8,7 @@
 #include "core/requests/ServiceReply.h"
 #include "engine/device/Application.h"
 #include "engine/http/UrlEncoding.h"
+#include "engine/http/UrlOrigin.h"
 #include "engine/log/Log.h"
 
 namespace skyvane {
@@ -206,7 +207,7 @@ Routine UserProfileService::RequestGetUrlForGuestMigration(std::string servicePa
     }
     CustomRequest request(servicePath, METHOD::GET, std::nullopt, std::move(headers));
     request.SetRedirectLimit(0);
-    Log::Info("RequestGetUrlForGuestMigration: " + WithoutQuery(servicePath));
+    Log::Info("RequestGetUrlForGuestMigration: " + engine::LinkForLog(servicePath));
     // The redirect is not followed, so the answer reads as a failure: only its "Location" counts.
     std::optional<std::string> location;
     std::optional<std::string>* target = &location;
@@ -217,15 +218,11 @@ Routine UserProfileService::RequestGetUrlForGuestMigration(std::string servicePa
         CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
     co_await std::move(send);
     if (location) {
-        Log::Warning("Contains migration header! " + WithoutQuery(*location));
+        Log::Warning("Contains migration header! " + engine::LinkForLog(*location));
     }
     if (callback) {
         callback(!location.has_value(), location);
     }
-}
-
-std::string WithoutQuery(std::string_view url) {
-    return std::string(url.substr(0, url.find_first_of("?#")));
 }
 
 }  // namespace skyvane

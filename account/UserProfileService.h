@@ -63,7 +63,4 @@ public:
                                                           MigrationCallback callback);
 };
 
-// The address without its query and fragment, for log lines: a query may carry a token.
-std::string WithoutQuery(std::string_view url);
-
 }  // namespace skyvane

@@ -149,6 +149,11 @@ engine::Routine LocationManager::GetDeviceLocationData() {
 
 void LocationManager::StoreLocationInfo(const engine::LocationInfo& info) {
     m_isLocationInfoUpdating = false;
+    if (info.latitude == 0.0f && info.longitude == 0.0f) {
+        // A read that ended without a fix (phones report 0,0) is no position: asking for the
+        // station there would put the player in the Gulf of Guinea.
+        return;
+    }
     m_locationInfo = info;
     UpdateClosestWeatherStation();
 }

@@ -254,9 +254,14 @@ void RegisterAuthentication(Context& context) {
                             "<code>--link</code>.</p></body></html>",
                         "text/html; charset=utf-8");
                 });
+}
 
-    context.Post("/authentication/login", [&state, &context](const httplib::Request& request,
-                                                             httplib::Response& response) {
+void RegisterProfile(Context& context) {
+    AccountState& state = context.State<AccountState>();
+    const std::string base = "/skyvane/user-profile";
+
+    context.Post(base + "/login", [&state, &context](const httplib::Request& request,
+                                                     httplib::Response& response) {
         const std::string& minimum = context.options.minAppVersion;
         if (!minimum.empty() && VersionBelow(request.get_header_value("x-app-version"), minimum)) {
             SendError(response, 400, "APPVERSIONTOOLOW");
@@ -269,11 +274,6 @@ void RegisterAuthentication(Context& context) {
         }
         SendJson(response, {{"playerId", player->id}});
     });
-}
-
-void RegisterProfile(Context& context) {
-    AccountState& state = context.State<AccountState>();
-    const std::string base = "/skyvane/user-profile";
 
     context.Post(base + "/register-guest", [&state, &context](const httplib::Request& request,
                                                               httplib::Response& response) {

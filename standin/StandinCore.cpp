@@ -120,11 +120,49 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+std::string PercentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned int byte = 0;
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::from_chars(text.data() + i + 1, text.data() + i + 3, byte, 16).ptr ==
+                text.data() + i + 3) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+}  // namespace
+
 std::optional<std::string> Query(const httplib::Request& request, const std::string& name) {
-    if (!request.has_param(name.c_str())) {
+    // The announcement tags "tags=countryCode=PL,platform=android" hold "=" of their own.
+    std::string_view target = request.target;
+    std::size_t mark = target.find('?');
+    if (mark == std::string_view::npos) {
         return std::nullopt;
     }
-    return request.get_param_value(name.c_str());
+    std::string_view query = target.substr(mark + 1);
+    query = query.substr(0, query.find('#'));
+    while (!query.empty()) {
+        std::size_t end = query.find('&');
+        std::string_view parameter = query.substr(0, end);
+        std::size_t equals = parameter.find('=');
+        if (PercentDecoded(parameter.substr(0, equals)) == name) {
+            return equals == std::string_view::npos ? std::string()
+                                                    : PercentDecoded(parameter.substr(equals + 1));
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        query.remove_prefix(end + 1);
+    }
+    return std::nullopt;
 }
 
 Context::Context(httplib::Server& server, const Options& options)

@@ -115,7 +115,8 @@ std::optional<nlohmann::json> ReadJson(const httplib::Request& request);
 std::optional<std::int64_t> ParseInt(std::string_view text);
 // A decimal number with an optional fraction and exponent; none otherwise or when not finite.
 std::optional<double> ParseNumber(std::string_view text);
-// The query parameter's value; none when it is absent.
+// The query parameter's value, read from the raw query: everything after the parameter's first
+// "=", percent-decoded; none when it is absent.
 std::optional<std::string> Query(const httplib::Request& request, const std::string& name);
 
 // --- Repeated calls ----------------------------------------------------------------------------

@@ -2,9 +2,9 @@
 
 #include "account/ui/LoginScreen.h"
 #include "account/UserProfileManager.h"
-#include "account/UserProfileService.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/core/Engine.h"
+#include "engine/http/UrlOrigin.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "screens/ui/general/HomeScreen.h"
@@ -74,7 +74,7 @@ void MigrateFromGuestScreen::OnMigrationUrl(bool isError,
         return;
     }
     // The provider page's query carries the login's state: it never goes to the log.
-    engine::Log::Warning("URL received! " + WithoutQuery(*redirectURL));
+    engine::Log::Warning("URL received! " + engine::LinkForLog(*redirectURL));
     // Only a link that follows a page this client opened counts as the migration's answer.
     if (UserProfileManager* profiles = UserProfileManager::Instance()) {
         profiles->ExpectProviderLink();

@@ -334,12 +334,14 @@ bool AssetManager::IsSafeFileName(std::string_view name) {
 engine::Routine AssetManager::ReadFromDeviceOrDownloadAndSaveImage(
     std::string urlToImage, std::string directoryPath, std::string imageName,
     CustomRequest::IMAGE_TYPE /*imageType*/, SpriteCallback cb) {
-    // A name from data that is no plain file name is never put into a path: the picture is
-    // still shown, only not kept.
-    const bool cacheable = IsSafeFileName(imageName) && IsSafeFileName(directoryPath);
-    const std::filesystem::path folder =
-        engine::DataFolder::Root() / "Download" / std::filesystem::path(directoryPath);
+    // A name from data that is no plain file name is never put into a path, and a cache folder
+    // that a link leads out of the data folder is neither read nor written: the picture is
+    // still shown, only not kept. A link in a picture's own place is never followed.
+    const std::filesystem::path root = engine::DataFolder::Root();
+    const std::filesystem::path folder = root / "Download" / std::filesystem::path(directoryPath);
     const std::filesystem::path file = folder / (imageName + ".png");
+    const bool cacheable = IsSafeFileName(imageName) && IsSafeFileName(directoryPath) &&
+                           engine::Files::IsLinkFreeBelow(root, folder);
     if (cacheable && engine::Files::Exists(folder) && engine::Files::Exists(file)) {
         std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAllBytes(file);
         engine::TexturePtr stored = bytes ? engine::ImageCodec::Decode(*bytes) : nullptr;
@@ -347,7 +349,8 @@ engine::Routine AssetManager::ReadFromDeviceOrDownloadAndSaveImage(
             cb(engine::Sprite::Create(std::move(stored), 0.5f, 0.5f, 100.0f, imageName));
             co_return;
         }
-        // A file that no longer decodes would hide the picture for ever: fetch it again.
+        // A file that no longer decodes, or that is no file to read (a pipe, an endless one),
+        // would hide the picture for ever: fetch it again.
         engine::Files::Delete(file);
     }
 

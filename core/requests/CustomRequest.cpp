@@ -1,5 +1,6 @@
 #include "core/requests/CustomRequest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -46,6 +47,51 @@ std::string PlatformHeaderValue() {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return platform;
+}
+
+// The address without its query and fragment.
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+// Whether the path of an address holds an id that would send the call elsewhere. Ids are
+// percent-encoded, but "." and ".." pass the encoding and the HTTP client collapses them into
+// another path; an empty id leaves an empty segment, which names another resource as well.
+// Empty segments count only after the configured base address, which may end in a '/'.
+bool HasRefusedPathSegment(std::string_view url) {
+    std::size_t scheme = url.find("://");
+    std::size_t pathStart =
+        url.find_first_of("/?#", scheme == std::string_view::npos ? 0 : scheme + 3);
+    if (pathStart == std::string_view::npos || url[pathStart] != '/') {
+        return false;
+    }
+    std::string_view path = WithoutQuery(url.substr(pathStart));
+    for (std::size_t start = 1; start <= path.size();) {
+        std::size_t end = std::min(path.find('/', start), path.size());
+        std::string_view segment = path.substr(start, end - start);
+        if (segment == "." || segment == "..") {
+            return true;
+        }
+        start = end + 1;
+    }
+    const engine::AppConfig& config = engine::AppConfig::Current();
+    for (const std::string* base :
+         {&config.backendUrl, &config.assetsUrl, &config.announcementsUrl}) {
+        if (base->empty() || !url.starts_with(*base)) {
+            continue;
+        }
+        std::string_view appended = WithoutQuery(url.substr(base->size()));
+        while (appended.starts_with('/')) {
+            appended.remove_prefix(1);
+        }
+        return appended.find("//") != std::string_view::npos || appended.ends_with('/');
+    }
+    return false;
+}
+
+void LogRefusedAddress(std::string_view method, std::string_view url) {
+    Log::Error("Not sending " + std::string(method) + " " + engine::LinkForLog(url) +
+               ": an id in its path is empty, \".\" or \"..\"");
 }
 
 // The web request awaited as an operation; the operation keeps its request alive.
@@ -148,6 +194,8 @@ std::unique_ptr<WebRequest> CustomRequest::CreateRequest(
     // The token and the position are the player's: only our own backend may see them, never
     // the announcement or asset hosts.
     if (IsBackendUrl(address)) {
+        // Another host's answer is never read as the backend's.
+        request->SetRedirectScope(engine::RedirectScope::SameOrigin);
         Neighbours& context = Neighbours::Current();
         if (std::optional<std::string> stored = TokenStore::GetToken()) {
             request->SetRequestHeader("Authentication", "Bearer " + *stored);
@@ -187,6 +235,7 @@ std::unique_ptr<WebRequest> CustomRequest::CreateRequest(
     // The token and the position are the backend's own: a redirect elsewhere goes without them.
     request->KeepHeaderToOrigin("Authentication");
     request->KeepHeaderToOrigin("x-coordinates");
+
     return request;
 }
 
@@ -223,6 +272,11 @@ Routine CustomRequest::RunAttempt(Snapshot self, std::string idempotencyKey, Att
                    AuxiliaryMethods::BoolToString(!self->sentData.has_value()) + ", " +
                    AuxiliaryMethods::BoolToString(!self->headers.has_value()));
         result = {ERRORCODE::ERRUNKNOWN, nullptr};
+        co_return;
+    }
+    if (HasRefusedPathSegment(self->url)) {
+        LogRefusedAddress(RequestMethodName(self->method), self->url);
+        result = {ERRORCODE::ERRUNKNOWN, nullptr, true};
         co_return;
     }
 
@@ -268,8 +322,9 @@ Routine CustomRequest::LinearChain(Snapshot self, RequestCallback callback, int 
     // A refused redirect is what a caller with a limit of 0 asked for: it reads the answer.
     bool refusedRedirect =
         request != nullptr && request->responseCode() == 302 && self->redirectLimit < 1;
-    bool repeat = request == nullptr || (request->isNetworkError() && !refusedRedirect) ||
-                  request->responseCode() >= 500 || attempt.code != ERRORCODE::NOERROR;
+    bool repeat = !attempt.refused &&
+                  (request == nullptr || (request->isNetworkError() && !refusedRedirect) ||
+                   request->responseCode() >= 500 || attempt.code != ERRORCODE::NOERROR);
     if (repeatTimes >= 1 && repeat) {
         Log::Warning("Repeating request, times left: " + std::to_string(repeatTimes) + ",\nurl " +
                      self->url + "\nREASON: " + (request != nullptr ? request->error() : ""));
@@ -292,8 +347,9 @@ Routine CustomRequest::FibonacciChain(Snapshot self, RequestCallback callback, i
     co_await RunAttempt(self, idempotencyKey, attempt);
 
     const WebRequest* request = attempt.request.get();
-    bool repeat = request == nullptr || request->isNetworkError() ||
-                  request->responseCode() >= 500 || attempt.code == ERRORCODE::ERRUNKNOWN;
+    bool repeat = !attempt.refused &&
+                  (request == nullptr || request->isNetworkError() ||
+                   request->responseCode() >= 500 || attempt.code == ERRORCODE::ERRUNKNOWN);
     if (repeatTimes >= 1 && repeat) {
         Log::Warning("Repeating request, times left: " + std::to_string(repeatTimes) + ", url " +
                      self->url);
@@ -319,6 +375,13 @@ Routine CustomRequest::PictureChain(Snapshot self, PictureCallback callback, int
     std::string address = self->url;
     if (self->imageType != IMAGE_TYPE::UNDEFINED) {
         address += std::string(".") + ImageTypeName(self->imageType);
+    }
+    if (HasRefusedPathSegment(address)) {
+        LogRefusedAddress("GET", address);
+        if (callback) {
+            callback(true, nullptr);
+        }
+        co_return;
     }
     // Pictures come from the asset hosts: none of the backend's headers, not logged.
     auto picture = std::make_shared<engine::PictureRequest>(address);

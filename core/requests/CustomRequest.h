@@ -133,6 +133,8 @@ private:
     struct Attempt {
         ERRORCODE code = ERRORCODE::ERRUNKNOWN;
         std::shared_ptr<engine::WebRequest> request;
+        // Not sent because of its address, which no repeat would change.
+        bool refused = false;
     };
     using Snapshot = std::shared_ptr<const CustomRequest>;
 

@@ -5,7 +5,8 @@
 namespace skyvane {
 
 bool TokenStore::HasToken() {
-    return engine::CredentialStore::Current().Has(kTokenName);
+    std::optional<std::string> token = GetToken();
+    return token && !token->empty();
 }
 
 std::optional<std::string> TokenStore::GetToken() {

@@ -13,7 +13,7 @@ public:
     // The name the token is kept under.
     static constexpr std::string_view kTokenName = "jwt";
 
-    // Whether a token is stored, an empty one included.
+    // Whether a token is stored; an empty one counts as none, as it does for the login.
     static bool HasToken();
     // The stored token, possibly empty, or nothing.
     static std::optional<std::string> GetToken();

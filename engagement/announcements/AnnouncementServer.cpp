@@ -13,7 +13,7 @@
 namespace skyvane {
 
 using engine::Log;
-using engine::PercentEncode;
+using engine::PercentEncodeQueryValue;
 
 namespace {
 
@@ -57,8 +57,10 @@ engine::Routine AnnouncementServer::RequestGetAnnoucements(std::string tags,
     const std::string after =
         AuxiliaryMethods::DateTimeToISO8601Format(engine::DateTime::Now().AddMonths(-1));
     const std::string before = AuxiliaryMethods::DateTimeToISO8601Format(engine::DateTime::Now());
-    const std::string url = servicePath + "/announcements?after=" + PercentEncode(after) +
-                            "&before=" + PercentEncode(before) + "&tags=" + PercentEncode(tags);
+    // The tags read "countryCode=PL,platform=android" on the wire: their "=" and "," stay.
+    const std::string url = servicePath + "/announcements?after=" + PercentEncodeQueryValue(after) +
+                            "&before=" + PercentEncodeQueryValue(before) +
+                            "&tags=" + PercentEncodeQueryValue(tags);
     ServiceReply reply;
     engine::Routine send = SendLinearForReply(
         CustomRequest(url, CustomRequest::REQUEST_METHOD::GET, std::nullopt), reply);

@@ -7,6 +7,7 @@
 #include "engagement/dailybonus/DailyBonusService.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 
 namespace skyvane {
 
@@ -120,6 +121,14 @@ void DailyBonusManager::GetDailyBonusWages(BonusCallback cb) {
 }
 
 void DailyBonusManager::ClaimDailyBonus(std::string bonusName, ClaimCallback cb) {
+    if (UserID().empty()) {
+        // A claim for no player would go to the claim address of nobody.
+        engine::Log::Warning("Cannot claim the daily bonus without a player id");
+        if (cb) {
+            cb(nullptr);
+        }
+        return;
+    }
     StartRoutine(DailyBonusService::RequestClaimDailyBonus(
         UserID(), DailyBonusConn, std::move(bonusName),
         [this, cb = std::move(cb)](std::optional<DailyBonusClaimedSever> claim) {

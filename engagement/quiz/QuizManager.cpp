@@ -6,6 +6,7 @@
 #include "engagement/quiz/QuizService.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 
 namespace skyvane {
 
@@ -72,6 +73,14 @@ void QuizManager::UpdateNextQuizData(NextQuizCallback cb) {
 void QuizManager::AnswerQuiz(std::string quizID, std::int32_t userAnswerIndex, AnswerCallback cb) {
     auto profile = Profile();
     std::string userID = profile ? profile->KnownUserID().value_or(std::string()) : std::string();
+    if (userID.empty()) {
+        engine::Log::Warning("Cannot answer the quiz without a player id");
+        OnQuizAnswer.Raise(nullptr);
+        if (cb) {
+            cb(nullptr);
+        }
+        return;
+    }
     StartRoutine(QuizService::RequestAnswerQuizz(
         std::move(quizID), userAnswerIndex, std::move(userID), QuizConn,
         [this, cb = std::move(cb)](std::optional<CompleteQuizzResponse> answer) {

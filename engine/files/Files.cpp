@@ -43,33 +43,9 @@ bool Files::Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, error);
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    std::uint8_t buffer[16384];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    ::close(fd);
-    return bytes;
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::filesystem::path& path,
+                                                             std::size_t maxBytes) {
+    return ReadRegularFile(path, maxBytes, nullptr);
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadRegularFile(const std::filesystem::path& path,
@@ -128,6 +104,28 @@ bool Files::IsRegularOrMissing(const std::filesystem::path& path) {
         return errno == ENOENT;
     }
     return S_ISREG(info.st_mode);
+}
+
+bool Files::IsLinkFreeBelow(const std::filesystem::path& base, const std::filesystem::path& path) {
+    std::filesystem::path inside = path.lexically_relative(base);
+    if (inside.empty() || *inside.begin() == "..") {
+        return false;
+    }
+    std::filesystem::path reached = base;
+    for (const std::filesystem::path& part : inside) {
+        if (part == ".") {
+            continue;
+        }
+        reached /= part;
+        struct stat info {};
+        if (::lstat(reached.c_str(), &info) != 0) {
+            return errno == ENOENT;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Files::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

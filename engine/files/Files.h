@@ -21,8 +21,14 @@ class Files {
 public:
     // Whether anything (file or folder) is at the path.
     static bool Exists(const std::filesystem::path& path);
-    // The whole content of a file; nothing when it is missing or cannot be read.
-    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+    // Files of the game take a few megabytes at most (pictures); anything larger is not ours.
+    static constexpr std::size_t kMaximumReadBytes = 32 * 1024 * 1024;
+
+    // The whole content of a regular file that is no symbolic link, read without blocking;
+    // nothing when it is missing, cannot be read, is something else (a link, a folder, a device,
+    // a pipe) or holds more than `maxBytes`.
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(
+        const std::filesystem::path& path, std::size_t maxBytes = kMaximumReadBytes);
     // The content of a small file that must be a regular file reached without a symbolic link
     // (secrets, settings): nothing when it is missing; when something else is there (a link, a
     // folder, a device, a pipe) or it holds more than `maxBytes`, nothing and `refused` says why.
@@ -31,6 +37,10 @@ public:
         const std::filesystem::path& path, std::size_t maxBytes, std::string* refused);
     // Whether nothing is at the path or a regular file is (a symbolic link is neither).
     static bool IsRegularOrMissing(const std::filesystem::path& path);
+    // Whether the path lies in `base` and none of its parts after `base` is a symbolic link
+    // (parts not made yet count as none). The base's own path may pass through links.
+    static bool IsLinkFreeBelow(const std::filesystem::path& base,
+                                const std::filesystem::path& path);
     // Replaces the file's content atomically; true once the new content is on disk.
     static bool WriteAllBytes(const std::filesystem::path& path,
                               std::span<const std::uint8_t> bytes);

@@ -204,7 +204,8 @@ void CurlTransport::Start(WebRequest& request) {
     if (limit < 0) {
         limit = WebRequest::kDefaultRedirectLimit;
     }
-    transfer->followsByHand = HasOriginBoundHeader(request);
+    transfer->followsByHand =
+        HasOriginBoundHeader(request) || request.redirectScope() == RedirectScope::SameOrigin;
     transfer->redirectsLeft = limit;
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, limit > 0 && !transfer->followsByHand ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limit));
@@ -300,6 +301,9 @@ void CurlTransport::Finish(Transfer& transfer, CURLcode result) {
                 result = CURLE_TOO_MANY_REDIRECTS;
             } else if (!target.starts_with("http://") && !target.starts_with("https://")) {
                 result = CURLE_UNSUPPORTED_PROTOCOL;
+            } else if (transfer.request->redirectScope() == RedirectScope::SameOrigin &&
+                       !SameOrigin(transfer.request->url(), target)) {
+                transfer.stoppedBy = NetworkError::RedirectToOtherOrigin;
             } else {
                 FollowRedirect(transfer, location, code);
                 return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/http/UrlOrigin.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -201,8 +202,14 @@ bool FakeTransport::Advance(Pending& pending, double now) {
                 response.body = answer.body;
             }
             if (response.networkError == NetworkError::None && IsRedirect(response)) {
+                std::string target = Resolve(pending.url, *FindHeader(answer.headers, "Location"));
                 if (pending.redirectsLeft <= 0) {
                     response.networkError = NetworkError::RedirectLimitExceeded;
+                } else if (pending.request->redirectScope() == RedirectScope::SameOrigin &&
+                           !SameOrigin(pending.request->url(), target)) {
+                    // As the real transport: the answer is not taken, nor its body kept.
+                    response.networkError = NetworkError::RedirectToOtherOrigin;
+                    response.body.clear();
                 } else {
                     // Follow as libcurl does: 303, and a POST answered by 301 or 302, go on as GET.
                     HttpMethod next = pending.method;
@@ -210,8 +217,6 @@ bool FakeTransport::Advance(Pending& pending, double now) {
                                                  (answer.status == 301 || answer.status == 302))) {
                         next = HttpMethod::Get;
                     }
-                    std::string target =
-                        Resolve(pending.url, *FindHeader(answer.headers, "Location"));
                     --pending.redirectsLeft;
                     pending.method = next;
                     pending.url = target;

@@ -62,4 +62,8 @@ bool SameOrigin(std::string_view a, std::string_view b) {
     return first && second && *first == *second;
 }
 
+std::string LinkForLog(std::string_view link) {
+    return std::string(link.substr(0, link.find_first_of("?#%")));
+}
+
 }  // namespace engine

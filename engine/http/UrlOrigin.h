@@ -23,4 +23,8 @@ std::optional<UrlOrigin> OriginOf(std::string_view url);
 // Whether both URLs parse and name the same origin.
 bool SameOrigin(std::string_view a, std::string_view b);
 
+// A link as a log line may show it: up to its path, cut before the first "?", "#" or "%", since
+// a query, a fragment or a percent-encoded one may carry a token.
+std::string LinkForLog(std::string_view link);
+
 }  // namespace engine

@@ -53,6 +53,8 @@ const char* NetworkErrorText(NetworkError error) {
             return "Received no data in response";
         case NetworkError::BodyTooLarge:
             return "Response body exceeds the size limit";
+        case NetworkError::RedirectToOtherOrigin:
+            return "Redirect to another origin refused";
         case NetworkError::Aborted:
             return "Request aborted";
         case NetworkError::Unknown:

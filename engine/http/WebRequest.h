@@ -40,6 +40,15 @@ struct HttpHeader {
 // Header names compare without regard to letter case.
 bool SameHeaderName(std::string_view a, std::string_view b);
 
+// Where redirects may lead.
+enum class RedirectScope {
+    AnyOrigin,
+    // Only to the request's own scheme, host and port: a redirect elsewhere is not followed
+    // and ends the request as a network failure, so no other host's answer is taken for one
+    // of this origin.
+    SameOrigin,
+};
+
 // The kinds of failure in which no usable answer arrived.
 enum class NetworkError {
     None,
@@ -53,6 +62,7 @@ enum class NetworkError {
     ReceiveFailure,
     NoData,
     BodyTooLarge,
+    RedirectToOtherOrigin,
     Aborted,
     Unknown,
 };
@@ -124,6 +134,8 @@ public:
     // a redirect answer as a network failure whose code and headers stay readable.
     int redirectLimit() const { return m_redirectLimit; }
     void SetRedirectLimit(int limit) { m_redirectLimit = limit; }
+    RedirectScope redirectScope() const { return m_redirectScope; }
+    void SetRedirectScope(RedirectScope scope) { m_redirectScope = scope; }
     // Bytes of answer body taken before the transfer ends as BodyTooLarge.
     std::size_t bodyLimit() const { return m_bodyLimit; }
     void SetBodyLimit(std::size_t bytes) { m_bodyLimit = bytes; }
@@ -161,6 +173,7 @@ private:
     std::vector<std::string> m_originBoundHeaders;
     double m_timeout = 0.0;
     int m_redirectLimit = -1;
+    RedirectScope m_redirectScope = RedirectScope::AnyOrigin;
     std::size_t m_bodyLimit = kDefaultBodyLimit;
 
     WebRequestOperation m_operation{*this};

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/files/DataFolder.h"
 #include "engine/files/Files.h"
@@ -20,6 +22,23 @@ CredentialStore* g_current = nullptr;
 bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-';
+}
+
+// Takes every permission beyond `keep` away from the regular file or folder at the path,
+// reached without following a link; true when something had to be taken.
+bool Tighten(const std::filesystem::path& path, mode_t keep) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    bool tightened = false;
+    if (::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) &&
+        (info.st_mode & 0777 & ~keep) != 0) {
+        tightened = ::fchmod(fd, info.st_mode & 0777 & keep) == 0;
+    }
+    ::close(fd);
+    return tightened;
 }
 
 }  // namespace
@@ -92,6 +111,24 @@ std::optional<std::string> FileCredentialStore::Get(std::string_view name) const
     if (!IsValidName(name)) {
         return std::nullopt;
     }
+    struct stat folder {};
+    if (::lstat(m_folder.c_str(), &folder) != 0) {
+        return std::nullopt;
+    }
+    if (!S_ISDIR(folder.st_mode)) {
+        Log::Error("The credential " + std::string(name) +
+                   " was not read: its folder is a symbolic link or no folder");
+        return std::nullopt;
+    }
+    // Secrets are the player's alone: modes that somebody loosened are closed again.
+    if (Tighten(m_folder, 0700)) {
+        Log::Warning("The credential folder was open to others; it is owner-only again");
+    }
+    AdoptLeftover(name);
+    if (Tighten(m_folder / name, 0600)) {
+        Log::Warning("The credential " + std::string(name) +
+                     " was open to others; it is owner-only again");
+    }
     std::string refused;
     std::optional<std::vector<std::uint8_t>> bytes =
         Files::ReadRegularFile(m_folder / name, kMaximumSecretBytes, &refused);
@@ -141,6 +178,36 @@ void FileCredentialStore::RemoveLeftovers(std::string_view name) const {
         if (entry.path().filename().string().starts_with(prefix)) {
             Files::Delete(entry.path());
         }
+    }
+}
+
+// A write cut off by a kill between its flush and its rename leaves the new secret in a
+// temporary file and none under its name: the newest such file is taken up, the others go.
+void FileCredentialStore::AdoptLeftover(std::string_view name) const {
+    const std::filesystem::path file = m_folder / name;
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 || errno != ENOENT) {
+        return;
+    }
+    const std::string prefix = std::string(name) + ".tmp-";
+    std::optional<std::filesystem::path> newest;
+    timespec newestTime{};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
+        if (!entry.path().filename().string().starts_with(prefix) ||
+            ::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        if (!newest || std::pair(info.st_mtim.tv_sec, info.st_mtim.tv_nsec) >
+                           std::pair(newestTime.tv_sec, newestTime.tv_nsec)) {
+            newest = entry.path();
+            newestTime = info.st_mtim;
+        }
+    }
+    if (newest && ::rename(newest->c_str(), file.c_str()) == 0) {
+        Log::Warning("The credential " + std::string(name) +
+                     " written as the game was stopped was taken up");
+        RemoveLeftovers(name);
     }
 }
 

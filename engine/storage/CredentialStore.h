@@ -5,10 +5,12 @@
 // are never logged.
 //
 // On the desktop, FileCredentialStore keeps one owner-only file (mode 0600) per secret in the
-// folder "credentials" of the data folder (mode 0700). A secret is replaced atomically: the new
-// value goes to a temporary file that is renamed over the old one, so a crash leaves the old
-// value or the new one. MemoryCredentialStore serves tests, and is the current store until the
-// program installs another.
+// folder "credentials" of the data folder (mode 0700); reading closes modes that somebody
+// loosened, and neither the folder nor a file is reached through a symbolic link. A secret is
+// replaced atomically: the new value goes to a temporary file that is renamed over the old one,
+// so a crash leaves the old value or the new one, and a new one left in its temporary file
+// beside no old one is taken up by the next read. MemoryCredentialStore serves tests, and is the
+// current store until the program installs another.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -68,6 +70,7 @@ public:
 
 private:
     bool PrepareFolder() const;
+    void AdoptLeftover(std::string_view name) const;
     void RemoveLeftovers(std::string_view name) const;
 
     std::filesystem::path m_folder;

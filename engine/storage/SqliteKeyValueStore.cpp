@@ -73,9 +73,18 @@ bool IsForeignFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& given) {
+    std::filesystem::path file = given;
     if (file.has_parent_path()) {
         Files::CreateFolders(file.parent_path());
+        // The folder's own path may pass through links (a home folder moved to another disk);
+        // SQLite follows none, so it gets the folder's real path and refuses only a link in the
+        // store's own place.
+        std::error_code error;
+        std::filesystem::path folder = std::filesystem::canonical(file.parent_path(), error);
+        if (!error) {
+            file = folder / file.filename();
+        }
     }
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(file));
     OpenOutcome outcome = store->Connect();

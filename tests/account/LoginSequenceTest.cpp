@@ -3,6 +3,7 @@
 // update popup, the success on a later attempt, the give-ups and what each leaves stored.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,50 @@ TEST_F(LoginSequenceTest, AttemptsLostOnTheWayKeepTheToken) {
     EXPECT_EQ(events.back(), "LoginFailed");
     EXPECT_EQ(TokenStore::GetToken(), "tok");
 }
+
+struct KeptTokenCase {
+    const char* name;
+    FakeAnswer answer;
+    // The account the token belongs to, as the login screen and the last login left it.
+    const char* loginProvider;
+    int isGuestAccount;
+    friend void PrintTo(const KeptTokenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoginKeepsTheTokenTest : public LoginSequenceTest,
+                               public ::testing::WithParamInterface<KeptTokenCase> {};
+
+TEST_P(LoginKeepsTheTokenTest, ASequenceThatGivesUpKeepsTheStoredToken) {
+    const KeptTokenCase& c = GetParam();
+    TokenStore::SetToken("tok");
+    store.SetString("loginProvider", c.loginProvider);
+    store.SetInt("isGuestAccount", c.isGuestAccount);
+    AnswerLogin({c.answer});
+    engine::Log::SetEnabled(false);
+    Profiles();
+    PassLocationCheck();
+    // Six attempts, each with the request layer's own retries of a 5xx.
+    engine.StepSeconds(120, 0.125);
+    engine::Log::SetEnabled(true);
+    ASSERT_EQ(events.back(), "LoginFailed");
+    EXPECT_EQ(TokenStore::GetToken(), "tok");
+    EXPECT_EQ(Profiles().AuthToken(), "tok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LoginKeepsTheTokenTest,
+    ::testing::Values(
+        KeptTokenCase{"maintenance", FakeAnswer::Text(503, R"({"error":"maintenance"})"), "google",
+                      0},
+        KeptTokenCase{"rateLimited", FakeAnswer::Text(429, R"({"error":"TooManyRequests"})"),
+                      "google", 0},
+        KeptTokenCase{"unauthorized", FakeAnswer::Text(401, R"({"error":"Unauthorized"})"),
+                      "google", 0},
+        KeptTokenCase{"missingRoute", FakeAnswer::Text(404, R"({"error":"NotFound"})"), "google",
+                      0},
+        KeptTokenCase{"guestRefused", FakeAnswer::Text(401, R"({"error":"UNKNOWNERROR"})"), "guest",
+                      1}),
+    [](const ::testing::TestParamInfo<KeptTokenCase>& info) { return info.param.name; });
 
 TEST_F(LoginSequenceTest, ALaterAttemptThatSucceedsAdoptsTheProfile) {
     TokenStore::SetToken("tok");

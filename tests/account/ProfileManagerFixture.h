@@ -15,7 +15,7 @@
 
 namespace account_testing {
 
-inline const std::string kLogin = kAuthConn + "/login";
+inline const std::string kLogin = kProfileConn + "/login";
 inline const std::string kProviders = R"([{"name":"guest","displayMethod":"none","redirect":""}])";
 
 inline std::string ProfileJson(const std::string& provider = "google", long long cash = 100,

@@ -104,6 +104,23 @@ TEST_F(ProfileOperationsTest, AProviderLinkLogsInOnlyWhenExpectedAndOnlyOnce) {
     }
 }
 
+TEST_F(ProfileOperationsTest, ALinkIsLoggedOnlyUpToItsPath) {
+    ConfigureAndroid();
+    engine::LogCapture log;
+    Profiles();
+    PassLocationCheck();
+    for (const std::string& link :
+         {kPrefix + "google%3Fprovider-token", kPrefix + "google#provider-token",
+          kPrefix + "google%23provider-token", kPrefix + "google?provider-token"}) {
+        log.Clear();
+        FocusWithLink(link);
+        EXPECT_TRUE(log.Has(LogLevel::Info, "Deep link received: " + kPrefix + "google")) << link;
+        for (const engine::LogLine& line : log.Lines()) {
+            EXPECT_EQ(line.text.find("provider-token"), std::string::npos) << line.text;
+        }
+    }
+}
+
 TEST_F(ProfileOperationsTest, OffAndroidTheActivityIsNotRead) {
     Profiles();
     PassLocationCheck();

@@ -44,8 +44,8 @@ TEST_F(UserProfileServiceTest, EachRequestGoesToItsPathWithItsMethodAndBody) {
         {"guest registration",
          [] { return UserProfileService::RegisterGuest(kProfileConn, "", {}); }, HttpMethod::Post,
          kProfileConn + "/register-guest", ""},
-        {"login", [] { return UserProfileService::RequestPostLoginUser(kAuthConn, {}); },
-         HttpMethod::Post, kAuthConn + "/login", ""},
+        {"login", [] { return UserProfileService::RequestPostLoginUser(kProfileConn, {}); },
+         HttpMethod::Post, kProfileConn + "/login", ""},
         {"profile",
          [] { return UserProfileService::RequestGetUserProfile("u/1?x", kProfileConn, {}); },
          HttpMethod::Get, kProfileConn + "/profile/u%2F1%3Fx", ""},
@@ -70,13 +70,13 @@ TEST_F(UserProfileServiceTest, EachRequestGoesToItsPathWithItsMethodAndBody) {
 }
 
 TEST_F(UserProfileServiceTest, TheLoginRetriesAfterFibonacciPausesAndTheOthersLinearly) {
-    transport.On(HttpMethod::Post, kAuthConn + "/login", FakeAnswer::Text(500, "oops"));
+    transport.On(HttpMethod::Post, kProfileConn + "/login", FakeAnswer::Text(500, "oops"));
     transport.On(HttpMethod::Get, kProfileConn + "/profile/u", FakeAnswer::Text(500, "oops"));
     engine::Log::SetEnabled(false);
-    Run(UserProfileService::RequestPostLoginUser(kAuthConn, {}));
+    Run(UserProfileService::RequestPostLoginUser(kProfileConn, {}));
     Run(UserProfileService::RequestGetUserProfile("u", kProfileConn, {}));
     engine::Log::SetEnabled(true);
-    std::vector<engine::RecordedRequest> logins = SentTo(kAuthConn + "/login");
+    std::vector<engine::RecordedRequest> logins = SentTo(kProfileConn + "/login");
     ASSERT_EQ(logins.size(), 6u);
     const double pauses[] = {1, 1, 2, 3, 5};
     for (int i = 0; i < 5; ++i) {
@@ -107,7 +107,7 @@ TEST_F(UserProfileServiceTest, ALoginAnswerBecomesTheRecordAndAFailureNothing) {
         engine::LogCapture log;
         int calls = 0;
         skyvane::LoginServerResponsePtr got;
-        Run(UserProfileService::RequestPostLoginUser(kAuthConn,
+        Run(UserProfileService::RequestPostLoginUser(kProfileConn,
                                                      [&](skyvane::LoginServerResponsePtr r) {
                                                          ++calls;
                                                          got = r;

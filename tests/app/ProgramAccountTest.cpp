@@ -46,7 +46,7 @@ TEST(ProgramAccount, AStoredTokenLogsThePlayerInAndReadsTheProfileFromTheBackend
 
     // The stand-in answers the login and the profile only to the player's own token.
     EXPECT_NE(run.output.find("trace: request answered POST " +
-                              server.Url("/authentication/login") + " 200"),
+                              server.Url("/skyvane/user-profile/login") + " 200"),
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("trace: request answered GET " +

@@ -79,6 +79,17 @@ TEST_F(ProgramDataTest, AFirstRunStoresTheSettingsAsUnsetAndTheDevicesLanguage) 
     }
 }
 
+TEST_F(ProgramDataTest, ADataFolderWhosePathPassesThroughALinkKeepsItsSettings) {
+    // A home folder moved to another disk and linked back in its old place.
+    ASSERT_TRUE(Files::CreateFolders(m_scratch / "disk" / "home"));
+    std::filesystem::create_symlink(m_scratch / "disk" / "home", m_scratch / "home");
+    ProgramRun run = RunBriefly(m_scratch / "home" / "data", "--language polish");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("key-value store"), std::string::npos) << run.output;
+    auto store = SqliteKeyValueStore::Open(m_scratch / "disk" / "home" / "data" / "prefs.sqlite");
+    EXPECT_EQ(store->GetString("game-language", "missing"), "polish");
+}
+
 TEST_F(ProgramDataTest, SettingsSavedBeforeARunAreStillThereAfterIt) {
     {
         auto store = SqliteKeyValueStore::Open(m_prefs);

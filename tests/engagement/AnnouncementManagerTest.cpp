@@ -17,11 +17,11 @@ using skyvane::AnnouncementManager;
 
 // The manual clock reads 2026-01-01T12:00:00 in a zone of UTC; the query asks for a month.
 const std::string kTagged = std::string(side_mode_testing::kAnnouncements) +
-                            "/announcements?after=2025-12-01T12%3A00%3A00&before=2026-01-01T12%"
-                            "3A00%3A00&tags=countryCode%3Dpl%2Cplatform%3Dandroid";
+                            "/announcements?after=2025-12-01T12:00:00&before=2026-01-01T12:00:00"
+                            "&tags=countryCode=pl,platform=android";
 const std::string kUntagged = std::string(side_mode_testing::kAnnouncements) +
-                              "/announcements?after=2025-12-01T12%3A00%3A00&before=2026-01-01T12%"
-                              "3A00%3A00&tags=";
+                              "/announcements?after=2025-12-01T12:00:00&before=2026-01-01T12:00:00"
+                              "&tags=";
 
 std::string Item(const std::string& id, const std::string& published) {
     return R"({"id":")" + id + R"(","title":"T )" + id + R"(","content":"Body","published":")" +
@@ -87,7 +87,7 @@ TEST_F(AnnouncementManagerTest, NothingIsAskedBeforeTheProfileAndTheStationAreKn
     neighbours.station = skyvane::Neighbours::Station{3, "pl", {}};
     engine.StepSeconds(1);
     ASSERT_EQ(transport.requests().size(), 2u);
-    EXPECT_NE(transport.requests()[0].url.find("&tags=countryCode%3Dpl%2Cplatform%3Dandroid"),
+    EXPECT_NE(transport.requests()[0].url.find("&tags=countryCode=pl,platform=android"),
               std::string::npos);
 }
 

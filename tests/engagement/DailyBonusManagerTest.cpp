@@ -122,6 +122,20 @@ TEST_F(DailyBonusManagerTest, WithoutAProfileTheCallerHearsNothingAtOnce) {
     EXPECT_TRUE(transport.requests().empty());
 }
 
+TEST_F(DailyBonusManagerTest, AClaimWithoutAPlayerIdIsRefusedWithAWarningAndSendsNothing) {
+    DailyBonusManager& manager = Start();
+    engine::LogCapture log;
+    std::vector<bool> claims;
+    manager.ClaimDailyBonus("Day 2", [&claims](const skyvane::DailyBonusClaimedSever* claim) {
+        claims.push_back(claim != nullptr);
+    });
+    engine.StepSeconds(5);
+    EXPECT_EQ(claims, std::vector<bool>{false});
+    EXPECT_TRUE(transport.requests().empty());
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Warning, "Cannot claim the daily bonus without a player id"));
+}
+
 TEST_F(DailyBonusManagerTest, AFailedReadHandsSubscribersAnEmptyReply) {
     Fail(HttpMethod::Get, "/skyvane/daily-bonus/available-bonus/u1");
     Answer(HttpMethod::Get, "/skyvane/daily-bonus/daily-bonus", "oops", 502);

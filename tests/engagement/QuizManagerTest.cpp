@@ -112,6 +112,22 @@ TEST_F(QuizManagerTest, AnAnswerIsSentCompactAndFollowedByAFreshRead) {
     EXPECT_EQ(Sent(kNext).size(), 3u);
 }
 
+TEST_F(QuizManagerTest, AnAnswerWithoutAPlayerIdIsRefusedWithAWarningAndSendsNothing) {
+    QuizManager& manager = Make<QuizManager>("QuizManager");
+    std::vector<std::string> heard;
+    auto answers = manager.OnQuizAnswer.Subscribe([&heard](const CompleteQuizzResponse* answer) {
+        heard.push_back(answer ? "event answer" : "event none");
+    });
+    engine::LogCapture log;
+    manager.AnswerQuiz("q7", 2, [&heard](const CompleteQuizzResponse* answer) {
+        heard.push_back(answer ? "answer" : "none");
+    });
+    engine.StepSeconds(5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"event none", "none"}));
+    EXPECT_TRUE(transport.requests().empty());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "Cannot answer the quiz without a player id"));
+}
+
 TEST_F(QuizManagerTest, WithoutAProfileNothingIsSentAndTheCallerHearsNone) {
     QuizManager& manager = Make<QuizManager>("QuizManager");
     int calls = 0;

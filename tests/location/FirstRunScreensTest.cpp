@@ -353,6 +353,27 @@ TEST_F(FrontScene, WithATokenAFailedLoginLeavesPlayClosedBehindTheRestartPopup) 
     skyvane::TokenStore::DeleteToken();
 }
 
+TEST_F(FrontScene, AnEmptyStoredTokenCountsAsNoneForTheLoginAndForPlay) {
+    ASSERT_TRUE(skyvane::TokenStore::SetToken(""));
+    engine::LogCapture log;
+    Launch();
+    skyvane::WeatherAppPlayButton& play = PlayButton();
+    CelebrityPicturesIn();
+    engine.StepSeconds(3.0);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "no saved credentials found"));
+    for (const engine::RecordedRequest& request : transport.requests()) {
+        EXPECT_FALSE(request.url.ends_with("/login")) << request.url;
+    }
+    EXPECT_TRUE(Interactable(play));
+    EXPECT_NE(play.statusLabel->text(), "Logging in...");
+    // Play takes the road of a player without an account, not the wait for a login.
+    auto& front = GameObject::Create("WeatherAppScreen").AddComponent<skyvane::WeatherAppScript>();
+    front.Btn_Play_Load_Game_OnClick();
+    engine.Step();
+    EXPECT_EQ(PopupMessage(), "Plese wait for weather data to load!");
+    skyvane::TokenStore::DeleteToken();
+}
+
 TEST_F(FrontScene, PlayBeforeThePreloadAsksToWaitAndAfterItHoldsOneAndAHalfSeconds) {
     Launch();
     GameObject& object = GameObject::Create("WeatherAppScreen");

@@ -200,6 +200,38 @@ TEST_F(LocationTest, AServiceThatStopsWhileStartingGivesNoPosition) {
     EXPECT_FALSE(manager.IsLocationInfoUpdating());
 }
 
+TEST_F(LocationTest, AReadThatEndsWithoutAFixSendsNothingAndKeepsTheLastPosition) {
+    DeviceRunningAt(0.0f, 0.0f);
+    LocationManager& manager = CreateManager();
+    engine.StepFrames(2, 0.5);
+    EXPECT_TRUE(SentTo(kClosest).empty());
+    EXPECT_FALSE(manager.WeatherStationLocation());
+    EXPECT_FALSE(manager.IsLocationInfoUpdating());
+
+    DeviceRunningAt(45.4642f, 9.19f);
+    manager.UpdateLocationInformation();
+    engine.Step(0.5);
+    ASSERT_EQ(SentTo(kClosest), std::vector<std::string>{kClosest + "?lat=45.4642&lon=9.19"});
+
+    // The fix is lost, once while running and once after three waits for a starting service.
+    for (const std::vector<LocationScriptStep>& script :
+         {std::vector<LocationScriptStep>{},
+          std::vector<LocationScriptStep>{{0.0, LocationServiceStatus::Initializing, {}}}}) {
+        DeviceRunningAt(0.0f, 0.0f);
+        if (!script.empty()) {
+            device.Stop();
+            device.SetScript(script);
+        }
+        transport.ClearRequests();
+        manager.UpdateLocationInformation();
+        engine.StepSeconds(4.0, 0.5);
+        EXPECT_TRUE(SentTo(kClosest).empty());
+        EXPECT_FALSE(manager.IsLocationInfoUpdating());
+        EXPECT_EQ(manager.LocationInfo().latitude, 45.4642f);
+        EXPECT_EQ(manager.LocationInfo().longitude, 9.19f);
+    }
+}
+
 TEST_F(LocationTest, TheClosestStationQueryWritesEachCoordinateAsAShortFloat) {
     DeviceRunningAt(0.0f, 0.0f);
     LocationManager& manager = CreateManager();
@@ -208,7 +240,6 @@ TEST_F(LocationTest, TheClosestStationQueryWritesEachCoordinateAsAShortFloat) {
         {{52.2297f, 21.0122f}, "?lat=52.2297&lon=21.0122"},
         {{-33.8688f, -151.2093f}, "?lat=-33.8688&lon=-151.2093"},
         {{40.7127837f, -74.0059413f}, "?lat=40.71278&lon=-74.00594"},
-        {{0.0f, 0.0f}, "?lat=0&lon=0"},
         {{-0.0f, 12.5f}, "?lat=0&lon=12.5"},
         {{0.00001234567f, 180.0f}, "?lat=1.234567E-05&lon=180"},
     };

@@ -195,25 +195,30 @@ TEST_F(LocationTest, AStationLookUpCallsBackExactlyOnceAndLeavesTheHeldStation) 
     }
 }
 
-TEST_F(LocationTest, RequestsCarryTheDevicePositionOrTheStationsWhileThereIsNoFix) {
-    transport.On(HttpMethod::Get, kClosest,
-                 FakeAnswer::Text(200, StationJson(1182, "Roma Urbe", "it", "41.9523", "12.4986")));
+TEST_F(LocationTest, RequestsCarryTheLastFixOfTheDevice) {
     DeviceRunningAt(0.0f, 0.0f);
     LocationManager& manager = CreateManager();
     engine.StepFrames(3);
-    ASSERT_TRUE(manager.WeatherStationLocation());
-    EXPECT_EQ(transport.requests().front().Header("x-coordinates"), "0,0");
-    transport.ClearRequests();
-    manager.UpdateLocationInformation();
+    // No fix yet: no station is asked for, and the station's own coordinates are not known.
+    EXPECT_TRUE(SentTo(kClosest).empty());
+    manager.GetWeatherStationDetails("7", [](auto) {});
     engine.StepFrames(2);
     ASSERT_FALSE(transport.requests().empty());
-    EXPECT_EQ(transport.requests().back().Header("x-coordinates"), "41.9523,12.4986");
+    EXPECT_EQ(transport.requests().back().Header("x-coordinates"), "0,0");
 
     DeviceRunningAt(-33.8688f, 151.2093f);
-    transport.ClearRequests();
     manager.UpdateLocationInformation();
     engine.StepFrames(2);
-    ASSERT_FALSE(transport.requests().empty());
+    ASSERT_EQ(SentTo(kClosest).size(), 1u);
+    EXPECT_EQ(transport.requests().back().Header("x-coordinates"), "-33.8688,151.2093");
+
+    // A later read without a fix leaves the last one in place.
+    DeviceRunningAt(0.0f, 0.0f);
+    manager.UpdateLocationInformation();
+    engine.StepFrames(2);
+    manager.GetWeatherStationDetails("7", [](auto) {});
+    engine.StepFrames(2);
+    EXPECT_EQ(SentTo(kClosest).size(), 1u);
     EXPECT_EQ(transport.requests().back().Header("x-coordinates"), "-33.8688,151.2093");
 
     engine::Destroy(manager.gameObject());

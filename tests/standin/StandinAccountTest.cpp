@@ -86,6 +86,19 @@ TEST_F(StandinAccountTest, AGuestRegistersLogsInAndReadsItsProfileAndWagerLimit)
     EXPECT_EQ(TokenStore::GetToken(), jwt);
 }
 
+TEST_F(StandinAccountTest, TheLoginIsServedBesideTheProfilesAndNotUnderAuthentication) {
+    Player player = NewPlayer("google");
+    httplib::Client client("127.0.0.1", server.port());
+    httplib::Headers headers = {{"Authentication", "Bearer " + player.token}};
+    auto login = client.Post("/skyvane/user-profile/login", headers, "", "application/json");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->status, 200);
+    EXPECT_EQ(nlohmann::json::parse(login->body), nlohmann::json({{"playerId", player.id}}));
+    auto old = client.Post("/authentication/login", headers, "", "application/json");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->status, 404);
+}
+
 TEST_F(StandinAccountTest, ABuyOfLevelsChangesTheLevelAndTheCash) {
     Player player = NewPlayer("google");
     TokenStore::SetToken(player.token);
@@ -180,7 +193,7 @@ TEST_F(StandinOutdatedTest, AnAppBelowTheMinimumVersionIsToldToUpdate) {
         auto& host = engine::GameObject::Create("Host").AddComponent<UserProfileManager>();
         std::optional<skyvane::LoginServerResponsePtr> response;
         host.StartRoutine(skyvane::UserProfileService::RequestPostLoginUser(
-            server.Url("/authentication"), [&](auto answer) { response = answer; }));
+            server.Url("/skyvane/user-profile"), [&](auto answer) { response = answer; }));
         ASSERT_TRUE(RunUntil([&] { return response.has_value(); }));
         ASSERT_TRUE(*response);
         EXPECT_EQ((*response)->errorCode, code) << version;

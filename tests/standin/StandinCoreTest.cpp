@@ -63,6 +63,21 @@ TEST(StandinCore, NumbersFromThePathAndQueryAreReadWholeOrNotAtAll) {
     }
 }
 
+TEST(StandinCore, AQueryValueIsTheRawTextAfterItsParametersFirstEquals) {
+    httplib::Request request;
+    request.target =
+        "/announcements?after=2019-04-01T10:00:00&tags=countryCode=PL,platform=android"
+        "&name=Krak%C3%B3w%20%26%20co&flag&empty=#tags=fragment";
+    EXPECT_EQ(standin::Query(request, "after"), "2019-04-01T10:00:00");
+    EXPECT_EQ(standin::Query(request, "tags"), "countryCode=PL,platform=android");
+    EXPECT_EQ(standin::Query(request, "name"), "Kraków & co");
+    EXPECT_EQ(standin::Query(request, "flag"), "");
+    EXPECT_EQ(standin::Query(request, "empty"), "");
+    EXPECT_EQ(standin::Query(request, "before"), std::nullopt);
+    request.target = "/announcements";
+    EXPECT_EQ(standin::Query(request, "tags"), std::nullopt);
+}
+
 TEST(StandinCore, TheSameSeedGivesTheSameChanceAndNoiseDependsOnlyOnItsInputs) {
     standin::Random a(5);
     standin::Random b(5);

@@ -2,6 +2,8 @@
 // spoken to by the game's own managers over the real transport after a login.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +74,28 @@ protected:
     QuizManager* quiz = nullptr;
     LeaderboardManager* boards = nullptr;
 };
+
+TEST_F(StandinSideModesTest, TheAnnouncementsAnswerTheQueryAsTheGameWritesIt) {
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_url_encode(false);
+    auto ids = [&](const std::string& tags) {
+        auto answer = client.Get(
+            "/announcements?after=2025-12-01T12:00:00"
+            "&before=2026-01-01T12:00:00&tags=" +
+            tags);
+        std::vector<std::string> found;
+        EXPECT_TRUE(answer && answer->status == 200);
+        if (answer) {
+            for (const nlohmann::json& item : nlohmann::json::parse(answer->body)) {
+                found.push_back(item["id"].get<std::string>());
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(ids("countryCode=PL,platform=android"), std::vector<std::string>{"pl-android"});
+    EXPECT_EQ(ids("countryCode=pl,platform=ios"), std::vector<std::string>{"pl-ios"});
+    EXPECT_EQ(ids(""), (std::vector<std::string>{"welcome", "update"}));
+}
 
 TEST_F(StandinSideModesTest, EveryManagerFillsItsDataAfterTheLogin) {
     ASSERT_TRUE(RunUntil([&] {

@@ -3,9 +3,11 @@
 // A location manager near Warsaw and a celebrity manager that the test fills by hand, on the
 // scripted network and a scratch data folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,16 @@ protected:
     }
     static engine::SpritePtr Sprite(Color32 color) {
         return engine::Sprite::Create(testing_support::Solid(2, 2, color));
+    }
+
+    // The mini and splash pictures stored, the main one on the host: a run of the celebrity
+    // "c42" that has only the main picture to fetch.
+    void RunWithTheMainPictureOnTheHost() {
+        Store("c42_mini", Png(kStored));
+        Store("c42_splash", Png(kStored));
+        HostServes("c42", kMain);
+        Start("c42");
+        engine.StepFrames(30);
     }
 
     bool AllSet() const {
@@ -198,17 +210,75 @@ TEST_F(PictureCacheTest, WithoutASplashDefaultAMissingSplashTakesTheMainDefault)
 
 TEST_F(PictureCacheTest, AStoredFileThatDoesNotDecodeIsDeletedAndDownloadedAgain) {
     Store("c42", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
-    Store("c42_mini", Png(kStored));
-    Store("c42_splash", Png(kStored));
-    HostServes("c42", kMain);
-    Start("c42");
-    engine.StepFrames(30);
+    RunWithTheMainPictureOnTheHost();
     ASSERT_TRUE(AllSet());
     EXPECT_EQ(ColourOf(assets->celebritySprite), kMain);
     EXPECT_EQ(SentTo(kAssets), std::vector<std::string>{kCelebrityPictures + "c42.png"});
     std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAllBytes(Stored("c42"));
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(engine::ImageCodec::Decode(*bytes)) << "the broken file was replaced";
+}
+
+struct OddStoredFile {
+    const char* name;
+    // Puts something other than a stored picture at the path.
+    void (*place)(const fs::path& at, const fs::path& outside);
+    friend void PrintTo(const OddStoredFile& entry, std::ostream* os) { *os << entry.name; }
+};
+
+class PictureCacheOddFileTest : public PictureCacheTest,
+                                public ::testing::WithParamInterface<OddStoredFile> {};
+
+TEST_P(PictureCacheOddFileTest, IsNeitherReadNorFollowedAndThePictureIsFetchedAgain) {
+    testing_support::ScratchFolder outside;
+    const fs::path picture = outside / "picture.png";
+    ASSERT_TRUE(engine::Files::WriteAllBytes(picture, Png(kStored)));
+    ASSERT_TRUE(engine::Files::CreateFolders(Stored("c42").parent_path()));
+    GetParam().place(Stored("c42"), picture);
+    RunWithTheMainPictureOnTheHost();
+    ASSERT_TRUE(AllSet());
+    EXPECT_EQ(ColourOf(assets->celebritySprite), kMain);
+    EXPECT_EQ(SentTo(kAssets), std::vector<std::string>{kCelebrityPictures + "c42.png"});
+    // The odd entry gave way to a stored picture; what a link named is untouched.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Stored("c42"))));
+    EXPECT_EQ(engine::Files::ReadAllBytes(picture), Png(kStored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PictureCacheOddFileTest,
+    ::testing::Values(OddStoredFile{"pipe",
+                                    [](const fs::path& at, const fs::path&) {
+                                        ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+                                    }},
+                      OddStoredFile{"linkToAnEndlessDevice",
+                                    [](const fs::path& at, const fs::path&) {
+                                        fs::create_symlink("/dev/zero", at);
+                                    }},
+                      OddStoredFile{"linkToAPictureOutside",
+                                    [](const fs::path& at, const fs::path& outside) {
+                                        fs::create_symlink(outside, at);
+                                    }}),
+    [](const ::testing::TestParamInfo<OddStoredFile>& info) { return info.param.name; });
+
+TEST_F(PictureCacheTest, ACacheFolderThatIsALinkIsNeitherReadNorWritten) {
+    testing_support::ScratchFolder outside;
+    ASSERT_TRUE(engine::Files::CreateFolders(outside / "Celebrity"));
+    ASSERT_TRUE(engine::Files::WriteAllBytes(outside / "Celebrity" / "c42.png", Png(kStored)));
+    fs::create_symlink(outside.path(), data / "Download");
+    HostServes("c42", kMain);
+    HostServes("c42_mini", kMini);
+    HostServes("c42_splash", kSplash);
+    Start("c42");
+    engine.StepFrames(40);
+    ASSERT_TRUE(AllSet());
+    EXPECT_EQ(ColourOf(assets->celebritySprite), kMain);
+    EXPECT_EQ(SentTo(kAssets).size(), 3u);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(outside / "Celebrity")) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"c42.png"}) << "nothing was written through";
+    EXPECT_EQ(engine::Files::ReadAllBytes(outside / "Celebrity" / "c42.png"), Png(kStored));
 }
 
 TEST_F(PictureCacheTest, AnIdThatIsNoFileNameIsEncodedInTheAddressAndNeverStored) {

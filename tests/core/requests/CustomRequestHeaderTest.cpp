@@ -342,7 +342,7 @@ TEST_F(CustomRequestHeaderTest, AWatchedAnnounceRequestLogsItsTrafficWithTheBody
 
 namespace {
 
-TEST_F(CustomRequestHeaderTest, ARedirectToAnotherHostTakesNeitherTheTokenNorThePosition) {
+TEST_F(CustomRequestHeaderTest, ABackendRedirectToAnotherHostIsNotFollowed) {
     test::TestHttpServer elsewhere;
     elsewhere.On("GET", "/landing", ServerAnswer::Text(200, "{}"));
     server.On("GET", "/skyvane/user-profile",
@@ -351,12 +351,16 @@ TEST_F(CustomRequestHeaderTest, ARedirectToAnotherHostTakesNeitherTheTokenNorThe
     context.location = GeoPosition{52.2297f, 21.0122f};
 
     CustomRequest request(server.Url("/skyvane/user-profile"), METHOD::GET, std::nullopt);
-    EXPECT_EQ(SendAndWait(request), 200);
+    std::optional<engine::NetworkError> failure;
+    owner.StartRoutine(request.Send([&](ERRORCODE, const engine::WebRequest* web) {
+        failure = web != nullptr ? web->networkError() : engine::NetworkError::Unknown;
+    }));
+    ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }));
+    EXPECT_EQ(failure, engine::NetworkError::RedirectToOtherOrigin);
     ASSERT_EQ(server.RequestCount(), 1u);
     EXPECT_EQ(server.requests().front().Header("Authentication"), "Bearer tok-1");
-    ASSERT_EQ(elsewhere.RequestCount(), 1u);
-    EXPECT_EQ(elsewhere.requests().front().Header("Authentication"), std::nullopt);
-    EXPECT_EQ(elsewhere.requests().front().Header("x-coordinates"), std::nullopt);
+    // Neither the token nor the position, nor the call itself, went to the other host.
+    EXPECT_EQ(elsewhere.RequestCount(), 0u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/requests/CustomRequest.h"
 #include "core/requests/RequestFixtures.h"
+#include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/http/FakeTransport.h"
@@ -480,6 +481,85 @@ TEST_F(CustomRequestRetryTest, EachAttemptReadsTheTokenAndThePositionAfresh) {
     EXPECT_EQ(first.Header("x-coordinates"), std::nullopt);
     EXPECT_EQ(second.Header("Authentication"), "Bearer fresh-token");
     EXPECT_EQ(second.Header("x-coordinates"), "48.8566,2.3522");
+}
+
+TEST_F(CustomRequestRetryTest, AnIdThatWouldChangeThePathIsNeverSent) {
+    const std::string base = "http://127.0.0.1:8080/skyvane/user-profile/profile/";
+    struct Case {
+        std::string url;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {base + "..", base + ".."},
+        {base + ".", base + "."},
+        {base + "../../bets/active?x=1", base + "../../bets/active"},
+        {base + "./public", base + "./public"},
+        {base, base},
+        {"http://127.0.0.1:8080/skyvane/quick/bets//available?temperatureUnits=C",
+         "http://127.0.0.1:8080/skyvane/quick/bets//available"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        transport.ClearRequests();
+        log.Clear();
+        int calls = 0;
+        ERRORCODE code = ERRORCODE::NOERROR;
+        bool handedRequest = true;
+        CustomRequest request(c.url, METHOD::GET, std::nullopt);
+        owner.StartRoutine(request.SendLinearBackoff(
+            [&](ERRORCODE got, const engine::WebRequest* finished) {
+                ++calls;
+                code = got;
+                handedRequest = finished != nullptr;
+            },
+            CustomRequest::maxLinearBackoffRequestRepeats, 0));
+        engine.StepSeconds(5.0, kFrame);
+        EXPECT_TRUE(transport.requests().empty());
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(code, ERRORCODE::ERRUNKNOWN);
+        EXPECT_FALSE(handedRequest);
+        // One clear line, and no repeats of what no repeat could mend.
+        EXPECT_EQ(Lines(LogLevel::Error),
+                  std::vector<std::string>{"Not sending GET " + c.logged +
+                                           ": an id in its path is empty, \".\" or \"..\""});
+        EXPECT_TRUE(Lines(LogLevel::Warning).empty());
+    }
+}
+
+TEST_F(CustomRequestRetryTest, DotsAndEmptySegmentsThatNameNoIdStillGoOut) {
+    engine::AppConfig saved = engine::AppConfig::Current();
+    // A base address given with a closing '/' and ids with dots inside them.
+    engine::AppConfig::Current().backendUrl = "http://127.0.0.1:8080/";
+    const std::string urls[] = {
+        "http://127.0.0.1:8080//skyvane/user-profile/profile/a.b",
+        "http://127.0.0.1:8080//skyvane/user-profile/profile/...",
+        "http://127.0.0.1:8080//skyvane/user-profile/profile/public?users=a,,b",
+        "https://accounts.example/auth/google/",
+    };
+    for (const std::string& url : urls) {
+        transport.ClearRequests();
+        CustomRequest request(url, METHOD::GET, std::nullopt);
+        owner.StartRoutine(request.Send(nullptr));
+        engine.StepFrames(2, kFrame);
+        ASSERT_EQ(transport.requests().size(), 1u) << url;
+        EXPECT_EQ(transport.requests()[0].url, url);
+    }
+    engine::AppConfig::Current() = saved;
+}
+
+TEST_F(CustomRequestRetryTest, APictureWhoseIdWouldChangeThePathIsNeverFetched) {
+    std::optional<bool> failed;
+    CustomRequest request("http://127.0.0.1:8080/skyvane/celebrity/..",
+                          CustomRequest::IMAGE_TYPE::UNDEFINED);
+    owner.StartRoutine(request.SendImageDownloadRequest(
+        [&](bool isAnyError, engine::TexturePtr) { failed = isAnyError; }, 5, 0));
+    engine.StepSeconds(1.0, kFrame);
+    EXPECT_TRUE(transport.requests().empty());
+    EXPECT_EQ(failed, true);
+    EXPECT_EQ(
+        Lines(LogLevel::Error),
+        std::vector<std::string>{"Not sending GET http://127.0.0.1:8080/skyvane/celebrity/..: "
+                                 "an id in its path is empty, \".\" or \"..\""});
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ TEST_F(TokenStoreTest, TheTokenLivesInTheCredentialStoreUnderJwtAndNeverInThePre
     EXPECT_FALSE(credentials.Has("jwt"));
 }
 
-TEST_F(TokenStoreTest, AnEmptyTokenIsStillAStoredToken) {
+TEST_F(TokenStoreTest, AnEmptyTokenIsStoredButCountsAsNone) {
     ASSERT_TRUE(TokenStore::SetToken(""));
-    EXPECT_TRUE(TokenStore::HasToken());
+    EXPECT_FALSE(TokenStore::HasToken());
     EXPECT_EQ(TokenStore::GetToken(), "");
 }
 

@@ -94,4 +94,33 @@ TEST(Files, DeleteNeverRemovesAFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(scratch / "folder"));
 }
 
+TEST(Files, OnlyARegularFileWithinTheCapIsReadAndNothingBlocks) {
+    ScratchFolder scratch;
+    ASSERT_TRUE(Files::WriteAllBytes(scratch / "picture", std::string_view("1234")));
+    std::filesystem::create_symlink(scratch / "picture", scratch / "link");
+    std::filesystem::create_symlink("/dev/zero", scratch / "endless");
+    ASSERT_EQ(::mkfifo((scratch / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Files::ReadAllBytes(scratch / "picture", 4),
+              (std::vector<std::uint8_t>{'1', '2', '3', '4'}));
+    EXPECT_FALSE(Files::ReadAllBytes(scratch / "picture", 3).has_value());
+    for (const char* odd : {"link", "endless", "pipe"}) {
+        EXPECT_FALSE(Files::ReadAllBytes(scratch / odd).has_value()) << odd;
+    }
+}
+
+TEST(Files, ALinkBelowTheBaseIsFoundButNotOneInTheBasesOwnPath) {
+    ScratchFolder scratch;
+    ASSERT_TRUE(Files::CreateFolders(scratch / "real" / "Download"));
+    ASSERT_TRUE(Files::CreateFolders(scratch / "other"));
+    std::filesystem::create_symlink(scratch / "real", scratch / "base");
+    std::filesystem::create_symlink(scratch / "other", scratch / "real" / "Linked");
+    const std::filesystem::path base = scratch / "base";
+    EXPECT_TRUE(Files::IsLinkFreeBelow(base, base / "Download" / "Celebrity" / "c42.png"));
+    EXPECT_TRUE(Files::IsLinkFreeBelow(base, base));
+    EXPECT_FALSE(Files::IsLinkFreeBelow(base, base / "Linked" / "c42.png"));
+    EXPECT_FALSE(Files::IsLinkFreeBelow(base, base / "Linked"));
+    EXPECT_FALSE(Files::IsLinkFreeBelow(base, scratch / "other" / "c42.png"));
+    EXPECT_FALSE(Files::IsLinkFreeBelow(base, base / ".." / "other"));
+}
+
 }  // namespace

@@ -271,6 +271,26 @@ TEST_F(CurlTransportTest, CredentialsFollowARedirectOnlyWithinTheirOrigin) {
     EXPECT_EQ(away[0].Header("x-app-platform"), "linux");
 }
 
+TEST_F(CurlTransportTest, ARequestKeptToItsOriginFollowsNoRedirectElsewhere) {
+    test::TestHttpServer other;
+    other.On("GET", "/elsewhere", ServerAnswer::Text(200, R"({"cash":1000000})"));
+    server.On("GET", "/profile", ServerAnswer::Text(302, "moved").WithHeader("Location", "/moved"));
+    server.On("GET", "/moved",
+              ServerAnswer::Text(302, "away").WithHeader("Location", other.Url("/elsewhere")));
+
+    WebRequest request(server.Url("/profile"));
+    request.SetRedirectScope(engine::RedirectScope::SameOrigin);
+    request.Send(transport);
+    ASSERT_TRUE(Finish(request));
+    EXPECT_TRUE(request.isNetworkError());
+    EXPECT_EQ(request.networkError(), NetworkError::RedirectToOtherOrigin);
+    EXPECT_EQ(request.error(), "Redirect to another origin refused");
+    EXPECT_EQ(request.text(), "");
+    // The redirect within the origin was followed; the one away from it was not.
+    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(other.RequestCount(), 0u);
+}
+
 TEST_F(CurlTransportTest, ARequestWithCredentialsKeepsItsRedirectLimit) {
     server.On("GET", "/loop", ServerAnswer::Text(302, "").WithHeader("Location", "/loop"));
     WebRequest request(server.Url("/loop"));

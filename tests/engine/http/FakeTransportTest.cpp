@@ -222,6 +222,23 @@ TEST_F(FakeTransportTest, ARedirectIsFollowedUnlessTheLimitIsZero) {
     EXPECT_EQ(transport.requests()[2].url, "https://api.test/new?x=1");
 }
 
+TEST_F(FakeTransportTest, ARequestKeptToItsOriginFollowsNoRedirectElsewhere) {
+    transport.On(HttpMethod::Get, "https://api.test/old", FakeAnswer::Redirect(302, "/new"));
+    transport.On(HttpMethod::Get, "https://api.test/new",
+                 FakeAnswer::Redirect(302, "https://api.test:8443/away"));
+    transport.On(HttpMethod::Get, "https://api.test:8443/away", FakeAnswer::Text(200, "away"));
+
+    WebRequest request("https://api.test/old");
+    request.SetRedirectScope(engine::RedirectScope::SameOrigin);
+    request.Send(transport);
+    Frame(0.1);
+    ASSERT_TRUE(request.isDone());
+    EXPECT_EQ(request.networkError(), NetworkError::RedirectToOtherOrigin);
+    EXPECT_EQ(request.text(), "");
+    ASSERT_EQ(transport.requests().size(), 2u);
+    EXPECT_EQ(transport.requests()[1].url, "https://api.test/new");
+}
+
 TEST_F(FakeTransportTest, ADestroyedUnfinishedRequestIsDroppedByTheTransport) {
     transport.Enqueue(FakeAnswer::Text(200, "", 1.0));
     {

@@ -41,4 +41,18 @@ TEST(UrlOrigin, SameOriginOnlyWhenSchemeHostAndPortAgree) {
     }
 }
 
+TEST(UrlOrigin, ALinkForTheLogEndsBeforeItsQueryFragmentOrAnythingEncoded) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://accounts.example/auth/google", "https://accounts.example/auth/google"},
+        {"https://accounts.example/auth?state=secret", "https://accounts.example/auth"},
+        {"com.skyvane.game://auth/google?token#frag", "com.skyvane.game://auth/google"},
+        {"com.skyvane.game://auth/google#token", "com.skyvane.game://auth/google"},
+        {"com.skyvane.game://auth/google%3Ftoken", "com.skyvane.game://auth/google"},
+        {"", ""},
+    };
+    for (const auto& [link, logged] : cases) {
+        EXPECT_EQ(engine::LinkForLog(link), logged) << link;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -201,6 +202,56 @@ TEST_F(FileCredentialStoreTest, ALinkInTheFolderPlaceIsRefusedAndItsTargetKeepsI
     EXPECT_FALSE(m_store.Set("jwt", kToken));
     EXPECT_EQ(Mode(target), 0755u);
     EXPECT_FALSE(Files::Exists(target / "jwt"));
+}
+
+TEST_F(FileCredentialStoreTest, AFolderLinkedInTheFoldersPlaceIsNotReadThrough) {
+    std::filesystem::path target = m_scratch / "shared";
+    FileCredentialStore elsewhere(target);
+    ASSERT_TRUE(elsewhere.Set("jwt", kToken));
+    std::filesystem::create_directories(m_folder.parent_path());
+    std::filesystem::create_symlink(target, m_folder);
+    LogCapture log;
+    EXPECT_EQ(m_store.Get("jwt"), std::nullopt);
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, "symbolic link"));
+}
+
+TEST_F(FileCredentialStoreTest, ReadingASecretClosesModesThatSomebodyLoosened) {
+    ASSERT_TRUE(m_store.Set("jwt", kToken));
+    ASSERT_EQ(::chmod(m_folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((m_folder / "jwt").c_str(), 0644), 0);
+    LogCapture log;
+    EXPECT_EQ(FileCredentialStore(m_folder).Get("jwt"), kToken);
+    EXPECT_EQ(Mode(m_folder), 0700u);
+    EXPECT_EQ(Mode(m_folder / "jwt"), 0600u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    // Closed modes stay as they are, without a word.
+    log.Clear();
+    EXPECT_EQ(m_store.Get("jwt"), kToken);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(FileCredentialStoreTest, ASecretLeftInItsTemporaryFileBesideNoOldOneIsTakenUp) {
+    ASSERT_TRUE(Files::CreateFolders(m_folder));
+    // Two writes cut off before their renames; the later one holds the secret to keep.
+    ASSERT_TRUE(Files::WriteAllBytes(m_folder / "jwt.tmp-Old111", std::string_view("older")));
+    ASSERT_TRUE(Files::WriteAllBytes(m_folder / "jwt.tmp-New222", std::string_view(kToken)));
+    std::filesystem::last_write_time(
+        m_folder / "jwt.tmp-Old111",
+        std::filesystem::last_write_time(m_folder / "jwt.tmp-New222") - std::chrono::seconds(5));
+    std::filesystem::create_symlink(m_scratch / "elsewhere", m_folder / "jwt.tmp-Link333");
+
+    LogCapture log;
+    FileCredentialStore restarted(m_folder);
+    EXPECT_TRUE(restarted.Has("jwt"));
+    EXPECT_EQ(restarted.Get("jwt"), kToken);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                        "The credential jwt written as the game was stopped was taken up"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"jwt"});
+    EXPECT_EQ(Mode(m_folder / "jwt"), 0600u);
 }
 
 TEST(MemoryCredentialStore, KeepsSecretsByNameAndRefusesBadNames) {

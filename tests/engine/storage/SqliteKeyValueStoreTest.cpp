@@ -426,6 +426,21 @@ TEST_F(SqliteKeyValueStoreTest, TheStoreWaitsAFewSecondsForAnotherProcesssLock) 
     EXPECT_GE(SqliteKeyValueStore::kBusyTimeoutMilliseconds, 2000);
 }
 
+TEST_F(SqliteKeyValueStoreTest, AFolderReachedThroughALinkHoldsAStoreThatKeepsItsValues) {
+    ASSERT_TRUE(Files::CreateFolders(m_scratch / "real"));
+    std::filesystem::create_symlink(m_scratch / "real", m_scratch / "linked");
+    {
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(m_scratch / "linked" / "prefs.sqlite");
+        EXPECT_TRUE(store->IsOpen());
+        store->SetInt("a", 7);
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    }
+    EXPECT_EQ(SqliteKeyValueStore::Open(m_scratch / "real" / "prefs.sqlite")->GetInt("a"), 7);
+    EXPECT_EQ(SqliteKeyValueStore::Open(m_scratch / "linked" / "prefs.sqlite")->GetInt("a"), 7);
+}
+
 TEST_F(SqliteKeyValueStoreTest, APipeOrALinkInTheStoresPlaceIsRefusedWithoutWaiting) {
     std::filesystem::path elsewhere = m_scratch / "elsewhere.sqlite";
     SqliteKeyValueStore::Open(elsewhere)->Save();

@@ -19,7 +19,7 @@ std::vector<int> Draw(int seed, int count, int min, int max) {
     return values;
 }
 
-// The expected numbers pin the algorithm (xorshift128 seeded as documented), so a shuffle
+// The expected numbers pin the algorithm (xorshift128, seeded by InitState), so a shuffle
 // replayed from a seed stays the same on every build.
 TEST(Random, ASeedGivesAFixedSequence) {
     EXPECT_EQ(Draw(42, 8, 0, 100), (std::vector<int>{83, 62, 95, 47, 94, 32, 35, 16}));

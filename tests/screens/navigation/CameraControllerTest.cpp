@@ -62,7 +62,7 @@ void PrintTo(const MoveCase& c, std::ostream* out) {
 class MoveProtocolTest : public CameraControllerTest,
                          public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(MoveProtocolTest, SwitchesOnTheNextFrameInTheDocumentedOrder) {
+TEST_P(MoveProtocolTest, SwitchesOnTheNextFrameWithExitEntryDataAndChangeInThatOrder) {
     const MoveCase& c = GetParam();
     if (c.withPopup) {
         ShowPopup();
