@@ -3,6 +3,7 @@
 #include "account/UserProfileService.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/requests/CustomRequest.h"
 #include "core/requests/TokenStore.h"
 #include "core/settings/SettingsManager.h"
@@ -16,7 +17,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/LetterCase.h"
 #include "location/LocationManager.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bets/BetServer.h"
-#include "results/INotification.h"
 #include "core/sky/WeatherOvercast.h"
+#include "results/INotification.h"
 
 namespace skyvane {
 

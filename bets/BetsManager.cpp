@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "bets/BetService.h"
-#include "core/Neighbours.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/Neighbours.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -55,8 +55,7 @@ void BetsManager::Awake() {
 }
 
 engine::Routine BetsManager::ReadBetsOnceProfileExists() {
-    engine::WaitUntil wait{
-        [] { return Neighbours::Current().CurrentUserProfile().has_value(); }};
+    engine::WaitUntil wait{[] { return Neighbours::Current().CurrentUserProfile().has_value(); }};
     co_await std::move(wait);
     GetActiveBets();
 }

@@ -135,7 +135,6 @@ void AuxiliaryMethods::SetWindSpeedUnitsSource(UnitSource source) {
     WindSpeedUnits() = std::move(source);
 }
 
-
 // --- Culture -------------------------------------------------------------------------------------
 
 std::string AuxiliaryMethods::FloatToString(float value) {
@@ -268,12 +267,10 @@ double AuxiliaryMethods::CreateTimestampForTodayUTCTime(int hour, int minutes) {
 bool AuxiliaryMethods::IsThisTimeNight(const DateTime& timeOfDayLocal, bool isUTC) {
     const std::optional<skyvane::Neighbours::SunTimes> weather =
         skyvane::Neighbours::Current().CurrentSunTimes();
-    double sunrise = weather && weather->sunrise > 0
-                         ? static_cast<double>(weather->sunrise)
-                         : CreateTimestampForTodayLocalTime(6, 0);
-    double sunset = weather && weather->sunset > 0
-                        ? static_cast<double>(weather->sunset)
-                        : CreateTimestampForTodayLocalTime(20, 0);
+    double sunrise = weather && weather->sunrise > 0 ? static_cast<double>(weather->sunrise)
+                                                     : CreateTimestampForTodayLocalTime(6, 0);
+    double sunset = weather && weather->sunset > 0 ? static_cast<double>(weather->sunset)
+                                                   : CreateTimestampForTodayLocalTime(20, 0);
     // Yesterday's sun times stand for today's: only their time of day counts.
     auto onTheSameDate = [&](double stamp) {
         DateTime value =

@@ -1,7 +1,7 @@
 #include "results/ResolvedBetNotification.h"
 
-#include "core/Neighbours.h"
 #include "core/AuxiliaryMethods.h"
+#include "core/Neighbours.h"
 
 namespace skyvane {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/sky/WeatherOvercast.h"
 #include "results/DataBeforeApplyingItem.h"
 #include "results/INotification.h"
 #include "results/ResolvedBetNotificationServer.h"
-#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

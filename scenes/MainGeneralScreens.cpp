@@ -27,6 +27,8 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
+#include "screens/navigation/CameraController.h"
+#include "screens/navigation/ScreenController.h"
 #include "screens/ui/general/AboutItemScript.h"
 #include "screens/ui/general/AboutScreen.h"
 #include "screens/ui/general/CreditsScript.h"
@@ -35,8 +37,6 @@
 #include "screens/ui/general/RatingScreen.h"
 #include "screens/ui/general/SettingsScreen.h"
 #include "screens/ui/general/SoundButtonScript.h"
-#include "screens/navigation/CameraController.h"
-#include "screens/navigation/ScreenController.h"
 
 namespace scenes::game {
 

@@ -17,12 +17,12 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
-#include "screens/ui/general/HomeScreen.h"
 #include "screens/navigation/VerticalSliderScreenController.h"
 #include "screens/tutorial/TutorialScreen.h"
+#include "screens/ui/general/HomeScreen.h"
 #include "weather/ui/CurrentWeatherElement.h"
-#include "weather/ui/WeatherAppPlayButton.h"
 #include "weather/ui/Decorations.h"
+#include "weather/ui/WeatherAppPlayButton.h"
 
 namespace scenes::game {
 

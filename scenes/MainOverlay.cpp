@@ -21,10 +21,10 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
+#include "screens/navigation/CameraController.h"
 #include "screens/ui/general/OverlayCanvasScript.h"
 #include "screens/ui/navbar/NavbarController.h"
 #include "screens/ui/navbar/NavbarElement.h"
-#include "screens/navigation/CameraController.h"
 
 namespace scenes::game {
 

@@ -8,6 +8,7 @@
 #include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/push/FirebasHandling.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
@@ -20,12 +21,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "modes/quick/QuickModeManager.h"
 #include "location/LocationManager.h"
 #include "modes/celebrity/CelebrityManager.h"
+#include "modes/quick/QuickModeManager.h"
 #include "results/NotificationsManager.h"
 #include "scenes/PopupTemplate.h"
-#include "core/popup/PopupManager.h"
 #include "weather/WeatherDataManager.h"
 
 namespace scenes {

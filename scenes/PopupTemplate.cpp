@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupScreen.h"
 #include "core/shell/LoadinImageRotator.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -17,7 +18,6 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/RectPlacement.h"
 #include "screens/popup/PopupGlowMove.h"
-#include "core/popup/PopupScreen.h"
 
 namespace scenes {
 

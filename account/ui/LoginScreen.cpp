@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "account/ui/TOSToggle.h"
 #include "account/UserProfileManager.h"
+#include "account/ui/TOSToggle.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/shell/IOSWebViewHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
@@ -16,7 +17,6 @@
 #include "location/LocationManager.h"
 #include "screens/ui/general/HomeScreen.h"
 #include "screens/widgets/TextFormat.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

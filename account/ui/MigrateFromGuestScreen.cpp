@@ -1,14 +1,14 @@
 #include "account/ui/MigrateFromGuestScreen.h"
 
-#include "account/ui/LoginScreen.h"
 #include "account/UserProfileManager.h"
+#include "account/ui/LoginScreen.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "engine/core/Engine.h"
 #include "engine/http/UrlOrigin.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "screens/ui/general/HomeScreen.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

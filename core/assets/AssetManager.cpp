@@ -7,6 +7,7 @@
 #include "core/Neighbours.h"
 #include "core/assets/OvercastAnimation.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/sky/WeatherOvercastObject.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/files/DataFolder.h"
@@ -15,7 +16,6 @@
 #include "engine/http/UrlEncoding.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "core/sky/WeatherOvercastObject.h"
 
 namespace skyvane {
 

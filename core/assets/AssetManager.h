@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/requests/CustomRequest.h"
+#include "core/sky/WeatherOvercast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -30,7 +31,6 @@
 #include "engine/events/Event.h"
 #include "engine/graphics/Texture.h"
 #include "engine/time/DateTime.h"
-#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

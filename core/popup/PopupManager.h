@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/popup/PopupScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,6 @@
 #include "engine/graphics/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "core/popup/PopupScreen.h"
 
 namespace skyvane {
 

@@ -1,10 +1,10 @@
 #include "core/session/SessionManager.h"
 
 #include "core/AuxiliaryMethods.h"
+#include "core/popup/PopupManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/time/DateTime.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/assets/AssetManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

@@ -73,13 +73,13 @@ void AnnouncementManager::OnEnable() {
 engine::Routine AnnouncementManager::RefreshAnnouncements() {
     engine::WaitUntil known{[] {
         const Neighbours& neighbours = Neighbours::Current();
-        return neighbours.CurrentUserProfile().has_value() && neighbours.WeatherStation().has_value();
+        return neighbours.CurrentUserProfile().has_value() &&
+               neighbours.WeatherStation().has_value();
     }};
     co_await std::move(known);
     const std::string platform = AnnouncementUserData::IsIPhone() ? "ios" : "android";
     const std::string tags =
-        "countryCode=" + Neighbours::Current().WeatherStation()->country +
-        ",platform=" + platform;
+        "countryCode=" + Neighbours::Current().WeatherStation()->country + ",platform=" + platform;
     GetAnnouncements(tags, [this](std::vector<Announcement> tagged) {
         GetAnnouncements(
             "", [this, working = std::move(tagged)](std::vector<Announcement> untagged) mutable {

@@ -1,7 +1,7 @@
 #include "engagement/announcements/AnnouncementUserData.h"
 
-#include "core/settings/SettingsManager.h"
 #include "core/Neighbours.h"
+#include "core/settings/SettingsManager.h"
 #include "engine/device/Application.h"
 
 namespace skyvane {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
+#include "core/Neighbours.h"
 #include "engine/core/AppConfig.h"
 #include "engine/core/Engine.h"
-#include "core/Neighbours.h"
 #include "modes/celebrity/CelebrityService.h"
 
 namespace skyvane {

@@ -103,8 +103,7 @@ engine::Routine CelebrityService::RequestGetCelebrityBetsByCelebrityId(std::stri
     co_await std::move(profile);
     std::string url = servicePath + "/celebrity-bets/bet/celebrity/" +
                       engine::PercentEncode(celebrityId) +
-                      "?playerID=" + engine::PercentEncode(*PlayerUserId()) +
-                      "&resolved=false";
+                      "?playerID=" + engine::PercentEncode(*PlayerUserId()) + "&resolved=false";
     engine::Routine bets = RequestBets(std::move(url), std::move(cb));
     co_await std::move(bets);
 }

@@ -7,6 +7,7 @@
 
 #include "core/AuxiliaryMethods.h"
 #include "core/audio/AudioController.h"
+#include "core/popup/PopupManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -18,7 +19,6 @@
 #include "engine/world/Transform.h"
 #include "screens/layout/OrtoSizeBackgroundAdjust.h"
 #include "screens/navigation/ScreenScriptBase.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

@@ -1,14 +1,14 @@
 #include "screens/navigation/TouchHandlerScript.h"
 
-#include "core/localization/LocalizationManager.h"
-#include "core/startup/GameLoaderManager.h"
 #include "core/Neighbours.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
+#include "core/startup/GameLoaderManager.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

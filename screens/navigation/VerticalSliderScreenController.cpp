@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/popup/PopupManager.h"
 #include "engine/input/Input.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/ScrollRectEventsTrigger.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

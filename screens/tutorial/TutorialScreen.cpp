@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
+#include "core/Neighbours.h"
 #include "core/assets/AssetManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/LetterCase.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "core/Neighbours.h"
 
 namespace skyvane {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "ProfileManagerFixture.h"
+#include "core/popup/PopupManager.h"
+#include "core/popup/PopupScreen.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/log/Log.h"
 #include "scenes/PopupTemplate.h"
-#include "core/popup/PopupManager.h"
-#include "core/popup/PopupScreen.h"
 
 namespace {
 

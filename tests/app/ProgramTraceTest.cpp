@@ -40,37 +40,36 @@ TEST(ProgramTrace, ANewPlayersWalkThroughEveryNavbarScreenKeepsItsSceneAndScreen
     const std::string url = server.Url();
     testing_support::ProgramRun run = testing_support::RunProgram(
         "--headless --seconds 150 --trace --position 52.2297,21.0122 --backend " + url +
-        " --announcements " + url + " --assets " + url + " --data-dir '" +
-        scratch.path().string() + "' --script '" + (scratch / "walk.script").string() + "'");
+        " --announcements " + url + " --assets " + url + " --data-dir '" + scratch.path().string() +
+        "' --script '" + (scratch / "walk.script").string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
 
-    EXPECT_EQ(SceneAndScreenTrace(run.output),
-              (std::vector<std::string>{
-                  "scene unloaded Untitled",
-                  "scene loaded Managers (single)",
-                  "scene unloaded Managers",
-                  "scene loaded InitialSettings (single)",
-                  "scene unloaded InitialSettings",
-                  "scene loaded Managers (single)",
-                  "scene loaded AskPermissionsScene (additive)",
-                  "scene unloaded AskPermissionsScene",
-                  "scene loaded LocationServiceScene (additive)",
-                  "scene unloaded LocationServiceScene",
-                  "scene loaded WeatherApp (additive)",
-                  "scene unloaded WeatherApp",
-                  "scene loaded Main (additive)",
-                  "screen entered HomeScreen",
-                  "screen entered LoginScreen",
-                  "screen entered HomeScreen",
-                  "screen entered DailyLoginBonusScreen",
-                  "screen entered HomeScreen",
-                  "screen entered LeaderboardScreen",
-                  "screen entered QuickModeScreen",
-                  "screen entered CelebrityScreen",
-                  "screen entered AnnouncementsScreen",
-                  // The back key on a navbar screen goes home.
-                  "screen entered HomeScreen",
-              }))
+    EXPECT_EQ(SceneAndScreenTrace(run.output), (std::vector<std::string>{
+                                                   "scene unloaded Untitled",
+                                                   "scene loaded Managers (single)",
+                                                   "scene unloaded Managers",
+                                                   "scene loaded InitialSettings (single)",
+                                                   "scene unloaded InitialSettings",
+                                                   "scene loaded Managers (single)",
+                                                   "scene loaded AskPermissionsScene (additive)",
+                                                   "scene unloaded AskPermissionsScene",
+                                                   "scene loaded LocationServiceScene (additive)",
+                                                   "scene unloaded LocationServiceScene",
+                                                   "scene loaded WeatherApp (additive)",
+                                                   "scene unloaded WeatherApp",
+                                                   "scene loaded Main (additive)",
+                                                   "screen entered HomeScreen",
+                                                   "screen entered LoginScreen",
+                                                   "screen entered HomeScreen",
+                                                   "screen entered DailyLoginBonusScreen",
+                                                   "screen entered HomeScreen",
+                                                   "screen entered LeaderboardScreen",
+                                                   "screen entered QuickModeScreen",
+                                                   "screen entered CelebrityScreen",
+                                                   "screen entered AnnouncementsScreen",
+                                                   // The back key on a navbar screen goes home.
+                                                   "screen entered HomeScreen",
+                                               }))
         << run.output;
 }
 

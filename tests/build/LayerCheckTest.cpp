@@ -25,9 +25,9 @@ class ScratchTree {
 public:
     ScratchTree() {
         const fs::path source(SKYVANE_SOURCE_DIR);
-        for (const char* folder : {"engine", "core", "screens", "location", "weather", "account",
-                                   "economy", "bets", "results", "modes", "engagement", "scenes",
-                                   "app"}) {
+        for (const char* folder :
+             {"engine", "core", "screens", "location", "weather", "account", "economy", "bets",
+              "results", "modes", "engagement", "scenes", "app"}) {
             fs::copy(source / folder, m_copy / folder, fs::copy_options::recursive);
         }
     }

@@ -14,8 +14,8 @@
 
 #include "core/AuxiliaryMethods.h"
 #include "core/CoreSources.h"
-#include "engagement/dailybonus/ui/DailyBonusCurrencyElement.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
+#include "engagement/dailybonus/ui/DailyBonusCurrencyElement.h"
 #include "engagement/dailybonus/ui/DailyBonusRoller.h"
 #include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engine/graphics/ImageCodec.h"

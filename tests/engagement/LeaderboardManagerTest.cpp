@@ -67,8 +67,8 @@ TEST_F(LeaderboardManagerTest, TheTopListsAreFilteredSortedAndNamedListByList) {
     // One names request per list with ids: main, then accuracy (the celebrity entry has none).
     EXPECT_EQ(neighbours.namesRequests, (std::vector<std::string>{"a,b,c", "a"}));
     ASSERT_EQ(neighbours.pendingNames.size(), 2u);
-    neighbours.pendingNames[0](std::vector<Neighbours::PublicName>{
-        {"c", "Cleo"}, {"a", "Ada"}, {"a", "Second Ada"}});
+    neighbours.pendingNames[0](
+        std::vector<Neighbours::PublicName>{{"c", "Cleo"}, {"a", "Ada"}, {"a", "Second Ada"}});
     const LeaderboardList& main = *manager.GlobalLeaderboardsPlayerData();
     EXPECT_EQ(main[0].displayName, "Ada");
     EXPECT_EQ(main[1].displayName, "B0");

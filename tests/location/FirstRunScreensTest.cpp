@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/UserProfileManager.h"
+#include "core/popup/PopupScreen.h"
 #include "core/requests/TokenStore.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/device/Permissions.h"
@@ -14,11 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "location/ui/InitialSettingsScreen.h"
 #include "location/LocationManager.h"
+#include "location/ui/InitialSettingsScreen.h"
 #include "location/ui/LocationServiceScreen.h"
 #include "location/ui/PermissionsScreen.h"
-#include "core/popup/PopupScreen.h"
 #include "weather/ui/WeatherAppPlayButton.h"
 #include "weather/ui/WeatherAppScript.h"
 

@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/world/Camera.h"
 #include "scenes/MainGeneralScreens.h"
-#include "screens/ui/general/AboutScreen.h"
 #include "screens/general/GameScreensFixture.h"
+#include "screens/ui/general/AboutScreen.h"
 #include "screens/ui/general/SettingsScreen.h"
 
 namespace main_scene_testing {

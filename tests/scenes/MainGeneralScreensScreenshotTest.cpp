@@ -12,8 +12,8 @@
 #include "engine/graphics/ImageCodec.h"
 #include "engine/render/Screenshot.h"
 #include "engine/world/Transform.h"
-#include "screens/ui/general/RatingScreen.h"
 #include "screens/navigation/ScreenWithData.h"
+#include "screens/ui/general/RatingScreen.h"
 #include "support/TestOutput.h"
 
 namespace {

@@ -18,11 +18,11 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/world/Transform.h"
+#include "screens/navigation/ScreenWithData.h"
 #include "screens/ui/general/AboutItemScript.h"
 #include "screens/ui/general/KeyScreen.h"
 #include "screens/ui/general/LanguageElement.h"
 #include "screens/ui/general/RatingScreen.h"
-#include "screens/navigation/ScreenWithData.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,6 @@
 #include "engine/world/Transform.h"
 #include "scenes/PopupTemplate.h"
 #include "screens/navigation/CameraController.h"
-#include "core/popup/PopupManager.h"
 
 namespace screens_testing {
 

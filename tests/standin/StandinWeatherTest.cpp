@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
+#include "core/sky/WeatherOvercastObject.h"
 #include "engine/core/GameObject.h"
 #include "location/LocationManager.h"
 #include "standin/StandinFixture.h"
 #include "standin/Stations.h"
 #include "weather/WeatherDataManager.h"
-#include "core/sky/WeatherOvercastObject.h"
 
 namespace {
 

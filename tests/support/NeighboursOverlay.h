@@ -35,9 +35,7 @@ public:
     engine::Subscription OnWeatherStationChange(std::function<void()> handler) override {
         return m_below->OnWeatherStationChange(std::move(handler));
     }
-    std::optional<SunTimes> CurrentSunTimes() const override {
-        return m_below->CurrentSunTimes();
-    }
+    std::optional<SunTimes> CurrentSunTimes() const override { return m_below->CurrentSunTimes(); }
     std::optional<Celebrity> CurrentCelebrity() const override {
         return m_below->CurrentCelebrity();
     }

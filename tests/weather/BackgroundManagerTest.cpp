@@ -8,8 +8,8 @@
 #include "core/CoreSources.h"
 #include "engine/world/SpriteRenderer.h"
 #include "location/LocationFixture.h"
-#include "weather/ui/BackgroundManager.h"
 #include "weather/WeatherDataManager.h"
+#include "weather/ui/BackgroundManager.h"
 
 namespace {
 

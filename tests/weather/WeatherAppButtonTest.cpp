@@ -27,9 +27,9 @@ protected:
 TEST_F(WeatherAppButtonTest, TheButtonHidesOnlyForACountryWithoutAFrontScene) {
     for (const char* country : {"it", "pl", "IT"}) {
         SCOPED_TRACE(country);
-        transport.On(engine::HttpMethod::Get, kClosest,
-                     engine::FakeAnswer::Text(200, StationJson(7, "Somewhere", country, "41.9",
-                                                               "12.5")));
+        transport.On(
+            engine::HttpMethod::Get, kClosest,
+            engine::FakeAnswer::Text(200, StationJson(7, "Somewhere", country, "41.9", "12.5")));
         DeviceRunningAt(41.9f, 12.5f);
         engine::GameObject& button = Button();
         skyvane::LocationManager& location = CreateManager();

@@ -242,9 +242,7 @@ protected:
         engine::PlayerPrefs::SetStore(nullptr);
     }
     void Zone(std::int32_t offset) { m_clock.source().SetUtcOffsetSeconds(offset); }
-    void Weather(std::optional<CurrentWeatherServer> held) {
-        m_weather.weather = std::move(held);
-    }
+    void Weather(std::optional<CurrentWeatherServer> held) { m_weather.weather = std::move(held); }
 
     engine::MemoryKeyValueStore store;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/sky/WeatherOvercast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -15,7 +16,6 @@
 #include "engine/math/Color.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Material.h"
-#include "core/sky/WeatherOvercast.h"
 
 namespace engine {
 class Image;

@@ -2,10 +2,10 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/sky/WeatherOvercastObject.h"
 #include "engine/core/Template.h"
 #include "engine/log/Log.h"
 #include "location/LocationManager.h"
-#include "core/sky/WeatherOvercastObject.h"
 
 namespace skyvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The rows of the front scene's forecast lists: one hour (its time, temperature and sky icon)
 // and one day (today or its weekday, the day and night temperatures, its day icon).
+#include "core/sky/WeatherOvercast.h"
 #include "engine/core/Component.h"
 #include "engine/time/DateTime.h"
-#include "core/sky/WeatherOvercast.h"
 
 namespace engine {
 class Image;

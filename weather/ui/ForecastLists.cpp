@@ -4,13 +4,13 @@
 
 #include "core/AuxiliaryMethods.h"
 #include "core/settings/SettingsManager.h"
+#include "core/sky/WeatherOvercastObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/RectTransform.h"
 #include "weather/ui/ForecastElements.h"
 #include "weather/ui/TemperatureChart.h"
-#include "core/sky/WeatherOvercastObject.h"
 
 namespace skyvane {
 

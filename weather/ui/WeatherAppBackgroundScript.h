@@ -5,10 +5,10 @@
 #include <map>
 #include <utility>
 
+#include "core/sky/WeatherOvercast.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Material.h"
-#include "core/sky/WeatherOvercast.h"
 
 namespace engine {
 class Image;

@@ -4,10 +4,10 @@
 // the type stays the same, so its animation starts over.
 #include <map>
 
+#include "core/sky/WeatherOvercast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

@@ -3,13 +3,13 @@
 #include "account/UserProfileManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/requests/TokenStore.h"
 #include "core/startup/GameLoaderManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "location/LocationManager.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

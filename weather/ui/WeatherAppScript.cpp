@@ -5,6 +5,7 @@
 #include "account/UserProfileManager.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/requests/TokenStore.h"
 #include "core/startup/GameLoaderManager.h"
 #include "engine/core/GameObject.h"
@@ -12,12 +13,11 @@
 #include "engine/time/DateTime.h"
 #include "engine/world/Camera.h"
 #include "location/LocationManager.h"
-#include "core/popup/PopupManager.h"
+#include "weather/WeatherDataManager.h"
 #include "weather/ui/CurrentWeatherElement.h"
 #include "weather/ui/ForecastLists.h"
 #include "weather/ui/WeatherAppBackgroundScript.h"
 #include "weather/ui/WeatherAppEffects.h"
-#include "weather/WeatherDataManager.h"
 
 namespace skyvane {
 

@@ -4,12 +4,12 @@
 // on play, hands over to it once it is 90 % loaded and the front scene has held 1.5 s.
 #include <optional>
 
+#include "core/sky/WeatherOvercast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/events/Event.h"
 #include "location/WeatherStationData.h"
 #include "screens/navigation/ScreenController.h"
-#include "core/sky/WeatherOvercast.h"
 
 namespace skyvane {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "core/localization/LocalizationManager.h"
 #include "core/Neighbours.h"
-#include "engagement/dailybonus/ui/DailyBonusElement.h"
+#include "core/localization/LocalizationManager.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
+#include "engagement/dailybonus/ui/DailyBonusElement.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 

@@ -6,6 +6,7 @@
 #include "bets/BetsManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/startup/GameLoaderManager.h"
 #include "engagement/announcements/AnnouncementManager.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
@@ -19,7 +20,6 @@
 #include "results/NotificationsManager.h"
 #include "screens/navigation/IsolatedScreenController.h"
 #include "screens/navigation/ScreenWithData.h"
-#include "core/popup/PopupManager.h"
 #include "weather/WeatherDataManager.h"
 
 namespace skyvane {

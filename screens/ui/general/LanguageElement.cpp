@@ -2,11 +2,11 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/startup/GameLoaderManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "screens/widgets/TextFormat.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

@@ -3,6 +3,7 @@
 #include "account/UserProfileManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/shell/IOSWebViewHandler.h"
 #include "engine/core/Engine.h"
@@ -10,7 +11,6 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "screens/widgets/TextFormat.h"
-#include "core/popup/PopupManager.h"
 
 namespace skyvane {
 

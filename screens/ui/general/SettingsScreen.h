@@ -16,9 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "screens/ui/general/SoundButtonScript.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/ScreenScriptBase.h"
+#include "screens/ui/general/SoundButtonScript.h"
 
 namespace skyvane {
 

@@ -162,8 +162,9 @@ TEST_F(PictureCacheTest, NothingStoredDownloadsTheThreePicturesTogetherAndStores
 
 TEST_F(PictureCacheTest, AStalledHostHoldsThePicturesOnlyForTheBoundAndTheyFillInWhenTheyCome) {
     // The host answers the main picture a second after the bound, the other two not at all.
-    transport.On(HttpMethod::Get, kCelebrityPictures + "c42.png",
-                 FakeAnswer::Bytes(200, Png(kMain), AssetManager::kCelebrityPicturesWaitSeconds + 1));
+    transport.On(
+        HttpMethod::Get, kCelebrityPictures + "c42.png",
+        FakeAnswer::Bytes(200, Png(kMain), AssetManager::kCelebrityPicturesWaitSeconds + 1));
     transport.On(HttpMethod::Get, kCelebrityPictures + "c42_mini.png",
                  FakeAnswer::Bytes(200, Png(kMini), 1000));
     transport.On(HttpMethod::Get, kCelebrityPictures + "c42_splash.png",

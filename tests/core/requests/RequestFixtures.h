@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "support/NeighboursOverlay.h"
 #include "engine/core/Component.h"
+#include "support/NeighboursOverlay.h"
 
 namespace test {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/popup/PopupManager.h"
 #include "core/requests/CustomRequest.h"
 #include "core/session/SessionManager.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/http/FakeTransport.h"
 #include "engine/log/Log.h"
 #include "engine/storage/CredentialStore.h"
-#include "core/popup/PopupManager.h"
 
 namespace {
 

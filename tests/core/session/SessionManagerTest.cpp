@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/StartupFixture.h"
 #include "core/popup/PopupManager.h"
+#include "core/startup/StartupFixture.h"
 
 namespace {
 

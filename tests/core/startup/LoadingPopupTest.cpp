@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/popup/PopupManager.h"
 #include "core/startup/GameLoaderManager.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "scenes/PopupTemplate.h"
-#include "core/popup/PopupManager.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "screens/ui/general/AboutScreen.h"
 #include "screens/ui/general/KeyScreen.h"
+#include "screens/ui/general/OverlayCanvasScript.h"
 #include "screens/ui/general/RatingScreen.h"
 #include "screens/ui/general/SettingsScreen.h"
-#include "screens/ui/general/OverlayCanvasScript.h"
 #include "screens/ui/navbar/NavbarController.h"
 
 namespace {

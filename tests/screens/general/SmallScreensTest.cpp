@@ -15,12 +15,12 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "screens/navigation/ScreenWithData.h"
 #include "screens/ui/general/AboutItemScript.h"
 #include "screens/ui/general/CreditsScript.h"
 #include "screens/ui/general/KeyScreen.h"
 #include "screens/ui/general/RatingScreen.h"
 #include "screens/ui/general/SettingsScreen.h"
-#include "screens/navigation/ScreenWithData.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/popup/PopupScreen.h"
 #include "engagement/quiz/ui/QuizCloud.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/LayerMask.h"
 #include "screens/navigation/ScrollRectEventsTrigger.h"
 #include "screens/navigation/TestFloor.h"
-#include "core/popup/PopupScreen.h"
 
 namespace {
 

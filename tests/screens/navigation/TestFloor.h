@@ -14,6 +14,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -31,12 +32,11 @@
 #include "engine/world/Transform.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/PopupTemplate.h"
+#include "screens/ScreenTestWorld.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/ScreenScriptBase.h"
 #include "screens/navigation/ScreenWithData.h"
 #include "screens/navigation/TouchHandlerScript.h"
-#include "core/popup/PopupManager.h"
-#include "screens/ScreenTestWorld.h"
 
 namespace navtest {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/assets/AssetManager.h"
+#include "core/popup/PopupScreen.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -25,7 +26,6 @@
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
 #include "scenes/SceneRegistry.h"
-#include "core/popup/PopupScreen.h"
 
 namespace {
 
