@@ -5,7 +5,9 @@
 
 #include "account/ui/LoginScreen.h"
 #include "account/ui/MigrateFromGuestScreen.h"
+#include "engagement/announcements/ui/AnnouncementsScreen.h"
 #include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
+#include "engagement/leaderboard/ui/LeaderboardScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +16,7 @@
 #include "engine/world/Transform.h"
 #include "scenes/DailyBonusScreenScene.h"
 #include "scenes/GameScreenWidgets.h"
+#include "scenes/MainEngagementScreens.h"
 #include "scenes/MainGeneralScreens.h"
 #include "scenes/MainHomeScreen.h"
 #include "scenes/MainLandscape.h"
@@ -109,19 +112,21 @@ void BuildMainScene() {
     game::HomeScreenParts home = game::BuildHomeScreen(kBetFloor);
     GameObject& quick = WaitingSliderScreen("QuickModeScreen", Vector3(-2.0f * w, 0.0f, 0.0f),
                                             NavbarScreen::Clicker, "navbar.quickmode");
-    GameObject& leaderboards =
-        WaitingSliderScreen("LeaderboardScreen", Vector3(-w, 0.0f, 0.0f),
-                            NavbarScreen::Leaderboards, "navbar.leaderboards");
+    skyvane::LeaderboardScreen& leaderboardLogic =
+        game::BuildLeaderboardScreen(Vector3(-w, 0.0f, 0.0f));
+    GameObject& leaderboards = leaderboardLogic.gameObject();
     GameObject& celebrity = WaitingSliderScreen("CelebrityScreen", Vector3(w, 0.0f, 0.0f),
                                                 NavbarScreen::Celebrity, "navbar.celebrity");
-    GameObject& announcements =
-        WaitingSliderScreen("AnnouncementsScreen", Vector3(2.0f * w, 0.0f, 0.0f),
-                            NavbarScreen::Announcements, "navbar.announcements");
+    skyvane::AnnouncementsScreen& announcementsLogic =
+        game::BuildAnnouncementsScreen(Vector3(2.0f * w, 0.0f, 0.0f));
+    GameObject& announcements = announcementsLogic.gameObject();
     for (GameObject* screen :
          {&quick, &leaderboards, &home.logic->gameObject(), &celebrity, &announcements}) {
         AddToFloor(navigator, 0, *screen);
     }
     ScreenController& homeController = *home.logic->gameObject().GetComponent<ScreenController>();
+    leaderboardLogic.slideToThisScreenOnBack = &homeController;
+    announcementsLogic.slideToThisScreenOnBack = &homeController;
     // The balloon flies by day only.
     for (skyvane::BackgroundMode* mode :
          {&background.sunnyBackground, &background.greyBackground, &background.snowBackground}) {
@@ -180,6 +185,7 @@ void BuildMainScene() {
     home.logic->loginScreen = login.gameObject().GetComponent<ScreenController>();
     home.logic->claimBetsScreen = &claim;
     home.logic->dailyBonusScreen = &dailyBonus;
+    game::BuildEngagementWidgets(*home.content, dailyBonus);
     home.logic->betTimeSlotScreen = timeSlots.GetComponent<ScreenController>();
     home.logic->ratingScreenTemplate = game::RatingScreenTemplate();
 
@@ -206,6 +212,13 @@ void BuildMainScene() {
     home.logic->notificationsNotificationsIndicator = badgeOn(0);
     home.logic->celebrityNotificationsIndicator = badgeOn(3);
     home.logic->announcementsNotificationsIndicator = badgeOn(4);
+    // Away from home, waiting results light a badge on home's element.
+    const game::SideScreenIndicators sideIndicators = {
+        &dailyBonus, badgeOn(2), home.logic->celebrityNotificationsIndicator.Get(),
+        home.logic->announcementsNotificationsIndicator.Get(),
+        home.logic->notificationsNotificationsIndicator.Get()};
+    game::ConnectIndicators(leaderboardLogic, sideIndicators);
+    game::ConnectIndicators(announcementsLogic, sideIndicators);
 
     GameObject::Create("TouchHandler")
         .AddComponent<skyvane::TouchHandlerScript>()
