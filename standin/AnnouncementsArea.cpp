@@ -27,7 +27,8 @@ const std::vector<Item>& Items() {
         {"welcome",
          "Welcome to Skyvane",
          "Predict the weather at your station and win cash!\nYour station: $weatherStationID "
-         "($country). <image src=\"$assets/skyvane/announcement/welcome\"/>Good luck, $userID!",
+         "($country). <image src=\"$assets/skyvane/announcement/welcome\"/>Good luck, $userID! "
+         "<link type=\"web\" href=\"https://skyvane.example/welcome\">How to play</link>",
          1.0,
          {}},
         {"update",
