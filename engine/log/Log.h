@@ -2,6 +2,7 @@
 // The log: information, warning and error lines with the game's fixed English texts.
 // Lines go to every registered sink; stderr is the default sink of the program, and tests
 // attach a capture sink to assert on the exact texts. A global switch silences all output.
+// Trace events also reach their watchers, shown or not, so that a script can wait for them.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ public:
     // Adds a sink and returns its id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
+
+    using TraceWatcher = std::function<void(std::string_view text)>;
+    // Hears every trace event, without "trace: ", whether tracing is on or not; returns its id
+    // for UnwatchTrace.
+    static int WatchTrace(TraceWatcher watcher);
+    static void UnwatchTrace(int id);
 };
 
 // Collects every line written while it lives; the usual fixture of tests asserting log texts.
