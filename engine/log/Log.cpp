@@ -87,6 +87,9 @@ void Log::SetTraceEnabled(bool enabled) {
 bool Log::IsTraceEnabled() {
     return State().trace;
 }
+bool Log::IsTraceHeard() {
+    return State().trace || !State().traceWatchers.empty();
+}
 void Log::SetStderrSink(bool enabled) {
     State().toStderr = enabled;
 }

@@ -32,6 +32,9 @@ public:
     static bool IsEnabled();
     static void SetTraceEnabled(bool enabled);
     static bool IsTraceEnabled();
+    // Whether a trace event would reach anyone: tracing is on or a watcher listens. Callers
+    // that build long event texts test it first.
+    static bool IsTraceHeard();
     // Writes lines to stderr as "info: ...", "warning: ...", "error: ...", "trace: ...".
     static void SetStderrSink(bool enabled);
 
