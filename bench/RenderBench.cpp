@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -42,7 +43,7 @@ T& Place(engine::GameObject& parent, std::string name, float x, float y, float w
     return widget;
 }
 
-// Goal: a 1080 x 1920 canvas with 500 images and 200 labels drawn offscreen under 16 ms.
+// Goal: a 1080 x 1920 canvas with 500 images and 200 labels drawn offscreen within 4 ms.
 void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State& state) {
     engine::Engine engine;
     engine::Screen::Reset();
@@ -88,9 +89,11 @@ void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State
     }
     engine::SceneRenderer renderer(*target);
     renderer.Render();
+    bench::Stopwatch frames;
     for (auto _ : state) {
-        renderer.Render();
+        frames.Time([&] { renderer.Render(); });
     }
+    bench::Goals(state).Report("frame_ms", frames.Median(), bench::Goal::AtMost, 4);
 }
 BENCHMARK(BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels)
     ->Unit(benchmark::kMillisecond);
