@@ -125,8 +125,12 @@ std::filesystem::path ReturningPlayer::CopyData() {
 }
 
 std::string ReturningPlayer::ToHome() const {
-    return "until request answered GET " + m_url + "/skyvane/user-profile/profile/ 30\n" +
-           "tap Btn_Play_Load_Game_OnClick\nuntil screen entered HomeScreen 30\n";
+    // Play answers once the front scene has read the profile and begun to load the game scene,
+    // a few frames after it was shown; no event marks the second, so the tap comes half a
+    // second after both the scene and the profile, as a player's would.
+    return "until scene loaded WeatherApp 30\nuntil request answered GET " + m_url +
+           "/skyvane/user-profile/profile/ 30\nwait 0.5\ntap Btn_Play_Load_Game_OnClick\n" +
+           "until screen entered HomeScreen 30\n";
 }
 
 std::vector<std::string> ReturningPlayer::Arguments(const std::filesystem::path& data,

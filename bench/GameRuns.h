@@ -43,8 +43,8 @@ public:
 
     // A fresh copy of the player's data folder, as a later start finds it.
     std::filesystem::path CopyData();
-    // A script of the way to the home screen: as soon as the profile is read, Play; then the
-    // home screen's entry.
+    // A script of the way to the home screen: Play on the front scene once it has read the
+    // profile, then the home screen's entry.
     std::string ToHome() const;
     // The program's arguments for a headless run in Warsaw against the stand-in.
     std::vector<std::string> Arguments(const std::filesystem::path& data,

@@ -55,6 +55,7 @@ public:
         return m_times.back();
     }
     double Median() const { return bench::Median(m_times); }
+    std::size_t count() const { return m_times.size(); }
 
 private:
     std::vector<double> m_times;

@@ -41,10 +41,22 @@ void BM_HomeScreenFrame(benchmark::State& state) {
     double firstDraw = bench::Stopwatch().Time([&] { renderer.Draw(); });
     bench::Stopwatch frames;
     bench::Stopwatch copies;
+    std::vector<double> drawnShares;
+    int checked = 0;
+    int mismatched = 0;
     for (auto _ : state) {
         game.engine().RunFrame();
         state.SetIterationTime(frames.Time([&] { renderer.Draw(); }) / 1e3);
         copies.Time([&] { SDL_BlitSurface(from, nullptr, to, nullptr); });
+        drawnShares.push_back(static_cast<double>(renderer.painter().lastFrameDrawnPixels()) /
+                              (engine::kReferenceWidth * engine::kReferenceHeight));
+        // Now and then the kept target is held against the same frame drawn whole on a new
+        // one: drawing only what changed must give the same picture.
+        if (frames.count() % 25 == 0) {
+            std::optional<engine::Texture> whole = engine::RenderOffscreen();
+            ++checked;
+            mismatched += !whole || whole->pixels != target->ReadPixels().pixels ? 1 : 0;
+        }
     }
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
@@ -55,6 +67,9 @@ void BM_HomeScreenFrame(benchmark::State& state) {
     goals.Report("ratio_to_copy", frame / copy, bench::Goal::AtMost, 3);
     state.counters["copy_ms"] = copy;
     state.counters["first_draw_ms"] = firstDraw;
+    state.counters["drawn_share"] = bench::Median(drawnShares);
+    state.counters["frames_checked"] = checked;
+    goals.Report("frames_unlike_whole", mismatched, bench::Goal::AtMost, 0);
 }
 BENCHMARK(BM_HomeScreenFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 

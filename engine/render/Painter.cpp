@@ -4,14 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/log/Log.h"
 #include "engine/math/Color32.h"
 #include "engine/render/RenderTarget.h"
 
+// Sections:
+//   helpers         colours, tints, shapes, rectangles and signatures
+//   the frame       Begin, End, the damage of a frame and drawing its ops
+//   recording       the drawing calls, each recorded as ops
+//   pictures        uploads and the stretched and tinted copies of software targets
+
 namespace engine {
 
 namespace {
+
+// ---- helpers
 
 // Textures not drawn for this many frames are released; a screen that comes back after that
 // uploads its pictures again.
@@ -22,16 +31,21 @@ constexpr int kUnusedFramesBeforeScaledRelease = 2;
 // Such copies are made only up to this many pixels; a larger picture is stretched and tinted as
 // it is drawn.
 constexpr int kLargestScaledCopy = 1080 * 1920;
+// Bounds are widened by this many pixels all round, so that SDL's own rounding of a drawing's
+// edges always stays inside them.
+constexpr int kBoundsMargin = 2;
+// Beyond this many separate rectangles, or this share of the target, a frame is drawn whole.
+constexpr std::size_t kMostDamagedRectangles = 24;
+constexpr double kLargestDamagedShare = 0.6;
 
 SDL_Color ToSdl(Color color) {
     Color32 bytes(color);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
-void SetTint(SDL_Texture* texture, Color tint) {
-    SDL_Color bytes = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
-    SDL_SetTextureAlphaMod(texture, bytes.a);
+void SetTint(SDL_Texture* texture, SDL_Color tint) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
 // Multiplies every pixel of an ARGB8888 surface by the colour, as SDL's colour and alpha
@@ -65,6 +79,83 @@ bool IsUpright(const Quad& quad) {
            Near(quad[3].x, quad[0].x) && quad[1].x > quad[0].x && quad[3].y > quad[0].y;
 }
 
+SDL_Rect Widened(int left, int top, int right, int bottom) {
+    return {left - kBoundsMargin, top - kBoundsMargin, right - left + 2 * kBoundsMargin,
+            bottom - top + 2 * kBoundsMargin};
+}
+
+SDL_Rect BoundsOf(const SDL_FRect& rect) {
+    return Widened(static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                   static_cast<int>(std::ceil(rect.x + rect.w)),
+                   static_cast<int>(std::ceil(rect.y + rect.h)));
+}
+
+// A sprite rect in whole texture pixels.
+SDL_Rect PixelsOf(const SpriteRect& source) {
+    return {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+            static_cast<int>(std::lround(source.width)),
+            static_cast<int>(std::lround(source.height))};
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+// Merges rectangles that overlap until none do, so that no pixel is drawn twice.
+void MergeOverlapping(std::vector<SDL_Rect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                if (Overlap(rects[i], rects[j])) {
+                    rects[i] = Union(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// FNV-1a over the bytes of the values given, in order.
+class Signature {
+public:
+    template <typename T>
+    Signature& Add(const T& value) {
+        return AddBytes(&value, sizeof value);
+    }
+    Signature& AddBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            m_hash = (m_hash ^ bytes[i]) * 1099511628211ull;
+        }
+        return *this;
+    }
+    Signature& Add(const SDL_Rect& rect) { return Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h); }
+    Signature& Add(const SDL_FRect& rect) {
+        return Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h);
+    }
+    Signature& Add(const SDL_Color& color) {
+        return Add(color.r).Add(color.g).Add(color.b).Add(color.a);
+    }
+    std::uint64_t value() const { return m_hash; }
+
+private:
+    std::uint64_t m_hash = 14695981039346656037ull;
+};
+
 }  // namespace
 
 std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
@@ -76,6 +167,11 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
     return hash;
 }
 
+std::uint64_t Painter::NewContentId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 Painter::Painter(RenderTarget& target) : m_target(target), m_keepScaledCopies(target.software()) {}
 
 Painter::~Painter() {
@@ -84,16 +180,7 @@ Painter::~Painter() {
     }
 }
 
-void Painter::Release(Uploaded& uploaded) {
-    for (auto& [key, scaled] : uploaded.scaled) {
-        SDL_DestroyTexture(scaled.texture);
-    }
-    uploaded.scaled.clear();
-    SDL_DestroyTexture(uploaded.texture);
-    if (uploaded.pixels != nullptr) {
-        SDL_FreeSurface(uploaded.pixels);
-    }
-}
+// ---- the frame
 
 void Painter::Begin(int screenWidth, int screenHeight) {
     ++m_frame;
@@ -101,10 +188,38 @@ void Painter::Begin(int screenWidth, int screenHeight) {
     m_scaleX = static_cast<float>(m_target.width()) / static_cast<float>(std::max(screenWidth, 1));
     m_scaleY = static_cast<float>(m_target.height()) / m_screenHeight;
     m_clips.clear();
-    SDL_RenderSetClipRect(m_target.renderer(), nullptr);
+    m_lastOps.swap(m_ops);
+    m_ops.clear();
+    m_xy.clear();
+    m_uv.clear();
+    m_colors.clear();
+    m_indices.clear();
 }
 
 void Painter::End() {
+    const long long whole = static_cast<long long>(m_target.width()) * m_target.height();
+    if (!m_target.keepsPixels() || !m_lastFrameDrawn) {
+        DrawOps(nullptr);
+        m_drawnPixels = whole;
+    } else {
+        std::vector<SDL_Rect> damage = Damage();
+        long long area = 0;
+        for (const SDL_Rect& rect : damage) {
+            area += static_cast<long long>(rect.w) * rect.h;
+        }
+        if (damage.size() > kMostDamagedRectangles ||
+            static_cast<double>(area) > kLargestDamagedShare * static_cast<double>(whole)) {
+            DrawOps(nullptr);
+            area = whole;
+        } else {
+            for (const SDL_Rect& rect : damage) {
+                DrawOps(&rect);
+            }
+        }
+        m_drawnPixels = area;
+    }
+    m_lastFrameDrawn = true;
+    SetClip(nullptr);
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         Uploaded& uploaded = it->second;
         if (uploaded.source.expired() ||
@@ -124,13 +239,182 @@ void Painter::End() {
         ++it;
     }
     m_clips.clear();
-    SDL_RenderSetClipRect(m_target.renderer(), nullptr);
+}
+
+std::vector<SDL_Rect> Painter::Damage() const {
+    std::vector<SDL_Rect> damage;
+    auto add = [&damage](const Op& op) { damage.push_back(op.bounds); };
+    const std::size_t now = m_ops.size();
+    const std::size_t before = m_lastOps.size();
+    std::size_t prefix = 0;
+    while (prefix < now && prefix < before &&
+           m_ops[prefix].signature == m_lastOps[prefix].signature) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < now - prefix && suffix < before - prefix &&
+           m_ops[now - 1 - suffix].signature == m_lastOps[before - 1 - suffix].signature) {
+        ++suffix;
+    }
+    if (now - prefix - suffix == before - prefix - suffix) {
+        // The same number of drawings between: those that changed, each where it was and where
+        // it is.
+        for (std::size_t i = prefix; i < now - suffix; ++i) {
+            if (m_ops[i].signature != m_lastOps[i].signature) {
+                add(m_ops[i]);
+                add(m_lastOps[i]);
+            }
+        }
+    } else {
+        for (std::size_t i = prefix; i < now - suffix; ++i) {
+            add(m_ops[i]);
+        }
+        for (std::size_t i = prefix; i < before - suffix; ++i) {
+            add(m_lastOps[i]);
+        }
+    }
+    // A rectangle that cuts a drawing which cannot be cut grows to hold all of it, until no
+    // rectangle cuts one.
+    for (bool grown = true; grown && damage.size() <= kMostDamagedRectangles;) {
+        MergeOverlapping(damage);
+        grown = false;
+        for (const Op& op : m_ops) {
+            if (op.cuttable) {
+                continue;
+            }
+            for (SDL_Rect& rect : damage) {
+                if (Overlap(rect, op.bounds) && !Contains(rect, op.bounds)) {
+                    rect = Union(rect, op.bounds);
+                    grown = true;
+                }
+            }
+        }
+    }
+    return damage;
+}
+
+void Painter::DrawOps(const SDL_Rect* limit) {
+    for (const Op& op : m_ops) {
+        if (limit == nullptr || Overlap(op.bounds, *limit)) {
+            Execute(op, limit);
+        }
+    }
+}
+
+void Painter::SetClip(const SDL_Rect* clip) {
+    if (clip == nullptr ? !m_clipSet : m_clipSet && SDL_RectEquals(clip, &m_clipRect)) {
+        return;
+    }
+    m_clipSet = clip != nullptr;
+    if (clip != nullptr) {
+        m_clipRect = *clip;
+    }
+    SDL_RenderSetClipRect(m_target.renderer(), clip);
+}
+
+void Painter::Execute(const Op& op, const SDL_Rect* limit) {
+    SDL_Renderer* renderer = m_target.renderer();
+    if (op.kind == Op::Kind::Clear) {
+        SDL_SetRenderDrawColor(renderer, op.color.r, op.color.g, op.color.b, op.color.a);
+        if (limit == nullptr) {
+            SDL_RenderClear(renderer);
+            return;
+        }
+        // A clear writes its colour as it is, whatever lay there, as the clear of the whole
+        // target does.
+        SetClip(limit);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, limit);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Rect clip = op.clip;
+    const SDL_Rect* within = op.clipped ? &clip : nullptr;
+    if (limit != nullptr) {
+        if (within == nullptr) {
+            clip = *limit;
+            within = &clip;
+        } else if (!SDL_IntersectRect(&op.clip, limit, &clip)) {
+            return;
+        }
+    }
+    SetClip(within);
+    switch (op.kind) {
+        case Op::Kind::Clear:
+            break;
+        case Op::Kind::Fill:
+            SDL_SetRenderDrawColor(renderer, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(renderer, &op.toF);
+            break;
+        case Op::Kind::Copy:
+            SetTint(op.texture, op.color);
+            SDL_RenderCopy(renderer, op.texture, &op.from, &op.to);
+            break;
+        case Op::Kind::CopyScaled:
+            if (SDL_Texture* copy = ScaledCopy(*op.uploaded, op.key)) {
+                SDL_RenderCopy(renderer, copy, nullptr, &op.to);
+                break;
+            }
+            // No copy could be made: the picture is stretched and tinted as it is drawn.
+            [[fallthrough]];
+        case Op::Kind::CopyF:
+            SetTint(op.texture, op.color);
+            SDL_RenderCopyF(renderer, op.texture, &op.from, &op.toF);
+            break;
+        case Op::Kind::Geometry:
+            if (op.texture != nullptr) {
+                SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(op.texture, 255);
+            }
+            SDL_RenderGeometryRaw(
+                renderer, op.texture, m_xy.data() + op.firstVertex * 2, sizeof(float) * 2,
+                reinterpret_cast<const SDL_Color*>(m_colors.data() + op.firstVertex * 4), 4,
+                m_uv.data() + op.firstVertex * 2, sizeof(float) * 2,
+                static_cast<int>(op.vertexCount), m_indices.data() + op.firstIndex,
+                static_cast<int>(op.indexCount), sizeof(int));
+            break;
+    }
+}
+
+// ---- recording
+
+void Painter::Record(Op op, SDL_Rect bounds, std::uint64_t contentId) {
+    const SDL_Rect target{0, 0, m_target.width(), m_target.height()};
+    if (op.kind != Op::Kind::Clear && !m_clips.empty()) {
+        const Rect& clip = m_clips.back();
+        int left = static_cast<int>(std::floor(ToTargetX(clip.xMin())));
+        int top = static_cast<int>(std::floor(ToTargetY(clip.yMax())));
+        int right = static_cast<int>(std::ceil(ToTargetX(clip.xMax())));
+        int bottom = static_cast<int>(std::ceil(ToTargetY(clip.yMin())));
+        op.clipped = true;
+        op.clip = {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+        if (!SDL_IntersectRect(&bounds, &op.clip, &bounds)) {
+            return;
+        }
+    }
+    if (!SDL_IntersectRect(&bounds, &target, &op.bounds)) {
+        return;
+    }
+    Signature signature;
+    signature.Add(op.kind).Add(op.color).Add(contentId).Add(op.from).Add(op.to).Add(op.toF);
+    signature.Add(op.key.x).Add(op.key.y).Add(op.key.width).Add(op.key.height);
+    signature.Add(op.key.targetWidth).Add(op.key.targetHeight).Add(op.key.tint);
+    signature.Add(op.clipped).Add(op.clip);
+    if (op.kind == Op::Kind::Geometry) {
+        signature.AddBytes(m_xy.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
+        signature.AddBytes(m_uv.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
+        signature.AddBytes(m_colors.data() + op.firstVertex * 4, op.vertexCount * 4);
+        signature.AddBytes(m_indices.data() + op.firstIndex, op.indexCount * sizeof(int));
+    }
+    op.signature = signature.value();
+    m_ops.push_back(op);
 }
 
 void Painter::Clear(Color color) {
-    SDL_Color bytes = ToSdl(color);
-    SDL_SetRenderDrawColor(m_target.renderer(), bytes.r, bytes.g, bytes.b, bytes.a);
-    SDL_RenderClear(m_target.renderer());
+    Op op;
+    op.kind = Op::Kind::Clear;
+    op.color = ToSdl(color);
+    Record(op, {0, 0, m_target.width(), m_target.height()}, 0);
 }
 
 void Painter::FillQuad(const Quad& quad, Color color) {
@@ -138,11 +422,11 @@ void Painter::FillQuad(const Quad& quad, Color color) {
         return;
     }
     if (IsUpright(quad)) {
-        SDL_Color bytes = ToSdl(color);
-        SDL_SetRenderDrawColor(m_target.renderer(), bytes.r, bytes.g, bytes.b, bytes.a);
-        SDL_FRect rect{ToTargetX(quad[0].x), ToTargetY(quad[3].y),
-                       (quad[1].x - quad[0].x) * m_scaleX, (quad[3].y - quad[0].y) * m_scaleY};
-        SDL_RenderFillRectF(m_target.renderer(), &rect);
+        Op op;
+        op.kind = Op::Kind::Fill;
+        op.color = ToSdl(color);
+        op.toF = OnTarget(quad);
+        Record(op, BoundsOf(op.toF), 0);
         return;
     }
     PaintVertex vertices[4];
@@ -189,21 +473,167 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Spri
             (Uint32(bytes.a) << 24) | (Uint32(bytes.r) << 16) | (Uint32(bytes.g) << 8) | bytes.b;
         bool untouched = key.width == key.targetWidth && key.height == key.targetHeight &&
                          key.tint == 0xFFFFFFFFu;
-        SDL_Rect to{left, top, key.targetWidth, key.targetHeight};
+        Op op;
+        op.texture = uploaded->texture;
+        op.to = {left, top, key.targetWidth, key.targetHeight};
+        op.from = {key.x, key.y, key.width, key.height};
+        SDL_Rect bounds = Widened(left, top, right, bottom);
         if (untouched) {
-            SetTint(uploaded->texture, Color::white);
-            SDL_Rect from{key.x, key.y, key.width, key.height};
-            SDL_RenderCopy(m_target.renderer(), uploaded->texture, &from, &to);
+            op.kind = Op::Kind::Copy;
+            op.color = {255, 255, 255, 255};
+            Record(op, bounds, uploaded->id);
             return;
         }
-        if (static_cast<long>(key.targetWidth) * key.targetHeight <= kLargestScaledCopy) {
-            if (SDL_Texture* copy = ScaledCopy(*uploaded, key)) {
-                SDL_RenderCopy(m_target.renderer(), copy, nullptr, &to);
-                return;
+        SDL_Rect whole{0, 0, texture->width, texture->height};
+        SDL_Rect inside;
+        bool within =
+            SDL_IntersectRect(&op.from, &whole, &inside) && SDL_RectEquals(&op.from, &inside);
+        if (within && static_cast<long>(key.targetWidth) * key.targetHeight <= kLargestScaledCopy) {
+            op.kind = Op::Kind::CopyScaled;
+            op.uploaded = uploaded;
+            op.key = key;
+            op.color = bytes;
+            // What is drawn when no copy can be made, as DrawSdlTexture draws it.
+            op.from = PixelsOf(source);
+            op.toF = OnTarget(quad);
+            if (auto found = uploaded->scaled.find(key); found != uploaded->scaled.end()) {
+                found->second.lastFrame = m_frame;
             }
+            Record(op, Union(bounds, BoundsOf(op.toF)), uploaded->id);
+            return;
         }
     }
-    DrawSdlTexture(uploaded->texture, texture->width, texture->height, source, quad, tint);
+    RecordSdlTexture(uploaded->texture, uploaded->id, texture->width, texture->height, source, quad,
+                     tint);
+}
+
+void Painter::DrawSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
+                             int textureHeight, const SpriteRect& source, const Quad& quad,
+                             Color tint) {
+    RecordSdlTexture(texture, contentId, textureWidth, textureHeight, source, quad, tint);
+}
+
+void Painter::RecordSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
+                               int textureHeight, const SpriteRect& source, const Quad& quad,
+                               Color tint) {
+    if (ClippedAway() || texture == nullptr || tint.a <= 0.0f || source.width <= 0 ||
+        source.height <= 0 || textureWidth <= 0 || textureHeight <= 0) {
+        return;
+    }
+    if (IsUpright(quad)) {
+        Op op;
+        op.kind = Op::Kind::CopyF;
+        op.texture = texture;
+        op.color = ToSdl(tint);
+        op.from = PixelsOf(source);
+        op.toF = OnTarget(quad);
+        if (op.from.w > 0 && op.from.h > 0 && op.toF.w > 0 && op.toF.h > 0) {
+            // SDL's software renderer draws at the whole pixels below the rectangle's corner
+            // and size; at the source's size that is a plain copy, anything else a stretch.
+            op.cuttable =
+                static_cast<int>(op.toF.w) == op.from.w && static_cast<int>(op.toF.h) == op.from.h;
+            Record(op, BoundsOf(op.toF), contentId);
+        }
+        return;
+    }
+    float left = source.x;
+    float right = source.x + source.width;
+    float top = source.y;
+    float bottom = source.y + source.height;
+    PaintVertex vertices[4] = {{quad[0], {left, bottom}, tint},
+                               {quad[1], {right, bottom}, tint},
+                               {quad[2], {right, top}, tint},
+                               {quad[3], {left, top}, tint}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    RecordGeometry(texture, contentId, 1.0f / static_cast<float>(textureWidth),
+                   1.0f / static_cast<float>(textureHeight), vertices, kIndices);
+}
+
+void Painter::DrawTriangles(const std::shared_ptr<const Texture>& texture,
+                            std::span<const PaintVertex> vertices, std::span<const int> indices) {
+    if (ClippedAway()) {
+        return;
+    }
+    if (!texture) {
+        RecordGeometry(nullptr, 0, 0, 0, vertices, indices);
+        return;
+    }
+    Uploaded* uploaded = UploadEntry(texture);
+    if (uploaded == nullptr) {
+        return;
+    }
+    RecordGeometry(uploaded->texture, uploaded->id, 1.0f / static_cast<float>(texture->width),
+                   1.0f / static_cast<float>(texture->height), vertices, indices);
+}
+
+void Painter::RecordGeometry(SDL_Texture* texture, std::uint64_t contentId, float uScale,
+                             float vScale, std::span<const PaintVertex> vertices,
+                             std::span<const int> indices) {
+    if (ClippedAway() || vertices.empty() || indices.empty()) {
+        return;
+    }
+    Op op;
+    op.kind = Op::Kind::Geometry;
+    op.texture = texture;
+    op.firstVertex = static_cast<std::uint32_t>(m_xy.size() / 2);
+    op.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    op.firstIndex = static_cast<std::uint32_t>(m_indices.size());
+    op.indexCount = static_cast<std::uint32_t>(indices.size());
+    float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+    for (const PaintVertex& vertex : vertices) {
+        float x = ToTargetX(vertex.position.x);
+        float y = ToTargetY(vertex.position.y);
+        xMin = std::min(xMin, x), yMin = std::min(yMin, y);
+        xMax = std::max(xMax, x), yMax = std::max(yMax, y);
+        m_xy.push_back(x);
+        m_xy.push_back(y);
+        m_uv.push_back(vertex.uv.x * uScale);
+        m_uv.push_back(vertex.uv.y * vScale);
+        SDL_Color bytes = ToSdl(vertex.color);
+        m_colors.insert(m_colors.end(), {bytes.r, bytes.g, bytes.b, bytes.a});
+    }
+    m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+    // Far outside the target (a sky many screens high) the bounds are cut to it first.
+    auto limit = [](float value) { return std::clamp(value, -1e6f, 1e6f); };
+    SDL_Rect bounds = Widened(
+        static_cast<int>(std::floor(limit(xMin))), static_cast<int>(std::floor(limit(yMin))),
+        static_cast<int>(std::ceil(limit(xMax))), static_cast<int>(std::ceil(limit(yMax))));
+    Record(op, bounds, contentId);
+}
+
+void Painter::PushClip(const Rect& screenRect) {
+    Rect clip = screenRect;
+    if (!m_clips.empty()) {
+        const Rect& outer = m_clips.back();
+        float xMin = std::max(clip.xMin(), outer.xMin());
+        float yMin = std::max(clip.yMin(), outer.yMin());
+        float xMax = std::min(clip.xMax(), outer.xMax());
+        float yMax = std::min(clip.yMax(), outer.yMax());
+        clip = Rect::MinMaxRect(xMin, yMin, std::max(xMin, xMax), std::max(yMin, yMax));
+    }
+    if (clip.height <= 0) {
+        clip.width = 0;
+    }
+    m_clips.push_back(clip);
+}
+
+void Painter::PopClip() {
+    if (!m_clips.empty()) {
+        m_clips.pop_back();
+    }
+}
+
+// ---- pictures
+
+void Painter::Release(Uploaded& uploaded) {
+    for (auto& [key, scaled] : uploaded.scaled) {
+        SDL_DestroyTexture(scaled.texture);
+    }
+    uploaded.scaled.clear();
+    SDL_DestroyTexture(uploaded.texture);
+    if (uploaded.pixels != nullptr) {
+        SDL_FreeSurface(uploaded.pixels);
+    }
 }
 
 SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
@@ -213,11 +643,6 @@ SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
         return found->second.texture;
     }
     SDL_Rect from{key.x, key.y, key.width, key.height};
-    SDL_Rect whole{0, 0, uploaded.pixels->w, uploaded.pixels->h};
-    SDL_Rect inside;
-    if (!SDL_IntersectRect(&from, &whole, &inside) || !SDL_RectEquals(&from, &inside)) {
-        return nullptr;
-    }
     SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.targetWidth, key.targetHeight,
                                                             32, SDL_PIXELFORMAT_ARGB8888);
     if (stretched == nullptr) {
@@ -240,131 +665,6 @@ SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     uploaded.scaled[key] = {texture, m_frame};
     return texture;
-}
-
-void Painter::DrawSdlTexture(SDL_Texture* texture, int textureWidth, int textureHeight,
-                             const SpriteRect& source, const Quad& quad, Color tint) {
-    if (ClippedAway() || texture == nullptr || tint.a <= 0.0f || source.width <= 0 ||
-        source.height <= 0 || textureWidth <= 0 || textureHeight <= 0) {
-        return;
-    }
-    if (IsUpright(quad)) {
-        SetTint(texture, tint);
-        SDL_Rect from{static_cast<int>(std::lround(source.x)),
-                      static_cast<int>(std::lround(source.y)),
-                      static_cast<int>(std::lround(source.width)),
-                      static_cast<int>(std::lround(source.height))};
-        SDL_FRect to{ToTargetX(quad[0].x), ToTargetY(quad[3].y), (quad[1].x - quad[0].x) * m_scaleX,
-                     (quad[3].y - quad[0].y) * m_scaleY};
-        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) {
-            SDL_RenderCopyF(m_target.renderer(), texture, &from, &to);
-        }
-        return;
-    }
-    float left = source.x;
-    float right = source.x + source.width;
-    float top = source.y;
-    float bottom = source.y + source.height;
-    PaintVertex vertices[4] = {{quad[0], {left, bottom}, tint},
-                               {quad[1], {right, bottom}, tint},
-                               {quad[2], {right, top}, tint},
-                               {quad[3], {left, top}, tint}};
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    DrawTrianglesOn(texture, 1.0f / static_cast<float>(textureWidth),
-                    1.0f / static_cast<float>(textureHeight), vertices, kIndices);
-}
-
-void Painter::DrawTriangles(const std::shared_ptr<const Texture>& texture,
-                            std::span<const PaintVertex> vertices, std::span<const int> indices) {
-    if (ClippedAway()) {
-        return;
-    }
-    if (!texture) {
-        DrawTrianglesOn(nullptr, 0, 0, vertices, indices);
-        return;
-    }
-    SDL_Texture* uploaded = Upload(texture);
-    if (uploaded == nullptr) {
-        return;
-    }
-    SDL_SetTextureColorMod(uploaded, 255, 255, 255);
-    SDL_SetTextureAlphaMod(uploaded, 255);
-    DrawTrianglesOn(uploaded, 1.0f / static_cast<float>(texture->width),
-                    1.0f / static_cast<float>(texture->height), vertices, indices);
-}
-
-void Painter::DrawTrianglesOn(SDL_Texture* texture, float uScale, float vScale,
-                              std::span<const PaintVertex> vertices, std::span<const int> indices) {
-    if (vertices.empty() || indices.empty()) {
-        return;
-    }
-    m_xy.resize(vertices.size() * 2);
-    m_uv.resize(vertices.size() * 2);
-    m_colors.resize(vertices.size() * 4);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const PaintVertex& vertex = vertices[i];
-        m_xy[i * 2] = ToTargetX(vertex.position.x);
-        m_xy[i * 2 + 1] = ToTargetY(vertex.position.y);
-        m_uv[i * 2] = vertex.uv.x * uScale;
-        m_uv[i * 2 + 1] = vertex.uv.y * vScale;
-        SDL_Color bytes = ToSdl(vertex.color);
-        m_colors[i * 4] = bytes.r;
-        m_colors[i * 4 + 1] = bytes.g;
-        m_colors[i * 4 + 2] = bytes.b;
-        m_colors[i * 4 + 3] = bytes.a;
-    }
-    SDL_RenderGeometryRaw(m_target.renderer(), texture, m_xy.data(), sizeof(float) * 2,
-                          reinterpret_cast<const SDL_Color*>(m_colors.data()), 4, m_uv.data(),
-                          sizeof(float) * 2, static_cast<int>(vertices.size()), indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
-}
-
-void Painter::PushClip(const Rect& screenRect) {
-    Rect clip = screenRect;
-    if (!m_clips.empty()) {
-        const Rect& outer = m_clips.back();
-        float xMin = std::max(clip.xMin(), outer.xMin());
-        float yMin = std::max(clip.yMin(), outer.yMin());
-        float xMax = std::min(clip.xMax(), outer.xMax());
-        float yMax = std::min(clip.yMax(), outer.yMax());
-        clip = Rect::MinMaxRect(xMin, yMin, std::max(xMin, xMax), std::max(yMin, yMax));
-    }
-    if (clip.height <= 0) {
-        clip.width = 0;
-    }
-    m_clips.push_back(clip);
-    ApplyClip();
-}
-
-void Painter::PopClip() {
-    if (!m_clips.empty()) {
-        m_clips.pop_back();
-    }
-    ApplyClip();
-}
-
-void Painter::ApplyClip() {
-    if (m_clips.empty()) {
-        SDL_RenderSetClipRect(m_target.renderer(), nullptr);
-        return;
-    }
-    const Rect& clip = m_clips.back();
-    if (clip.width <= 0) {
-        return;  // nothing is drawn while it is in force
-    }
-    int left = static_cast<int>(std::floor(ToTargetX(clip.xMin())));
-    int top = static_cast<int>(std::floor(ToTargetY(clip.yMax())));
-    int right = static_cast<int>(std::ceil(ToTargetX(clip.xMax())));
-    int bottom = static_cast<int>(std::ceil(ToTargetY(clip.yMin())));
-    SDL_Rect rect{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
-    SDL_RenderSetClipRect(m_target.renderer(), &rect);
-}
-
-SDL_Texture* Painter::Upload(const std::shared_ptr<const Texture>& texture) {
-    Uploaded* uploaded = UploadEntry(texture);
-    return uploaded != nullptr ? uploaded->texture : nullptr;
 }
 
 Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& texture) {
@@ -411,6 +711,7 @@ Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& te
     }
     Uploaded& entry = m_textures[texture.get()];
     entry.source = texture;
+    entry.id = NewContentId();
     entry.texture = uploaded;
     entry.pixels = pixels;
     entry.lastFrame = m_frame;

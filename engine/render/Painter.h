@@ -5,6 +5,15 @@
 // painter scales them onto the target and turns them upside down for SDL. Texture coordinates
 // are pixels of the texture, y from the top, as sprite rects are.
 //
+// A frame is recorded between Begin and End and drawn at End. On a target that keeps its pixels
+// from one frame to the next (an offscreen one), only what changed is drawn again: each drawing
+// of the frame is compared with the last frame's, and the rectangles that a changed, new or gone
+// drawing covers are cleared and drawn again from everything that touches them, clipped to
+// them. A drawing that SDL would not draw pixel for pixel the same through a smaller clip (a
+// stretched copy, whose source pixels SDL picks anew for the clipped part) is never cut: a
+// rectangle that cuts it grows to hold it. So a frame drawn in part is the same, pixel for
+// pixel, as the same frame drawn whole.
+//
 // Textures are uploaded to the renderer the first time they are drawn and kept while their
 // engine texture lives; a texture that has not been drawn for a while is released. On a
 // software target an upright picture drawn at another size or with a tint is drawn from a copy
@@ -16,6 +25,8 @@
 #include <span>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL2/SDL_rect.h>
 
 #include "engine/graphics/Texture.h"
 #include "engine/math/Color.h"
@@ -49,7 +60,7 @@ public:
 
     // Starts a frame in which screenWidth x screenHeight screen pixels cover the whole target.
     void Begin(int screenWidth, int screenHeight);
-    // Ends the frame: textures unused for a while are released.
+    // Ends the frame and draws it; textures unused for a while are released.
     void End();
 
     void Clear(Color color);
@@ -64,9 +75,10 @@ public:
     void DrawTriangles(const std::shared_ptr<const Texture>& texture,
                        std::span<const PaintVertex> vertices, std::span<const int> indices);
     // An SDL texture made by other drawing code (text) of textureWidth x textureHeight pixels,
-    // its source rect stretched over the quad.
-    void DrawSdlTexture(SDL_Texture* texture, int textureWidth, int textureHeight,
-                        const SpriteRect& source, const Quad& quad, Color tint);
+    // its source rect stretched over the quad. The content id names what the texture shows:
+    // the same id, the same pixels, for as long as the texture lives.
+    void DrawSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
+                        int textureHeight, const SpriteRect& source, const Quad& quad, Color tint);
 
     // Limits drawing to the screen rectangle, within the current limit.
     void PushClip(const Rect& screenRect);
@@ -78,8 +90,12 @@ public:
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
 
-    // The renderer's copy of an engine texture; null when it cannot be made.
-    SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
+    // A fresh id for the content of an SDL texture made by other drawing code.
+    static std::uint64_t NewContentId();
+
+    // How many target pixels the last frame drew (all of them when it was drawn whole); for
+    // tests and benchmarks.
+    long long lastFrameDrawnPixels() const { return m_drawnPixels; }
 
 private:
     // A part of a texture stretched to a size in whole target pixels and tinted.
@@ -97,23 +113,62 @@ private:
     };
     struct Uploaded {
         std::weak_ptr<const Texture> source;
+        std::uint64_t id = 0;  // content id of the upload
         SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr;  // kept for stretched copies on software targets
         int lastFrame = 0;
         std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     };
+    // One drawing of the frame, as SDL is asked for it.
+    struct Op {
+        enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyScaled, CopyF, Geometry };
+        Kind kind = Kind::Clear;
+        SDL_Color color{};  // the fill colour, or the tint
+        SDL_Texture* texture = nullptr;
+        Uploaded* uploaded = nullptr;  // CopyScaled: the picture its copy is made from
+        ScaledKey key{};               // CopyScaled
+        SDL_Rect from{};               // Copy, CopyScaled, CopyF: the source
+        SDL_Rect to{};                 // Copy, CopyScaled
+        SDL_FRect toF{};               // Fill, CopyF
+        int textureWidth = 0;          // CopyF
+        int textureHeight = 0;
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        float uScale = 0, vScale = 0;  // Geometry: texture pixels to texture coordinates
+        bool clipped = false;
+        SDL_Rect clip{};
+        // The target pixels it may touch, within its clip.
+        SDL_Rect bounds{};
+        // Whether drawing it through a smaller clip draws the same pixels inside that clip.
+        bool cuttable = true;
+        std::uint64_t signature = 0;
+    };
 
     // Screen point to target pixel.
     float ToTargetX(float x) const { return x * m_scaleX; }
     float ToTargetY(float y) const { return (m_screenHeight - y) * m_scaleY; }
-    void ApplyClip();
+    // An upright quad's rectangle on the target.
+    SDL_FRect OnTarget(const Quad& quad) const {
+        return {ToTargetX(quad[0].x), ToTargetY(quad[3].y), (quad[1].x - quad[0].x) * m_scaleX,
+                (quad[3].y - quad[0].y) * m_scaleY};
+    }
     Uploaded* UploadEntry(const std::shared_ptr<const Texture>& texture);
     // The part stretched and tinted once and kept, so that a software target copies it pixel
     // for pixel without modulation.
     SDL_Texture* ScaledCopy(Uploaded& uploaded, const ScaledKey& key);
     static void Release(Uploaded& uploaded);
-    void DrawTrianglesOn(SDL_Texture* texture, float uScale, float vScale,
-                         std::span<const PaintVertex> vertices, std::span<const int> indices);
+    void RecordSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
+                          int textureHeight, const SpriteRect& source, const Quad& quad,
+                          Color tint);
+    void RecordGeometry(SDL_Texture* texture, std::uint64_t contentId, float uScale, float vScale,
+                        std::span<const PaintVertex> vertices, std::span<const int> indices);
+    // Adds the op with the current clip, its bounds cut to it, and its signature.
+    void Record(Op op, SDL_Rect bounds, std::uint64_t contentId);
+
+    // The rectangles of the target that this frame has to draw again.
+    std::vector<SDL_Rect> Damage() const;
+    void DrawOps(const SDL_Rect* limit);
+    void Execute(const Op& op, const SDL_Rect* limit);
+    void SetClip(const SDL_Rect* clip);
 
     RenderTarget& m_target;
     // SDL's software renderer blends a stretched or tinted copy several times slower than a
@@ -126,9 +181,18 @@ private:
     int m_frame = 0;
     std::vector<Rect> m_clips;  // screen rectangles, each inside the one before
     std::unordered_map<const Texture*, Uploaded> m_textures;
+
+    std::vector<Op> m_ops;
+    std::vector<Op> m_lastOps;  // the last frame's, for their signatures and bounds
+    bool m_lastFrameDrawn = false;
     std::vector<float> m_xy;
     std::vector<float> m_uv;
     std::vector<std::uint8_t> m_colors;  // four bytes a vertex, as SDL_Color
+    std::vector<int> m_indices;
+    // What SDL was last told, so that unchanged state is not sent again.
+    bool m_clipSet = false;
+    SDL_Rect m_clipRect{};
+    long long m_drawnPixels = 0;
 };
 
 }  // namespace engine

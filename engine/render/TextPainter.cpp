@@ -86,6 +86,7 @@ TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphS
     }
     Word word;
     word.texture = SDL_CreateTextureFromSurface(m_painter.target().renderer(), surface);
+    word.contentId = Painter::NewContentId();
     word.width = surface->w;
     word.height = surface->h;
     word.lastFrame = m_frame;
@@ -280,7 +281,7 @@ void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha)
                 if (Word* word = RenderWord(piece.text, piece.style, piece.color)) {
                     Color tint(1, 1, 1, piece.color.a * alpha);
                     m_painter.DrawSdlTexture(
-                        word->texture, word->width, word->height,
+                        word->texture, word->contentId, word->width, word->height,
                         {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},
                         quadOf(x, baseline - piece.metrics.ascent, static_cast<float>(word->width),
                                static_cast<float>(word->height)),

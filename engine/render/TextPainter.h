@@ -81,6 +81,7 @@ private:
     };
     struct Word {
         SDL_Texture* texture = nullptr;
+        std::uint64_t contentId = 0;
         int width = 0;
         int height = 0;
         int lastFrame = 0;
