@@ -9,9 +9,10 @@
 #include "engine/log/Log.h"
 #include "engine/math/Color32.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Signature.h"
 
 // Sections:
-//   helpers         colours, tints, shapes, rectangles and signatures
+//   helpers         colours, tints, shapes and rectangles
 //   the frame       Begin, End, the damage of a frame and drawing its ops
 //   recording       the drawing calls, each recorded as ops
 //   pictures        uploads and the stretched and tinted copies of software targets
@@ -129,33 +130,6 @@ void MergeOverlapping(std::vector<SDL_Rect>& rects) {
     }
 }
 
-// FNV-1a over the bytes of the values given, in order.
-class Signature {
-public:
-    template <typename T>
-    Signature& Add(const T& value) {
-        return AddBytes(&value, sizeof value);
-    }
-    Signature& AddBytes(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            m_hash = (m_hash ^ bytes[i]) * 1099511628211ull;
-        }
-        return *this;
-    }
-    Signature& Add(const SDL_Rect& rect) { return Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h); }
-    Signature& Add(const SDL_FRect& rect) {
-        return Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h);
-    }
-    Signature& Add(const SDL_Color& color) {
-        return Add(color.r).Add(color.g).Add(color.b).Add(color.a);
-    }
-    std::uint64_t value() const { return m_hash; }
-
-private:
-    std::uint64_t m_hash = 14695981039346656037ull;
-};
-
 }  // namespace
 
 std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
@@ -177,6 +151,9 @@ Painter::Painter(RenderTarget& target) : m_target(target), m_keepScaledCopies(ta
 Painter::~Painter() {
     for (auto& [key, uploaded] : m_textures) {
         Release(uploaded);
+    }
+    for (auto& [key, gradient] : m_gradients) {
+        SDL_DestroyTexture(gradient.texture);
     }
 }
 
@@ -238,6 +215,13 @@ void Painter::End() {
         }
         ++it;
     }
+    std::erase_if(m_gradients, [this](auto& entry) {
+        if (m_frame - entry.second.lastFrame <= kUnusedFramesBeforeScaledRelease) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
     m_clips.clear();
 }
 
@@ -361,19 +345,56 @@ void Painter::Execute(const Op& op, const SDL_Rect* limit) {
             SetTint(op.texture, op.color);
             SDL_RenderCopyF(renderer, op.texture, &op.from, &op.toF);
             break;
-        case Op::Kind::Geometry:
-            if (op.texture != nullptr) {
-                SDL_SetTextureColorMod(op.texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(op.texture, 255);
+        case Op::Kind::Gradient: {
+            auto found = m_gradients.find(op.gradient);
+            if (found != m_gradients.end() && found->second.texture == nullptr &&
+                op.paintGradient) {
+                found->second.texture = PaintGradient(op);
             }
-            SDL_RenderGeometryRaw(
-                renderer, op.texture, m_xy.data() + op.firstVertex * 2, sizeof(float) * 2,
-                reinterpret_cast<const SDL_Color*>(m_colors.data() + op.firstVertex * 4), 4,
-                m_uv.data() + op.firstVertex * 2, sizeof(float) * 2,
-                static_cast<int>(op.vertexCount), m_indices.data() + op.firstIndex,
-                static_cast<int>(op.indexCount), sizeof(int));
+            if (found != m_gradients.end() && found->second.texture != nullptr) {
+                SDL_RenderCopy(renderer, found->second.texture, nullptr, nullptr);
+                break;
+            }
+            [[fallthrough]];
+        }
+        case Op::Kind::Geometry:
+            DrawGeometry(renderer, op);
             break;
     }
+}
+
+void Painter::DrawGeometry(SDL_Renderer* renderer, const Op& op) {
+    if (op.texture != nullptr) {
+        SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(op.texture, 255);
+    }
+    SDL_RenderGeometryRaw(renderer, op.texture, m_xy.data() + op.firstVertex * 2, sizeof(float) * 2,
+                          reinterpret_cast<const SDL_Color*>(m_colors.data() + op.firstVertex * 4),
+                          4, m_uv.data() + op.firstVertex * 2, sizeof(float) * 2,
+                          static_cast<int>(op.vertexCount), m_indices.data() + op.firstIndex,
+                          static_cast<int>(op.indexCount), sizeof(int));
+}
+
+SDL_Texture* Painter::PaintGradient(const Op& op) {
+    // Drawn by a software renderer of its own onto a transparent picture, as the target's
+    // renderer would draw it: an opaque fill writes the same pixels whatever lay below, and the
+    // picture is copied over the target as it is.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, m_target.width(), m_target.height(),
+                                                          32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Texture* texture = nullptr;
+    if (renderer != nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        DrawGeometry(renderer, op);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyRenderer(renderer);
+        texture = SDL_CreateTextureFromSurface(m_target.renderer(), surface);
+    }
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
+    return texture;
 }
 
 // ---- recording
@@ -400,7 +421,7 @@ void Painter::Record(Op op, SDL_Rect bounds, std::uint64_t contentId) {
     signature.Add(op.key.x).Add(op.key.y).Add(op.key.width).Add(op.key.height);
     signature.Add(op.key.targetWidth).Add(op.key.targetHeight).Add(op.key.tint);
     signature.Add(op.clipped).Add(op.clip);
-    if (op.kind == Op::Kind::Geometry) {
+    if (op.kind == Op::Kind::Geometry || op.kind == Op::Kind::Gradient) {
         signature.AddBytes(m_xy.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
         signature.AddBytes(m_uv.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
         signature.AddBytes(m_colors.data() + op.firstVertex * 4, op.vertexCount * 4);
@@ -441,6 +462,16 @@ void Painter::FillVerticalGradient(const Quad& quad, Color bottom, Color top) {
     PaintVertex vertices[4] = {
         {quad[0], {}, bottom}, {quad[1], {}, bottom}, {quad[2], {}, top}, {quad[3], {}, top}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    // A sky: opaque, and over the whole target with a pixel to spare, so that every pixel it
+    // writes is its own.
+    bool opaque = ToSdl(bottom).a == 255 && ToSdl(top).a == 255;
+    bool whole = IsUpright(quad) && ToTargetX(quad[0].x) <= -1.0f &&
+                 ToTargetX(quad[1].x) >= m_target.width() + 1.0f && ToTargetY(quad[3].y) <= -1.0f &&
+                 ToTargetY(quad[0].y) >= m_target.height() + 1.0f;
+    if (m_keepScaledCopies && opaque && whole && !ClippedAway()) {
+        RecordGeometry(nullptr, 0, 0, 0, vertices, kIndices, Filling::CachedGradient);
+        return;
+    }
     DrawTriangles(nullptr, vertices, kIndices);
 }
 
@@ -568,7 +599,7 @@ void Painter::DrawTriangles(const std::shared_ptr<const Texture>& texture,
 
 void Painter::RecordGeometry(SDL_Texture* texture, std::uint64_t contentId, float uScale,
                              float vScale, std::span<const PaintVertex> vertices,
-                             std::span<const int> indices) {
+                             std::span<const int> indices, Filling filling) {
     if (ClippedAway() || vertices.empty() || indices.empty()) {
         return;
     }
@@ -593,6 +624,18 @@ void Painter::RecordGeometry(SDL_Texture* texture, std::uint64_t contentId, floa
         m_colors.insert(m_colors.end(), {bytes.r, bytes.g, bytes.b, bytes.a});
     }
     m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+    if (filling == Filling::CachedGradient) {
+        op.kind = Op::Kind::Gradient;
+        Signature key;
+        key.AddBytes(m_xy.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
+        key.AddBytes(m_colors.data() + op.firstVertex * 4, op.vertexCount * 4);
+        op.gradient = key.value();
+        // Its picture is made once it is seen in a second frame: a target drawn once (a
+        // screenshot) fills it directly.
+        GradientPicture& picture = m_gradients[op.gradient];
+        op.paintGradient = picture.lastFrame == m_frame - 1;
+        picture.lastFrame = m_frame;
+    }
     // Far outside the target (a sky many screens high) the bounds are cut to it first.
     auto limit = [](float value) { return std::clamp(value, -1e6f, 1e6f); };
     SDL_Rect bounds = Widened(

@@ -33,6 +33,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -111,6 +112,12 @@ private:
         SDL_Texture* texture = nullptr;
         int lastFrame = 0;
     };
+    // A gradient over the whole target, drawn once into a picture of its own and copied from
+    // then on: SDL fills a large triangle many times slower than it copies.
+    struct GradientPicture {
+        SDL_Texture* texture = nullptr;
+        int lastFrame = 0;
+    };
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         std::uint64_t id = 0;  // content id of the upload
@@ -121,7 +128,7 @@ private:
     };
     // One drawing of the frame, as SDL is asked for it.
     struct Op {
-        enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyScaled, CopyF, Geometry };
+        enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyScaled, CopyF, Gradient, Geometry };
         Kind kind = Kind::Clear;
         SDL_Color color{};  // the fill colour, or the tint
         SDL_Texture* texture = nullptr;
@@ -134,6 +141,8 @@ private:
         int textureHeight = 0;
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         float uScale = 0, vScale = 0;  // Geometry: texture pixels to texture coordinates
+        std::uint64_t gradient = 0;    // Gradient: its picture's key
+        bool paintGradient = false;    // Gradient: whether its picture is to be made
         bool clipped = false;
         SDL_Rect clip{};
         // The target pixels it may touch, within its clip.
@@ -159,8 +168,13 @@ private:
     void RecordSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
                           int textureHeight, const SpriteRect& source, const Quad& quad,
                           Color tint);
+    enum class Filling { Triangles, CachedGradient };
     void RecordGeometry(SDL_Texture* texture, std::uint64_t contentId, float uScale, float vScale,
-                        std::span<const PaintVertex> vertices, std::span<const int> indices);
+                        std::span<const PaintVertex> vertices, std::span<const int> indices,
+                        Filling filling = Filling::Triangles);
+    // The gradient op's triangles drawn alone onto a new picture of the target's size.
+    SDL_Texture* PaintGradient(const Op& op);
+    void DrawGeometry(SDL_Renderer* renderer, const Op& op);
     // Adds the op with the current clip, its bounds cut to it, and its signature.
     void Record(Op op, SDL_Rect bounds, std::uint64_t contentId);
 
@@ -181,6 +195,7 @@ private:
     int m_frame = 0;
     std::vector<Rect> m_clips;  // screen rectangles, each inside the one before
     std::unordered_map<const Texture*, Uploaded> m_textures;
+    std::unordered_map<std::uint64_t, GradientPicture> m_gradients;
 
     std::vector<Op> m_ops;
     std::vector<Op> m_lastOps;  // the last frame's, for their signatures and bounds

@@ -53,13 +53,13 @@ void SceneRenderer::Draw() {
         for (const RenderItem& item : CollectRenderers()) {
             std::pair itemKey{item.renderer->sortingLayerValue(), item.renderer->sortingOrder};
             while (next != overlays && std::pair{0, (*next)->sortingOrder()} < itemKey) {
-                m_canvases.Draw(**next++);
+                m_canvases.Draw(**next++, camera);
             }
             DrawRenderer(item, *camera, worldToScreen);
         }
     }
     for (; next != canvases.end(); ++next) {
-        m_canvases.Draw(**next);
+        m_canvases.Draw(**next, camera);
     }
     m_painter.End();
     m_text.EndFrame();

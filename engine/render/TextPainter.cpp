@@ -27,9 +27,11 @@ int PixelSizeOf(float size, float pixelScale) {
 
 TextPainter::TextPainter(Painter& painter, Fonts& fonts) : m_painter(painter), m_fonts(fonts) {}
 
-TextPainter::~TextPainter() {
-    for (auto& [key, word] : m_words) {
-        SDL_DestroyTexture(word.texture);
+TextPainter::~TextPainter() = default;
+
+TextPainter::Word::~Word() {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
     }
 }
 
@@ -62,8 +64,9 @@ float TextPainter::WordWidth(const std::string& text, const GlyphStyle& style) {
     return static_cast<float>(width);
 }
 
-TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphStyle& style,
-                                           Color color) {
+std::shared_ptr<const TextPainter::Word> TextPainter::RenderWord(const std::string& text,
+                                                                 const GlyphStyle& style,
+                                                                 Color color) {
     // Letters are rendered in their colour: SDL's software renderer draws a colour-modulated
     // texture several times slower than a plain one. Only the alpha is applied when drawn.
     Color32 bytes(Color(color.r, color.g, color.b, 1.0f));
@@ -72,8 +75,8 @@ TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphS
         0, {static_cast<char>(bytes.r), static_cast<char>(bytes.g), static_cast<char>(bytes.b)});
     auto found = m_words.find(key);
     if (found != m_words.end()) {
-        found->second.lastFrame = m_frame;
-        return &found->second;
+        found->second->lastFrame = m_frame;
+        return found->second;
     }
     TTF_Font* font = m_fonts.Get(style);
     if (font == nullptr) {
@@ -84,18 +87,18 @@ TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphS
     if (surface == nullptr) {
         return nullptr;
     }
-    Word word;
-    word.texture = SDL_CreateTextureFromSurface(m_painter.target().renderer(), surface);
-    word.contentId = Painter::NewContentId();
-    word.width = surface->w;
-    word.height = surface->h;
-    word.lastFrame = m_frame;
+    auto word = std::make_shared<Word>();
+    word->texture = SDL_CreateTextureFromSurface(m_painter.target().renderer(), surface);
+    word->contentId = Painter::NewContentId();
+    word->width = surface->w;
+    word->height = surface->h;
+    word->lastFrame = m_frame;
     SDL_FreeSurface(surface);
-    if (word.texture == nullptr) {
+    if (word->texture == nullptr) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(word.texture, SDL_BLENDMODE_BLEND);
-    return &m_words.emplace(std::move(key), word).first->second;
+    SDL_SetTextureBlendMode(word->texture, SDL_BLENDMODE_BLEND);
+    return m_words.emplace(std::move(key), std::move(word)).first->second;
 }
 
 void TextPainter::BuildPieces(const TextBlock& block, float pixelScale) {
@@ -229,7 +232,41 @@ float TextPainter::FitSize(const TextBlock& block, float size, float smallest, f
     return smallest;
 }
 
-void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha) {
+void TextPainter::LayOut(const TextBlock& block, float pixelScale, Layout& layout) {
+    layout.m_placed.clear();
+    BuildPieces(block, pixelScale);
+    float boxWidth = block.size.x * pixelScale;
+    float boxHeight = block.size.y * pixelScale;
+    BreakLines(boxWidth, block.wrap, block.lineSpacing);
+    float total = 0;
+    for (const Line& line : m_lines) {
+        total += line.lineSkip;
+    }
+    float top = (boxHeight - total) * block.alignY;
+    for (const Line& line : m_lines) {
+        float x = (boxWidth - line.width) * block.alignX;
+        float baseline = top + line.ascent;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Piece& piece = m_pieces[i];
+            if (piece.kind == Piece::Kind::Word) {
+                if (std::shared_ptr<const Word> word =
+                        RenderWord(piece.text, piece.style, piece.color)) {
+                    layout.m_placed.push_back({word, -1, x, baseline - piece.metrics.ascent,
+                                               static_cast<float>(word->width),
+                                               static_cast<float>(word->height), piece.color.a});
+                }
+            } else if (piece.kind == Piece::Kind::Sprite && piece.width > 0) {
+                layout.m_placed.push_back({nullptr, piece.spriteIndex, x, baseline - piece.height,
+                                           piece.width, piece.height, 1.0f});
+            }
+            x += piece.width;
+        }
+        top += line.lineSkip;
+    }
+}
+
+void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha, Layout* layout,
+                       std::uint64_t blockKey) {
     if (alpha <= 0.0f || block.spans.empty() || m_painter.ClippedAway()) {
         return;
     }
@@ -251,10 +288,18 @@ void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha)
     if (pixelScale <= 0.0f) {
         return;  // seen edge on
     }
-    BuildPieces(block, pixelScale);
+    Layout fresh;
+    if (layout == nullptr) {
+        layout = &fresh;
+        LayOut(block, pixelScale, fresh);
+    } else if (layout->m_blockKey != blockKey || layout->m_pixelScale != pixelScale ||
+               layout->m_placed.empty()) {
+        LayOut(block, pixelScale, *layout);
+        layout->m_blockKey = blockKey;
+        layout->m_pixelScale = pixelScale;
+    }
     float boxWidth = block.size.x * pixelScale;
     float boxHeight = block.size.y * pixelScale;
-    BreakLines(boxWidth, block.wrap, block.lineSpacing);
 
     // A point of the box in pixels from its top left to the screen.
     auto toScreen = [&](float x, float y) {
@@ -262,52 +307,36 @@ void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha)
         float v = boxHeight > 0 ? 1.0f - y / boxHeight : 0;
         return corners[0] + across * u + upwards * v;
     };
-    auto quadOf = [&](float left, float top, float width, float height) {
-        return Quad{toScreen(left, top + height), toScreen(left + width, top + height),
-                    toScreen(left + width, top), toScreen(left, top)};
+    auto quadOf = [&](const Layout::Placed& placed) {
+        float left = placed.left;
+        float top = placed.top;
+        return Quad{toScreen(left, top + placed.height),
+                    toScreen(left + placed.width, top + placed.height),
+                    toScreen(left + placed.width, top), toScreen(left, top)};
     };
-
-    float total = 0;
-    for (const Line& line : m_lines) {
-        total += line.lineSkip;
-    }
-    float top = (boxHeight - total) * block.alignY;
-    for (const Line& line : m_lines) {
-        float x = (boxWidth - line.width) * block.alignX;
-        float baseline = top + line.ascent;
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            const Piece& piece = m_pieces[i];
-            if (piece.kind == Piece::Kind::Word) {
-                if (Word* word = RenderWord(piece.text, piece.style, piece.color)) {
-                    Color tint(1, 1, 1, piece.color.a * alpha);
-                    m_painter.DrawSdlTexture(
-                        word->texture, word->contentId, word->width, word->height,
-                        {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},
-                        quadOf(x, baseline - piece.metrics.ascent, static_cast<float>(word->width),
-                               static_cast<float>(word->height)),
-                        tint);
-                }
-            } else if (piece.kind == Piece::Kind::Sprite && piece.width > 0) {
-                const SpritePtr& sprite =
-                    (*block.sprites)[static_cast<std::size_t>(piece.spriteIndex)];
-                if (sprite) {
-                    m_painter.DrawQuad(
-                        sprite->texture, sprite->rect,
-                        quadOf(x, baseline - piece.height, piece.width, piece.height),
-                        Color(1, 1, 1, alpha));
-                }
+    for (const Layout::Placed& placed : layout->m_placed) {
+        if (const Word* word = placed.word.get()) {
+            word->lastFrame = m_frame;
+            m_painter.DrawSdlTexture(
+                word->texture, word->contentId, word->width, word->height,
+                {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},
+                quadOf(placed), Color(1, 1, 1, placed.alpha * alpha));
+        } else if (block.sprites != nullptr &&
+                   static_cast<std::size_t>(placed.spriteIndex) < block.sprites->size()) {
+            const SpritePtr& sprite =
+                (*block.sprites)[static_cast<std::size_t>(placed.spriteIndex)];
+            if (sprite) {
+                m_painter.DrawQuad(sprite->texture, sprite->rect, quadOf(placed),
+                                   Color(1, 1, 1, alpha));
             }
-            x += piece.width;
         }
-        top += line.lineSkip;
     }
 }
 
 void TextPainter::EndFrame() {
     ++m_frame;
     for (auto it = m_words.begin(); it != m_words.end();) {
-        if (m_frame - it->second.lastFrame > kUnusedFramesBeforeRelease) {
-            SDL_DestroyTexture(it->second.texture);
+        if (m_frame - it->second->lastFrame > kUnusedFramesBeforeRelease) {
             it = m_words.erase(it);
         } else {
             ++it;
