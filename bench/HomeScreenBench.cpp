@@ -2,7 +2,9 @@
 // game runs, beside a plain copy of a full-screen surface timed in the same run: the ratio of
 // the two holds on a machine that is busy with other work, where the times alone do not.
 #include <SDL2/SDL.h>
+
 #include <benchmark/benchmark.h>
+#include <algorithm>
 
 #include "bench/GameRuns.h"
 #include "bench/Goals.h"
@@ -55,7 +57,8 @@ void BM_HomeScreenFrame(benchmark::State& state) {
         if (frames.count() % 25 == 0) {
             std::optional<engine::Texture> whole = engine::RenderOffscreen();
             ++checked;
-            mismatched += !whole || whole->pixels != target->ReadPixels().pixels ? 1 : 0;
+            engine::Texture kept = target->ReadPixels();
+            mismatched += !whole || !std::ranges::equal(whole->Pixels(), kept.Pixels()) ? 1 : 0;
         }
     }
     SDL_FreeSurface(from);

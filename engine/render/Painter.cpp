@@ -484,7 +484,7 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Spri
     if (uploaded == nullptr) {
         return;
     }
-    if (m_keepScaledCopies && uploaded->pixels != nullptr && IsUpright(quad)) {
+    if (m_keepScaledCopies && IsUpright(quad)) {
         // Whole target pixels, so that the copy lands one to one.
         int left = static_cast<int>(std::lround(ToTargetX(quad[0].x)));
         int right = static_cast<int>(std::lround(ToTargetX(quad[1].x)));
@@ -674,9 +674,6 @@ void Painter::Release(Uploaded& uploaded) {
     }
     uploaded.scaled.clear();
     SDL_DestroyTexture(uploaded.texture);
-    if (uploaded.pixels != nullptr) {
-        SDL_FreeSurface(uploaded.pixels);
-    }
 }
 
 SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
@@ -685,16 +682,31 @@ SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
         found->second.lastFrame = m_frame;
         return found->second.texture;
     }
-    SDL_Rect from{key.x, key.y, key.width, key.height};
     SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.targetWidth, key.targetHeight,
                                                             32, SDL_PIXELFORMAT_ARGB8888);
-    if (stretched == nullptr) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(uploaded.texture, nullptr, nullptr, &width, &height);
+    if (stretched == nullptr || SDL_LockTexture(uploaded.texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_FreeSurface(stretched);
         return nullptr;
     }
+    // The upload's own pixels, taken as they are.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                             SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
+    SDL_Rect from{key.x, key.y, key.width, key.height};
     bool sameSize = key.width == key.targetWidth && key.height == key.targetHeight;
-    int copied = sameSize ? SDL_BlitSurface(uploaded.pixels, &from, stretched, nullptr)
-                          : SDL_SoftStretchLinear(uploaded.pixels, &from, stretched, nullptr);
+    int copied = -1;
+    if (source != nullptr) {
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        copied = sameSize ? SDL_BlitSurface(source, &from, stretched, nullptr)
+                          : SDL_SoftStretchLinear(source, &from, stretched, nullptr);
+        SDL_FreeSurface(source);
+    }
+    SDL_UnlockTexture(uploaded.texture);
     if (copied == 0) {
         if (key.tint != 0xFFFFFFFFu) {
             Tint(*stretched, key.tint);
@@ -711,8 +723,7 @@ SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
 }
 
 Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& texture) {
-    if (!texture || texture->width <= 0 || texture->height <= 0 ||
-        texture->pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4) {
+    if (!texture || texture->width <= 0 || texture->height <= 0) {
         return nullptr;
     }
     auto found = m_textures.find(texture.get());
@@ -725,38 +736,42 @@ Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& te
         Release(found->second);
         m_textures.erase(found);
     }
-    // ARGB8888 is what SDL's software blitters copy fastest onto an ARGB8888 target.
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, texture->width, texture->height, 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
-    if (pixels == nullptr) {
-        Log::Warning(std::string("Cannot upload a picture: ") + SDL_GetError());
+    std::span<const std::uint8_t> pixels = texture->Pixels();
+    if (pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4) {
         return nullptr;
     }
-    SDL_ConvertPixels(texture->width, texture->height, SDL_PIXELFORMAT_RGBA32,
-                      texture->pixels.data(), texture->width * 4, SDL_PIXELFORMAT_ARGB8888,
-                      pixels->pixels, pixels->pitch);
-    SDL_Texture* uploaded =
-        SDL_CreateTexture(m_target.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                          texture->width, texture->height);
-    if (uploaded == nullptr) {
-        SDL_FreeSurface(pixels);
+    // ARGB8888 is what SDL's software blitters copy fastest onto an ARGB8888 target. There the
+    // upload is a streaming texture, whose pixels SDL's software renderer keeps where a
+    // stretched copy can read them; a window's renderer gets the pixels as they are.
+    SDL_Texture* uploaded = SDL_CreateTexture(
+        m_target.renderer(), m_keepScaledCopies ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+        m_keepScaledCopies ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, texture->width,
+        texture->height);
+    void* into = nullptr;
+    int pitch = 0;
+    bool written = false;
+    if (uploaded != nullptr && m_keepScaledCopies) {
+        written = SDL_LockTexture(uploaded, nullptr, &into, &pitch) == 0 &&
+                  SDL_ConvertPixels(texture->width, texture->height, SDL_PIXELFORMAT_RGBA32,
+                                    pixels.data(), texture->width * 4, SDL_PIXELFORMAT_ARGB8888,
+                                    into, pitch) == 0;
+        SDL_UnlockTexture(uploaded);
+    } else if (uploaded != nullptr) {
+        written = SDL_UpdateTexture(uploaded, nullptr, pixels.data(), texture->width * 4) == 0;
+    }
+    if (!written) {
         Log::Warning(std::string("Cannot upload a picture: ") + SDL_GetError());
+        SDL_DestroyTexture(uploaded);
         return nullptr;
     }
-    SDL_UpdateTexture(uploaded, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    if (!m_keepScaledCopies) {
-        SDL_FreeSurface(pixels);
-        pixels = nullptr;
-    } else {
-        // Copies of it take its pixels as they are.
-        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    }
+    // The renderer holds the pixels now; a picture read from a file decodes them again when
+    // they are next wanted.
+    texture->ReleasePixels();
     Uploaded& entry = m_textures[texture.get()];
     entry.source = texture;
     entry.id = NewContentId();
     entry.texture = uploaded;
-    entry.pixels = pixels;
     entry.lastFrame = m_frame;
     return &entry;
 }

@@ -121,8 +121,8 @@ private:
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         std::uint64_t id = 0;  // content id of the upload
+        // On a software target, the stretched copies read its pixels.
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;  // kept for stretched copies on software targets
         int lastFrame = 0;
         std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     };

@@ -123,8 +123,9 @@ protected:
         std::optional<engine::Texture> whole = engine::RenderOffscreen();
         EXPECT_TRUE(whole.has_value());
         int differing = 0;
-        for (std::size_t i = 0; whole && i < kept.pixels.size(); i += 4) {
-            differing += std::memcmp(&kept.pixels[i], &whole->pixels[i], 4) != 0 ? 1 : 0;
+        std::span<const std::uint8_t> mine = kept.Pixels();
+        for (std::size_t i = 0; whole && i < mine.size(); i += 4) {
+            differing += std::memcmp(&mine[i], &whole->Pixels()[i], 4) != 0 ? 1 : 0;
         }
         return differing;
     }
