@@ -146,7 +146,8 @@ std::uint64_t Painter::NewContentId() {
     return ++next;
 }
 
-Painter::Painter(RenderTarget& target) : m_target(target), m_keepScaledCopies(target.software()) {}
+Painter::Painter(RenderTarget& target, DrawnFrames frames)
+    : m_target(target), m_frames(frames), m_keepScaledCopies(target.software()) {}
 
 Painter::~Painter() {
     for (auto& [key, uploaded] : m_textures) {
@@ -278,9 +279,16 @@ std::vector<SDL_Rect> Painter::Damage() const {
 }
 
 void Painter::DrawOps(const SDL_Rect* limit) {
-    for (const Op& op : m_ops) {
+    for (std::size_t i = 0; i < m_ops.size(); ++i) {
+        const Op& op = m_ops[i];
         if (limit == nullptr || Overlap(op.bounds, *limit)) {
             Execute(op, limit);
+        }
+        // A target drawn once holds a picture only while the drawings that show it are drawn.
+        if (m_frames == DrawnFrames::One && op.uploaded != nullptr &&
+            op.uploaded->lastOp == static_cast<int>(i)) {
+            SDL_RenderFlush(m_target.renderer());
+            Release(*op.uploaded);
         }
     }
 }
@@ -322,6 +330,10 @@ void Painter::Execute(const Op& op, const SDL_Rect* limit) {
             return;
         }
     }
+    SDL_Texture* texture = op.uploaded != nullptr ? TextureOf(*op.uploaded) : op.texture;
+    if (op.uploaded != nullptr && texture == nullptr) {
+        return;  // a picture that cannot be uploaded shows nothing
+    }
     SetClip(within);
     switch (op.kind) {
         case Op::Kind::Clear:
@@ -331,8 +343,8 @@ void Painter::Execute(const Op& op, const SDL_Rect* limit) {
             SDL_RenderFillRectF(renderer, &op.toF);
             break;
         case Op::Kind::Copy:
-            SetTint(op.texture, op.color);
-            SDL_RenderCopy(renderer, op.texture, &op.from, &op.to);
+            SetTint(texture, op.color);
+            SDL_RenderCopy(renderer, texture, &op.from, &op.to);
             break;
         case Op::Kind::CopyScaled:
             if (SDL_Texture* copy = ScaledCopy(*op.uploaded, op.key)) {
@@ -342,8 +354,8 @@ void Painter::Execute(const Op& op, const SDL_Rect* limit) {
             // No copy could be made: the picture is stretched and tinted as it is drawn.
             [[fallthrough]];
         case Op::Kind::CopyF:
-            SetTint(op.texture, op.color);
-            SDL_RenderCopyF(renderer, op.texture, &op.from, &op.toF);
+            SetTint(texture, op.color);
+            SDL_RenderCopyF(renderer, texture, &op.from, &op.toF);
             break;
         case Op::Kind::Gradient: {
             auto found = m_gradients.find(op.gradient);
@@ -358,17 +370,17 @@ void Painter::Execute(const Op& op, const SDL_Rect* limit) {
             [[fallthrough]];
         }
         case Op::Kind::Geometry:
-            DrawGeometry(renderer, op);
+            DrawGeometry(renderer, texture, op);
             break;
     }
 }
 
-void Painter::DrawGeometry(SDL_Renderer* renderer, const Op& op) {
-    if (op.texture != nullptr) {
-        SDL_SetTextureColorMod(op.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(op.texture, 255);
+void Painter::DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Op& op) {
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
     }
-    SDL_RenderGeometryRaw(renderer, op.texture, m_xy.data() + op.firstVertex * 2, sizeof(float) * 2,
+    SDL_RenderGeometryRaw(renderer, texture, m_xy.data() + op.firstVertex * 2, sizeof(float) * 2,
                           reinterpret_cast<const SDL_Color*>(m_colors.data() + op.firstVertex * 4),
                           4, m_uv.data() + op.firstVertex * 2, sizeof(float) * 2,
                           static_cast<int>(op.vertexCount), m_indices.data() + op.firstIndex,
@@ -385,7 +397,7 @@ SDL_Texture* Painter::PaintGradient(const Op& op) {
     SDL_Texture* texture = nullptr;
     if (renderer != nullptr) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        DrawGeometry(renderer, op);
+        DrawGeometry(renderer, nullptr, op);
         SDL_RenderFlush(renderer);
         SDL_DestroyRenderer(renderer);
         texture = SDL_CreateTextureFromSurface(m_target.renderer(), surface);
@@ -428,6 +440,9 @@ void Painter::Record(Op op, SDL_Rect bounds, std::uint64_t contentId) {
         signature.AddBytes(m_indices.data() + op.firstIndex, op.indexCount * sizeof(int));
     }
     op.signature = signature.value();
+    if (op.uploaded != nullptr) {
+        op.uploaded->lastOp = static_cast<int>(m_ops.size());
+    }
     m_ops.push_back(op);
 }
 
@@ -469,7 +484,7 @@ void Painter::FillVerticalGradient(const Quad& quad, Color bottom, Color top) {
                  ToTargetX(quad[1].x) >= m_target.width() + 1.0f && ToTargetY(quad[3].y) <= -1.0f &&
                  ToTargetY(quad[0].y) >= m_target.height() + 1.0f;
     if (m_keepScaledCopies && opaque && whole && !ClippedAway()) {
-        RecordGeometry(nullptr, 0, 0, 0, vertices, kIndices, Filling::CachedGradient);
+        RecordGeometry({}, vertices, kIndices, Filling::CachedGradient);
         return;
     }
     DrawTriangles(nullptr, vertices, kIndices);
@@ -477,10 +492,10 @@ void Painter::FillVerticalGradient(const Quad& quad, Color bottom, Color top) {
 
 void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const SpriteRect& source,
                        const Quad& quad, Color tint) {
-    if (ClippedAway() || tint.a <= 0.0f) {
+    if (tint.a <= 0.0f || !Shows(quad)) {
         return;
     }
-    Uploaded* uploaded = UploadEntry(texture);
+    Uploaded* uploaded = Entry(texture);
     if (uploaded == nullptr) {
         return;
     }
@@ -505,7 +520,7 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Spri
         bool untouched = key.width == key.targetWidth && key.height == key.targetHeight &&
                          key.tint == 0xFFFFFFFFu;
         Op op;
-        op.texture = uploaded->texture;
+        op.uploaded = uploaded;
         op.to = {left, top, key.targetWidth, key.targetHeight};
         op.from = {key.x, key.y, key.width, key.height};
         SDL_Rect bounds = Widened(left, top, right, bottom);
@@ -521,7 +536,6 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Spri
             SDL_IntersectRect(&op.from, &whole, &inside) && SDL_RectEquals(&op.from, &inside);
         if (within && static_cast<long>(key.targetWidth) * key.targetHeight <= kLargestScaledCopy) {
             op.kind = Op::Kind::CopyScaled;
-            op.uploaded = uploaded;
             op.key = key;
             op.color = bytes;
             // What is drawn when no copy can be made, as DrawSdlTexture draws it.
@@ -534,27 +548,30 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Spri
             return;
         }
     }
-    RecordSdlTexture(uploaded->texture, uploaded->id, texture->width, texture->height, source, quad,
-                     tint);
+    RecordSdlTexture({uploaded, nullptr, uploaded->id, texture->width, texture->height}, source,
+                     quad, tint);
 }
 
 void Painter::DrawSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
                              int textureHeight, const SpriteRect& source, const Quad& quad,
                              Color tint) {
-    RecordSdlTexture(texture, contentId, textureWidth, textureHeight, source, quad, tint);
+    if (texture != nullptr) {
+        RecordSdlTexture({nullptr, texture, contentId, textureWidth, textureHeight}, source, quad,
+                         tint);
+    }
 }
 
-void Painter::RecordSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
-                               int textureHeight, const SpriteRect& source, const Quad& quad,
+void Painter::RecordSdlTexture(const Source& from, const SpriteRect& source, const Quad& quad,
                                Color tint) {
-    if (ClippedAway() || texture == nullptr || tint.a <= 0.0f || source.width <= 0 ||
-        source.height <= 0 || textureWidth <= 0 || textureHeight <= 0) {
+    if (ClippedAway() || tint.a <= 0.0f || source.width <= 0 || source.height <= 0 ||
+        from.width <= 0 || from.height <= 0) {
         return;
     }
     if (IsUpright(quad)) {
         Op op;
         op.kind = Op::Kind::CopyF;
-        op.texture = texture;
+        op.uploaded = from.uploaded;
+        op.texture = from.texture;
         op.color = ToSdl(tint);
         op.from = PixelsOf(source);
         op.toF = OnTarget(quad);
@@ -563,7 +580,7 @@ void Painter::RecordSdlTexture(SDL_Texture* texture, std::uint64_t contentId, in
             // and size; at the source's size that is a plain copy, anything else a stretch.
             op.cuttable =
                 static_cast<int>(op.toF.w) == op.from.w && static_cast<int>(op.toF.h) == op.from.h;
-            Record(op, BoundsOf(op.toF), contentId);
+            Record(op, BoundsOf(op.toF), from.id);
         }
         return;
     }
@@ -576,8 +593,7 @@ void Painter::RecordSdlTexture(SDL_Texture* texture, std::uint64_t contentId, in
                                {quad[2], {right, top}, tint},
                                {quad[3], {left, top}, tint}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    RecordGeometry(texture, contentId, 1.0f / static_cast<float>(textureWidth),
-                   1.0f / static_cast<float>(textureHeight), vertices, kIndices);
+    RecordGeometry(from, vertices, kIndices);
 }
 
 void Painter::DrawTriangles(const std::shared_ptr<const Texture>& texture,
@@ -586,26 +602,26 @@ void Painter::DrawTriangles(const std::shared_ptr<const Texture>& texture,
         return;
     }
     if (!texture) {
-        RecordGeometry(nullptr, 0, 0, 0, vertices, indices);
+        RecordGeometry({}, vertices, indices);
         return;
     }
-    Uploaded* uploaded = UploadEntry(texture);
-    if (uploaded == nullptr) {
-        return;
+    if (Uploaded* uploaded = Entry(texture)) {
+        RecordGeometry({uploaded, nullptr, uploaded->id, texture->width, texture->height}, vertices,
+                       indices);
     }
-    RecordGeometry(uploaded->texture, uploaded->id, 1.0f / static_cast<float>(texture->width),
-                   1.0f / static_cast<float>(texture->height), vertices, indices);
 }
 
-void Painter::RecordGeometry(SDL_Texture* texture, std::uint64_t contentId, float uScale,
-                             float vScale, std::span<const PaintVertex> vertices,
+void Painter::RecordGeometry(const Source& from, std::span<const PaintVertex> vertices,
                              std::span<const int> indices, Filling filling) {
     if (ClippedAway() || vertices.empty() || indices.empty()) {
         return;
     }
+    float uScale = from.width > 0 ? 1.0f / static_cast<float>(from.width) : 0.0f;
+    float vScale = from.height > 0 ? 1.0f / static_cast<float>(from.height) : 0.0f;
     Op op;
     op.kind = Op::Kind::Geometry;
-    op.texture = texture;
+    op.uploaded = from.uploaded;
+    op.texture = from.texture;
     op.firstVertex = static_cast<std::uint32_t>(m_xy.size() / 2);
     op.vertexCount = static_cast<std::uint32_t>(vertices.size());
     op.firstIndex = static_cast<std::uint32_t>(m_indices.size());
@@ -641,7 +657,28 @@ void Painter::RecordGeometry(SDL_Texture* texture, std::uint64_t contentId, floa
     SDL_Rect bounds = Widened(
         static_cast<int>(std::floor(limit(xMin))), static_cast<int>(std::floor(limit(yMin))),
         static_cast<int>(std::ceil(limit(xMax))), static_cast<int>(std::ceil(limit(yMax))));
-    Record(op, bounds, contentId);
+    Record(op, bounds, from.id);
+}
+
+bool Painter::Shows(const Quad& quad) const {
+    if (ClippedAway()) {
+        return false;
+    }
+    float xMin = quad[0].x, xMax = quad[0].x, yMin = quad[0].y, yMax = quad[0].y;
+    for (const Vector2& corner : quad) {
+        xMin = std::min(xMin, corner.x), xMax = std::max(xMax, corner.x);
+        yMin = std::min(yMin, corner.y), yMax = std::max(yMax, corner.y);
+    }
+    // In screen pixels, with the margin that the target's bounds of a drawing have.
+    float margin =
+        static_cast<float>(kBoundsMargin) / std::max(std::min(m_scaleX, m_scaleY), 1e-6f);
+    Rect area =
+        Rect::MinMaxRect(0, 0, static_cast<float>(m_target.width()) / m_scaleX, m_screenHeight);
+    if (!m_clips.empty()) {
+        area = m_clips.back();
+    }
+    return xMax + margin >= area.xMin() && xMin - margin <= area.xMax() &&
+           yMax + margin >= area.yMin() && yMin - margin <= area.yMax();
 }
 
 void Painter::PushClip(const Rect& screenRect) {
@@ -674,6 +711,7 @@ void Painter::Release(Uploaded& uploaded) {
     }
     uploaded.scaled.clear();
     SDL_DestroyTexture(uploaded.texture);
+    uploaded.texture = nullptr;
 }
 
 SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
@@ -722,7 +760,7 @@ SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
     return texture;
 }
 
-Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& texture) {
+Painter::Uploaded* Painter::Entry(const std::shared_ptr<const Texture>& texture) {
     if (!texture || texture->width <= 0 || texture->height <= 0) {
         return nullptr;
     }
@@ -736,8 +774,23 @@ Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& te
         Release(found->second);
         m_textures.erase(found);
     }
-    std::span<const std::uint8_t> pixels = texture->Pixels();
-    if (pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4) {
+    Uploaded& entry = m_textures[texture.get()];
+    entry.source = texture;
+    entry.id = NewContentId();
+    entry.lastFrame = m_frame;
+    return &entry;
+}
+
+SDL_Texture* Painter::TextureOf(Uploaded& entry) {
+    if (entry.texture != nullptr || entry.failed) {
+        return entry.texture;
+    }
+    std::shared_ptr<const Texture> texture = entry.source.lock();
+    std::span<const std::uint8_t> pixels =
+        texture ? texture->Pixels() : std::span<const std::uint8_t>();
+    if (!texture ||
+        pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4) {
+        entry.failed = true;
         return nullptr;
     }
     // ARGB8888 is what SDL's software blitters copy fastest onto an ARGB8888 target. There the
@@ -762,18 +815,15 @@ Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& te
     if (!written) {
         Log::Warning(std::string("Cannot upload a picture: ") + SDL_GetError());
         SDL_DestroyTexture(uploaded);
+        entry.failed = true;
         return nullptr;
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     // The renderer holds the pixels now; a picture read from a file decodes them again when
     // they are next wanted.
     texture->ReleasePixels();
-    Uploaded& entry = m_textures[texture.get()];
-    entry.source = texture;
-    entry.id = NewContentId();
     entry.texture = uploaded;
-    entry.lastFrame = m_frame;
-    return &entry;
+    return uploaded;
 }
 
 }  // namespace engine

@@ -50,9 +50,13 @@ struct PaintVertex {
     Color color;
 };
 
+// How often a target is drawn: a screenshot's once, so that it holds each picture only while
+// it draws it, or frame after frame, keeping the pictures it shows.
+enum class DrawnFrames { One, Many };
+
 class Painter {
 public:
-    explicit Painter(RenderTarget& target);
+    explicit Painter(RenderTarget& target, DrawnFrames frames = DrawnFrames::Many);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -86,6 +90,9 @@ public:
     void PopClip();
     // Whether everything drawn now would be clipped away.
     bool ClippedAway() const { return !m_clips.empty() && m_clips.back().width <= 0; }
+    // Whether anything drawn over the quad would land on the target within the current clip;
+    // what lies beyond it (the screens to either side of the one shown) is not even prepared.
+    bool Shows(const Quad& quad) const;
 
     // Target pixels per screen pixel, horizontally and vertically.
     float scaleX() const { return m_scaleX; }
@@ -118,26 +125,29 @@ private:
         SDL_Texture* texture = nullptr;
         int lastFrame = 0;
     };
+    // An engine texture as the renderer holds it, uploaded when it is first drawn.
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         std::uint64_t id = 0;  // content id of the upload
         // On a software target, the stretched copies read its pixels.
         SDL_Texture* texture = nullptr;
+        bool failed = false;  // it could not be uploaded
         int lastFrame = 0;
+        int lastOp = -1;  // the last op of the frame that draws it
         std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     };
     // One drawing of the frame, as SDL is asked for it.
     struct Op {
         enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyScaled, CopyF, Gradient, Geometry };
         Kind kind = Kind::Clear;
-        SDL_Color color{};  // the fill colour, or the tint
-        SDL_Texture* texture = nullptr;
-        Uploaded* uploaded = nullptr;  // CopyScaled: the picture its copy is made from
-        ScaledKey key{};               // CopyScaled
-        SDL_Rect from{};               // Copy, CopyScaled, CopyF: the source
-        SDL_Rect to{};                 // Copy, CopyScaled
-        SDL_FRect toF{};               // Fill, CopyF
-        int textureWidth = 0;          // CopyF
+        SDL_Color color{};               // the fill colour, or the tint
+        Uploaded* uploaded = nullptr;    // the picture it draws, or
+        SDL_Texture* texture = nullptr;  // another SDL texture
+        ScaledKey key{};                 // CopyScaled
+        SDL_Rect from{};                 // Copy, CopyScaled, CopyF: the source
+        SDL_Rect to{};                   // Copy, CopyScaled
+        SDL_FRect toF{};                 // Fill, CopyF
+        int textureWidth = 0;            // CopyF
         int textureHeight = 0;
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         float uScale = 0, vScale = 0;  // Geometry: texture pixels to texture coordinates
@@ -160,21 +170,31 @@ private:
         return {ToTargetX(quad[0].x), ToTargetY(quad[3].y), (quad[1].x - quad[0].x) * m_scaleX,
                 (quad[3].y - quad[0].y) * m_scaleY};
     }
-    Uploaded* UploadEntry(const std::shared_ptr<const Texture>& texture);
+    // The renderer's entry for the texture; null for a texture of no pixels.
+    Uploaded* Entry(const std::shared_ptr<const Texture>& texture);
+    // Its upload, made now if it was not; null when it cannot be made.
+    SDL_Texture* TextureOf(Uploaded& entry);
     // The part stretched and tinted once and kept, so that a software target copies it pixel
     // for pixel without modulation.
     SDL_Texture* ScaledCopy(Uploaded& uploaded, const ScaledKey& key);
     static void Release(Uploaded& uploaded);
-    void RecordSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
-                          int textureHeight, const SpriteRect& source, const Quad& quad,
+    // What a drawing takes its pixels from: an engine texture's upload, or an SDL texture of
+    // other drawing code; neither for a fill.
+    struct Source {
+        Uploaded* uploaded = nullptr;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t id = 0;
+        int width = 0;
+        int height = 0;
+    };
+    void RecordSdlTexture(const Source& from, const SpriteRect& source, const Quad& quad,
                           Color tint);
     enum class Filling { Triangles, CachedGradient };
-    void RecordGeometry(SDL_Texture* texture, std::uint64_t contentId, float uScale, float vScale,
-                        std::span<const PaintVertex> vertices, std::span<const int> indices,
-                        Filling filling = Filling::Triangles);
+    void RecordGeometry(const Source& from, std::span<const PaintVertex> vertices,
+                        std::span<const int> indices, Filling filling = Filling::Triangles);
     // The gradient op's triangles drawn alone onto a new picture of the target's size.
     SDL_Texture* PaintGradient(const Op& op);
-    void DrawGeometry(SDL_Renderer* renderer, const Op& op);
+    void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Op& op);
     // Adds the op with the current clip, its bounds cut to it, and its signature.
     void Record(Op op, SDL_Rect bounds, std::uint64_t contentId);
 
@@ -185,6 +205,7 @@ private:
     void SetClip(const SDL_Rect* clip);
 
     RenderTarget& m_target;
+    DrawnFrames m_frames = DrawnFrames::Many;
     // SDL's software renderer blends a stretched or tinted copy several times slower than a
     // plain copy of the same size, and most pictures of the game stay on the screen at one size
     // and colour for many frames.

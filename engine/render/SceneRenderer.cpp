@@ -26,9 +26,9 @@ Vector2 OnScreen(const Matrix4x4& toScreen, Vector3 point) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(RenderTarget& target)
+SceneRenderer::SceneRenderer(RenderTarget& target, DrawnFrames frames)
     : m_target(target),
-      m_painter(target),
+      m_painter(target, frames),
       m_text(m_painter, m_fonts),
       m_canvases(m_painter, m_text) {}
 

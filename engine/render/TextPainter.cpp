@@ -249,15 +249,24 @@ void TextPainter::LayOut(const TextBlock& block, float pixelScale, Layout& layou
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Piece& piece = m_pieces[i];
             if (piece.kind == Piece::Kind::Word) {
-                if (std::shared_ptr<const Word> word =
-                        RenderWord(piece.text, piece.style, piece.color)) {
-                    layout.m_placed.push_back({word, -1, x, baseline - piece.metrics.ascent,
-                                               static_cast<float>(word->width),
-                                               static_cast<float>(word->height), piece.color.a});
-                }
+                Layout::Placed placed;
+                placed.text = piece.text;
+                placed.style = piece.style;
+                placed.color = piece.color;
+                placed.left = x;
+                placed.top = baseline - piece.metrics.ascent;
+                placed.width = piece.width;
+                placed.height = piece.metrics.lineSkip;
+                placed.alpha = piece.color.a;
+                layout.m_placed.push_back(std::move(placed));
             } else if (piece.kind == Piece::Kind::Sprite && piece.width > 0) {
-                layout.m_placed.push_back({nullptr, piece.spriteIndex, x, baseline - piece.height,
-                                           piece.width, piece.height, 1.0f});
+                Layout::Placed placed;
+                placed.spriteIndex = piece.spriteIndex;
+                placed.left = x;
+                placed.top = baseline - piece.height;
+                placed.width = piece.width;
+                placed.height = piece.height;
+                layout.m_placed.push_back(std::move(placed));
             }
             x += piece.width;
         }
@@ -307,26 +316,39 @@ void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha,
         float v = boxHeight > 0 ? 1.0f - y / boxHeight : 0;
         return corners[0] + across * u + upwards * v;
     };
-    auto quadOf = [&](const Layout::Placed& placed) {
-        float left = placed.left;
-        float top = placed.top;
-        return Quad{toScreen(left, top + placed.height),
-                    toScreen(left + placed.width, top + placed.height),
-                    toScreen(left + placed.width, top), toScreen(left, top)};
+    auto quadOf = [&](float left, float top, float width, float height) {
+        return Quad{toScreen(left, top + height), toScreen(left + width, top + height),
+                    toScreen(left + width, top), toScreen(left, top)};
     };
-    for (const Layout::Placed& placed : layout->m_placed) {
-        if (const Word* word = placed.word.get()) {
-            word->lastFrame = m_frame;
-            m_painter.DrawSdlTexture(
-                word->texture, word->contentId, word->width, word->height,
-                {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},
-                quadOf(placed), Color(1, 1, 1, placed.alpha * alpha));
+    for (Layout::Placed& placed : layout->m_placed) {
+        if (placed.spriteIndex < 0) {
+            // A word is rendered only once it would show: its measured width and line height,
+            // with a line's height to spare all round, stand for the letters until then.
+            float spare = placed.height;
+            if (!placed.word &&
+                !m_painter.Shows(quadOf(placed.left - spare, placed.top - spare,
+                                        placed.width + 2 * spare, placed.height + 2 * spare))) {
+                continue;
+            }
+            if (!placed.word) {
+                placed.word = RenderWord(placed.text, placed.style, placed.color);
+            }
+            if (const Word* word = placed.word.get()) {
+                word->lastFrame = m_frame;
+                m_painter.DrawSdlTexture(
+                    word->texture, word->contentId, word->width, word->height,
+                    {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},
+                    quadOf(placed.left, placed.top, static_cast<float>(word->width),
+                           static_cast<float>(word->height)),
+                    Color(1, 1, 1, placed.alpha * alpha));
+            }
         } else if (block.sprites != nullptr &&
                    static_cast<std::size_t>(placed.spriteIndex) < block.sprites->size()) {
             const SpritePtr& sprite =
                 (*block.sprites)[static_cast<std::size_t>(placed.spriteIndex)];
             if (sprite) {
-                m_painter.DrawQuad(sprite->texture, sprite->rect, quadOf(placed),
+                m_painter.DrawQuad(sprite->texture, sprite->rect,
+                                   quadOf(placed.left, placed.top, placed.width, placed.height),
                                    Color(1, 1, 1, alpha));
             }
         }

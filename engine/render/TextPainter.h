@@ -53,10 +53,16 @@ public:
     // A block laid out at one size on the target, kept by the label it belongs to.
     class Layout {
         friend class TextPainter;
+        // A word or an inline sprite, in box pixels from the top left. A word's texture is
+        // made when the word first shows on the target; until then its measured width and line
+        // height stand for it.
         struct Placed {
-            std::shared_ptr<const Word> word;  // null for a sprite
-            int spriteIndex = -1;
-            float left = 0, top = 0, width = 0, height = 0;  // box pixels from the top left
+            int spriteIndex = -1;  // -1 for a word
+            std::string text;
+            GlyphStyle style;
+            Color color;
+            std::shared_ptr<const Word> word;
+            float left = 0, top = 0, width = 0, height = 0;
             float alpha = 1;
         };
         std::uint64_t m_blockKey = 0;
