@@ -646,11 +646,12 @@ void Painter::RecordGeometry(const Source& from, std::span<const PaintVertex> ve
         key.AddBytes(m_xy.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
         key.AddBytes(m_colors.data() + op.firstVertex * 4, op.vertexCount * 4);
         op.gradient = key.value();
-        // Its picture is made once it is seen in a second frame: a target drawn once (a
-        // screenshot) fills it directly.
-        GradientPicture& picture = m_gradients[op.gradient];
-        op.paintGradient = picture.lastFrame == m_frame - 1;
-        picture.lastFrame = m_frame;
+        // Its picture is made once it is seen in a second frame running: a target drawn once
+        // (a screenshot) fills it directly.
+        auto [picture, fresh] = m_gradients.try_emplace(op.gradient);
+        op.paintGradient = !fresh && picture->second.lastFrame == m_frame - 1 &&
+                           m_frames == DrawnFrames::Many;
+        picture->second.lastFrame = m_frame;
     }
     // Far outside the target (a sky many screens high) the bounds are cut to it first.
     auto limit = [](float value) { return std::clamp(value, -1e6f, 1e6f); };
