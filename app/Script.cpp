@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -86,6 +87,13 @@ std::string ParseLine(std::string_view text, ScriptLine& line) {
         if (!ParseNumber(rest, line.seconds) || line.seconds < 0) {
             return "wait needs a number of seconds";
         }
+    } else if (command == "until") {
+        line.command = Command::Until;
+        std::vector<std::string_view> words = Words(rest);
+        if (words.size() < 2 || !ParseNumber(words.back(), line.seconds) || line.seconds < 0) {
+            return "until needs EVENT S";
+        }
+        line.argument = std::string(Trim(rest.substr(0, words.back().data() - rest.data())));
     } else if (command == "tap") {
         line.command = Command::Tap;
         if (rest.empty()) {
@@ -193,10 +201,36 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, std::vector<ScriptLine> lines
     // Before Input's latch, so that a press made in a frame is seen in that frame.
     m_hook = m_engine.AddFrameHook(engine::FramePhase::Input, [this] { Step(); });
     engine::Input::Attach();
+    m_traceWatch = engine::Log::WatchTrace([this](std::string_view event) { HearTrace(event); });
 }
 
 ScriptRunner::~ScriptRunner() {
+    engine::Log::UnwatchTrace(m_traceWatch);
     m_engine.RemoveFrameHook(m_hook);
+}
+
+void ScriptRunner::HearTrace(std::string_view event) {
+    if (m_until != nullptr && event.starts_with(m_until->argument)) {
+        m_untilHeard = true;
+    }
+    // Only an until line looks back, so nothing is kept while none follows.
+    if (m_next < m_lines.size() && m_lines[m_next].command == Command::Until) {
+        m_recentEvents.emplace_back(event);
+    }
+}
+
+bool ScriptRunner::StepUntil() {
+    if (m_untilHeard) {
+        m_until = nullptr;
+        return true;
+    }
+    if (m_engine.clock().realtimeSinceStartup() >= m_untilLimit) {
+        std::ostringstream limit;
+        limit << m_until->seconds;
+        Fail(*m_until,
+             "no trace event '" + m_until->argument + "' within " + limit.str() + " seconds");
+    }
+    return false;
 }
 
 void ScriptRunner::Fail(const ScriptLine& line, const std::string& reason) {
@@ -204,6 +238,7 @@ void ScriptRunner::Fail(const ScriptLine& line, const std::string& reason) {
     m_failed = true;
     m_next = m_lines.size();
     m_gesture.reset();
+    m_until = nullptr;
     m_engine.RequestQuit();
 }
 
@@ -215,11 +250,17 @@ void ScriptRunner::Step() {
         StepGesture();
         return;
     }
+    if (m_until != nullptr && !StepUntil()) {
+        return;
+    }
     if (m_engine.clock().realtimeSinceStartup() < m_waitUntil) {
         return;
     }
     while (m_next < m_lines.size() && !m_failed) {
         const ScriptLine& line = m_lines[m_next++];
+        if (line.command != Command::Until) {
+            m_recentEvents.clear();
+        }
         if (!Run(line)) {
             return;
         }
@@ -251,6 +292,19 @@ bool ScriptRunner::Run(const ScriptLine& line) {
         case Command::Wait:
             m_waitUntil = m_engine.clock().realtimeSinceStartup() + line.seconds;
             return false;
+        case Command::Until: {
+            bool heard = std::any_of(
+                m_recentEvents.begin(), m_recentEvents.end(),
+                [&line](const std::string& event) { return event.starts_with(line.argument); });
+            m_recentEvents.clear();
+            if (heard) {
+                return true;
+            }
+            m_until = &line;
+            m_untilHeard = false;
+            m_untilLimit = m_engine.clock().realtimeSinceStartup() + line.seconds;
+            return false;
+        }
         case Command::Tap:
         case Command::Drag: {
             engine::GameObject* object = engine::GameObject::Find(line.argument);

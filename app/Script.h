@@ -2,6 +2,9 @@
 // Scripted input for automation: a file of lines, one command each, run in order from the first
 // frame on. The commands:
 //   wait S                   waits S seconds of real time
+//   until EVENT S            waits until a trace event that begins with EVENT ("screen entered
+//                            HomeScreen"), at most S seconds of real time; the events since
+//                            the line before it began count too
 //   tap NAME                 presses at the centre of the first active object of that name on
 //                            the screen and releases there on the next frame
 //   drag NAME DX DY S        presses at its centre, moves by DX, DY screen pixels over S
@@ -16,7 +19,8 @@
 // Names may contain spaces (a drag's name is everything before its three numbers). Empty lines
 // are skipped. Pointer input goes through Input, so the event system sees it as it sees the
 // mouse. A line that cannot be parsed stops the run before its first frame; a line that cannot
-// be done (no such object, a screenshot that cannot be written) stops it when it is reached.
+// be done (no such object, a screenshot that cannot be written, an event that does not come in
+// time) stops it when it is reached.
 // Either way the error names the line, and the program exits with status 3. After the last
 // line the run goes on until the game quits or the run's --seconds are up.
 #include <optional>
@@ -34,11 +38,11 @@ class GameObject;
 namespace app {
 
 struct ScriptLine {
-    enum class Command { Wait, Tap, Drag, Back, Focus, Pause, Screenshot, Quit, Link };
+    enum class Command { Wait, Until, Tap, Drag, Back, Focus, Pause, Screenshot, Quit, Link };
     int number = 0;    // from 1
     std::string text;  // as written, for error messages
     Command command = Command::Wait;
-    std::string argument;  // the object's name or the file
+    std::string argument;  // the object's name, the file or the event
     double seconds = 0;
     engine::Vector2 offset;
     bool flag = false;
@@ -84,14 +88,24 @@ private:
     bool Run(const ScriptLine& line);
     void Fail(const ScriptLine& line, const std::string& reason);
     void StepGesture();
+    // Whether the awaited event has come; fails the line once its time is up.
+    bool StepUntil();
+    void HearTrace(std::string_view event);
 
     engine::Engine& m_engine;
     std::vector<ScriptLine> m_lines;
     std::size_t m_next = 0;
     double m_waitUntil = 0;
     std::optional<Gesture> m_gesture;
+    // The until line being waited for, its time limit and whether its event came.
+    const ScriptLine* m_until = nullptr;
+    double m_untilLimit = 0;
+    bool m_untilHeard = false;
+    // Trace events since the current line began, for an until line that follows it.
+    std::vector<std::string> m_recentEvents;
     bool m_failed = false;
     int m_hook = 0;
+    int m_traceWatch = 0;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -64,7 +65,7 @@ void BM_SimulateTwoThousandParticles(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateTwoThousandParticles)->Unit(benchmark::kMicrosecond);
 
-// Goal: a frame of 2,000 particles stepped and drawn offscreen at 1080 x 1920 under 16 ms, as
+// Goal: a frame of 2,000 particles stepped and drawn offscreen at 1080 x 1920 within 8 ms, as
 // plain squares (argument 0) and with a sprite (argument 1). The software renderer blends a
 // textured, tinted triangle several times slower than a plain one.
 void BM_FrameWithTwoThousandParticlesDrawnOffscreen(benchmark::State& state) {
@@ -83,11 +84,15 @@ void BM_FrameWithTwoThousandParticlesDrawnOffscreen(benchmark::State& state) {
     }
     engine::SceneRenderer renderer(*target);
     engine.Step();
+    bench::Stopwatch frames;
     for (auto _ : state) {
-        engine.Step();
-        renderer.Render();
+        frames.Time([&] {
+            engine.Step();
+            renderer.Render();
+        });
     }
     state.counters["particles"] = rain.particleCount();
+    bench::Goals(state).Report("frame_ms", frames.Median(), bench::Goal::AtMost, 8);
 }
 BENCHMARK(BM_FrameWithTwoThousandParticlesDrawnOffscreen)
     ->Arg(0)

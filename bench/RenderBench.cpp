@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/Goals.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PlacedWidget.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
@@ -30,19 +32,7 @@ std::shared_ptr<engine::Texture> Picture(int size, std::uint8_t shade) {
     return texture;
 }
 
-template <typename T>
-T& Place(engine::GameObject& parent, std::string name, float x, float y, float width,
-         float height) {
-    T& widget = engine::AddWidget<T>(parent, std::move(name));
-    engine::RectTransform& rect = engine::GetRectTransform(widget.gameObject());
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({width, height});
-    return widget;
-}
-
-// Goal: a 1080 x 1920 canvas with 500 images and 200 labels drawn offscreen under 16 ms.
+// Goal: a 1080 x 1920 canvas with 500 images and 200 labels drawn offscreen within 4 ms.
 void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State& state) {
     engine::Engine engine;
     engine::Screen::Reset();
@@ -63,7 +53,8 @@ void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State
     for (int i = 0; i < 500; ++i) {
         float x = static_cast<float>(i % 20) * 54.0f;
         float y = static_cast<float>(i / 20) * 76.0f;
-        auto& image = Place<engine::Image>(canvas, "Image" + std::to_string(i), x, y, 100, 100);
+        auto& image = testing_support::Place<engine::Image>(canvas, "Image" + std::to_string(i), x,
+                                                            y, 100, 100);
         image.SetSprite(i % 2 == 0 ? panel : icon);
         image.SetType(i % 2 == 0 ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
         if (i % 4 == 1) {
@@ -73,7 +64,8 @@ void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State
     for (int i = 0; i < 200; ++i) {
         float x = static_cast<float>(i % 4) * 270.0f;
         float y = static_cast<float>(i / 4) * 38.0f;
-        auto& label = Place<engine::Text>(canvas, "Label" + std::to_string(i), x, y, 260, 36);
+        auto& label = testing_support::Place<engine::Text>(canvas, "Label" + std::to_string(i), x,
+                                                           y, 260, 36);
         label.SetText("Station " + std::to_string(i) + ": 21.5 C");
         label.SetFontSize(28);
         label.SetAlignment(engine::TextAlignment::Center);
@@ -88,9 +80,11 @@ void BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels(benchmark::State
     }
     engine::SceneRenderer renderer(*target);
     renderer.Render();
+    bench::Stopwatch frames;
     for (auto _ : state) {
-        renderer.Render();
+        frames.Time([&] { renderer.Render(); });
     }
+    bench::Goals(state).Report("frame_ms", frames.Median(), bench::Goal::AtMost, 4);
 }
 BENCHMARK(BM_OffscreenCanvasWithFiveHundredImagesAndTwoHundredLabels)
     ->Unit(benchmark::kMillisecond);

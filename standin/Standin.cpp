@@ -1,11 +1,29 @@
 #include "standin/Standin.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <utility>
 
 namespace standin {
 
+namespace {
+
+constexpr int kListenBacklog = 128;
+constexpr std::size_t kRequestsPerConnection = 100000;
+
+}  // namespace
+
 Standin::Standin(Options options) : m_context(std::make_unique<Context>(m_server, options)) {
+    // An answer goes out in several writes; with Nagle's algorithm a reused connection waits
+    // for the client's delayed acknowledgement before each answer's last part, tens of ms.
+    m_server.set_tcp_nodelay(true);
+    // The game keeps its connection for all its requests; httplib would close it after five.
+    m_server.set_keep_alive_max_count(kRequestsPerConnection);
+    m_server.set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        m_listener = socket;
+    });
     for (const Area& area : Areas()) {
         area.registration(*m_context);
     }
@@ -36,6 +54,9 @@ bool Standin::Start() {
         m_port = 0;
         return false;
     }
+    // httplib listens with a backlog of 5, which drops a burst of connections (the game opens
+    // several at its start) for a second; listening again on the bound socket widens it.
+    ::listen(m_listener, kListenBacklog);
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
     while (!m_server.is_running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -35,6 +35,7 @@ private:
     std::unique_ptr<Context> m_context;
     std::thread m_thread;
     int m_port = 0;
+    socket_t m_listener = INVALID_SOCKET;
 };
 
 }  // namespace standin

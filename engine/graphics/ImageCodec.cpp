@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -80,7 +82,8 @@ SDL_RWops* OpenSink(ByteSink& sink) {
 
 }  // namespace
 
-TexturePtr ImageCodec::Decode(std::span<const std::uint8_t> bytes) {
+Texture::PixelBlock ImageCodec::DecodePixels(std::span<const std::uint8_t> bytes, int& width,
+                                             int& height) {
     // SDL measures memory streams in int.
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return nullptr;
@@ -103,37 +106,67 @@ TexturePtr ImageCodec::Decode(std::span<const std::uint8_t> bytes) {
     if (loaded == nullptr) {
         return nullptr;
     }
-    // The decoded surface is converted straight into the texture's pixels (RGBA32 is R, G, B,
-    // A in byte order on every platform, which is the Texture layout), so a full-screen picture
-    // costs the decoder's buffer and the texture, not a third copy between them.
-    auto texture = std::make_shared<Texture>(loaded->w, loaded->h);
-    SDL_Surface* target =
-        SDL_CreateRGBSurfaceWithFormatFrom(texture->pixels.data(), texture->width, texture->height,
-                                           32, texture->width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (target == nullptr) {
-        SDL_FreeSurface(loaded);
-        return nullptr;
+    width = loaded->w;
+    height = loaded->h;
+    // A picture with alpha comes out of the decoder in the texture's own layout (RGBA32 is R,
+    // G, B, A in byte order on every platform): its block is kept as it is, not copied.
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && loaded->pitch == loaded->w * 4) {
+        return Texture::PixelBlock(static_cast<std::uint8_t*>(loaded->pixels),
+                                   [loaded](std::uint8_t*) { SDL_FreeSurface(loaded); });
     }
-    // A plain copy: alpha is taken as it is, not blended over the empty texture.
+    // Any other layout (a palette, no alpha) is converted once, straight into the texture's
+    // block: a plain copy, alpha taken as it is, not blended over what the block held.
+    std::size_t size = static_cast<std::size_t>(loaded->w) * loaded->h * 4;
+    Texture::PixelBlock pixels(new std::uint8_t[size], std::default_delete<std::uint8_t[]>());
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), loaded->w, loaded->h, 32,
+                                                             loaded->w * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
-    bool copied = SDL_BlitSurface(loaded, nullptr, target, nullptr) == 0;
+    bool copied = target != nullptr && SDL_BlitSurface(loaded, nullptr, target, nullptr) == 0;
     SDL_FreeSurface(target);
     SDL_FreeSurface(loaded);
-    if (!copied) {
+    return copied ? pixels : nullptr;
+}
+
+TexturePtr ImageCodec::Decode(std::span<const std::uint8_t> bytes) {
+    int width = 0;
+    int height = 0;
+    Texture::PixelBlock pixels = DecodePixels(bytes, width, height);
+    if (!pixels) {
         return nullptr;
     }
-    return texture;
+    return std::make_shared<Texture>(width, height, std::move(pixels));
+}
+
+std::optional<std::pair<int, int>> ImageCodec::PngSize(std::span<const std::uint8_t> start) {
+    // The signature, then the header chunk: its length (13), "IHDR", width and height.
+    static constexpr std::uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (start.size() < 24 || !std::equal(std::begin(kStart), std::end(kStart), start.begin())) {
+        return std::nullopt;
+    }
+    auto number = [&](std::size_t at) {
+        return (std::uint32_t(start[at]) << 24) | (std::uint32_t(start[at + 1]) << 16) |
+               (std::uint32_t(start[at + 2]) << 8) | std::uint32_t(start[at + 3]);
+    };
+    std::uint32_t width = number(16);
+    std::uint32_t height = number(20);
+    // PNG allows up to 2^31 - 1 a side; a picture of no pixels is no picture.
+    if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::vector<std::uint8_t> ImageCodec::EncodePng(const Texture& texture) {
     std::vector<std::uint8_t> bytes;
+    std::span<const std::uint8_t> pixels = texture.Pixels();
     if (texture.width <= 0 || texture.height <= 0 ||
-        texture.pixels.size() < static_cast<size_t>(texture.width) * texture.height * 4) {
+        pixels.size() < static_cast<size_t>(texture.width) * texture.height * 4) {
         return bytes;
     }
     // SDL only reads the pixels here, the cast is for its C signature.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(texture.pixels.data()), texture.width, texture.height, 32,
+        const_cast<std::uint8_t*>(pixels.data()), texture.width, texture.height, 32,
         texture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         return bytes;

@@ -37,7 +37,7 @@ void HttpTransport::Complete(WebRequest& request, WebResponse response) {
     request.m_response = std::move(response);
     request.m_transport = nullptr;
     request.m_done = true;
-    if (Log::IsTraceEnabled()) {
+    if (Log::IsTraceHeard()) {
         std::string outcome = std::to_string(request.responseCode());
         if (request.isNetworkError()) {
             outcome += " " + request.error();

@@ -194,7 +194,7 @@ WebRequestOperation& WebRequest::Send(HttpTransport& transport) {
         return m_operation;
     }
     m_sent = true;
-    if (Log::IsTraceEnabled()) {
+    if (Log::IsTraceHeard()) {
         Log::Trace(std::string("request sent ") + HttpMethodName(m_method) + " " + m_url);
     }
     m_transport = &transport;

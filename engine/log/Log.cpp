@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -12,6 +13,7 @@ struct LogState {
     bool toStderr = false;
     int nextId = 1;
     std::map<int, Log::Sink> sinks;
+    std::map<int, Log::TraceWatcher> traceWatchers;
 };
 
 LogState& State() {
@@ -33,10 +35,27 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+// Calls every handler of the map with the value. A handler may remove itself while it is
+// called, so the walk goes over a snapshot of the ids.
+template <typename Handlers, typename Value>
+void CallEach(Handlers& handlers, const Value& value) {
+    std::vector<int> ids;
+    for (auto& [id, handler] : handlers) {
+        ids.push_back(id);
+    }
+    for (int id : ids) {
+        if (auto it = handlers.find(id); it != handlers.end()) {
+            it->second(value);
+        }
+    }
+}
+
 }  // namespace
 
 void Log::Trace(std::string_view text) {
-    if (State().trace) {
+    LogState& state = State();
+    CallEach(state.traceWatchers, text);
+    if (state.trace) {
         Write(LogLevel::Trace, text);
     }
 }
@@ -53,17 +72,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         return;
     }
     LogLine line{level, std::string(text)};
-    // A sink may remove itself while being called; walk a snapshot of the ids.
-    std::vector<int> ids;
-    for (auto& [id, sink] : state.sinks) {
-        ids.push_back(id);
-    }
-    for (int id : ids) {
-        auto it = state.sinks.find(id);
-        if (it != state.sinks.end()) {
-            it->second(line);
-        }
-    }
+    CallEach(state.sinks, line);
 }
 
 void Log::SetEnabled(bool enabled) {
@@ -78,6 +87,9 @@ void Log::SetTraceEnabled(bool enabled) {
 bool Log::IsTraceEnabled() {
     return State().trace;
 }
+bool Log::IsTraceHeard() {
+    return State().trace || !State().traceWatchers.empty();
+}
 void Log::SetStderrSink(bool enabled) {
     State().toStderr = enabled;
 }
@@ -90,6 +102,16 @@ int Log::AddSink(Sink sink) {
 
 void Log::RemoveSink(int id) {
     State().sinks.erase(id);
+}
+
+int Log::WatchTrace(TraceWatcher watcher) {
+    int id = State().nextId++;
+    State().traceWatchers.emplace(id, std::move(watcher));
+    return id;
+}
+
+void Log::UnwatchTrace(int id) {
+    State().traceWatchers.erase(id);
 }
 
 LogCapture::LogCapture() {

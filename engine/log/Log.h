@@ -2,6 +2,7 @@
 // The log: information, warning and error lines with the game's fixed English texts.
 // Lines go to every registered sink; stderr is the default sink of the program, and tests
 // attach a capture sink to assert on the exact texts. A global switch silences all output.
+// Trace events also reach their watchers, shown or not, so that a script can wait for them.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     static bool IsEnabled();
     static void SetTraceEnabled(bool enabled);
     static bool IsTraceEnabled();
+    // Whether a trace event would reach anyone: tracing is on or a watcher listens. Callers
+    // that build long event texts test it first.
+    static bool IsTraceHeard();
     // Writes lines to stderr as "info: ...", "warning: ...", "error: ...", "trace: ...".
     static void SetStderrSink(bool enabled);
 
@@ -38,6 +42,12 @@ public:
     // Adds a sink and returns its id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
+
+    using TraceWatcher = std::function<void(std::string_view text)>;
+    // Hears every trace event, without "trace: ", whether tracing is on or not; returns its id
+    // for UnwatchTrace.
+    static int WatchTrace(TraceWatcher watcher);
+    static void UnwatchTrace(int id);
 };
 
 // Collects every line written while it lives; the usual fixture of tests asserting log texts.

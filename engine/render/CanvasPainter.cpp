@@ -6,6 +6,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/InlineSprites.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Signature.h"
 #include "engine/render/TextPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -63,9 +64,13 @@ std::pair<float, float> AlignmentOf(TextAlignment alignment) {
 CanvasPainter::CanvasPainter(Painter& painter, TextPainter& text)
     : m_painter(painter), m_text(text) {}
 
-void CanvasPainter::Draw(Canvas& canvas) {
-    bool overlay = canvas.rootCanvas().renderMode() == RenderMode::ScreenSpaceOverlay;
-    const Camera* camera = overlay ? nullptr : canvas.eventCamera();
+void CanvasPainter::Draw(Canvas& canvas, const Camera* mainCamera) {
+    const Canvas& root = canvas.rootCanvas();
+    bool overlay = root.renderMode() == RenderMode::ScreenSpaceOverlay;
+    // As Canvas::eventCamera, without looking for the main camera again.
+    const Camera* camera = overlay                         ? nullptr
+                           : root.worldCamera() != nullptr ? root.worldCamera()
+                                                           : mainCamera;
     if (!overlay && camera == nullptr) {
         return;
     }
@@ -218,7 +223,8 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
     if (label.frame == 0 || label.text != text.text() || label.richText != text.richText()) {
         label.text = text.text();
         label.richText = text.richText();
-        label.fitKey.clear();
+        label.fitKey = 0;
+        ++label.runsVersion;
         label.runs.clear();
         if (text.richText()) {
             label.runs = ParseRichText(text.text());
@@ -242,13 +248,23 @@ void CanvasPainter::DrawText(Text& text, const Matrix4x4& toScreen) {
     bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
     bool italic =
         text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic;
+    const std::vector<SpritePtr>& sprites = InlineSprites::Get();
 
-    TextBlock block;
-    block.size = {r.width, r.height};
-    std::tie(block.alignX, block.alignY) = AlignmentOf(text.alignment());
-    block.wrap = text.enableWordWrapping();
-    block.sprites = &InlineSprites::Get();
+    // Everything a label's block is made of but the runs' sizes, so that a label that does not
+    // change is neither fitted, built nor laid out again.
+    Signature inputs;
+    inputs.Add(label.runsVersion).Add(r.width).Add(r.height).Add(text.alignment());
+    inputs.Add(text.enableWordWrapping()).Add(bold).Add(italic).Add(text.fontSize());
+    inputs.Add(color).Add(text.color().a).Add(text.tint()).Add(sprites.size());
+    for (const SpritePtr& sprite : sprites) {
+        inputs.Add(sprite.get());
+    }
     auto buildSpans = [&](float size) {
+        TextBlock& block = label.block;
+        block.size = {r.width, r.height};
+        std::tie(block.alignX, block.alignY) = AlignmentOf(text.alignment());
+        block.wrap = text.enableWordWrapping();
+        block.sprites = &sprites;
         block.spans.clear();
         for (const RichTextRun& run : label.runs) {
             TextSpan span;
@@ -270,22 +286,24 @@ void CanvasPainter::DrawText(Text& text, const Matrix4x4& toScreen) {
 
     float size = text.fontSize();
     if (text.enableAutoSizing()) {
-        std::string key = std::to_string(r.width) + "|" + std::to_string(r.height) + "|" +
-                          std::to_string(text.fontSize()) + "|" +
-                          std::to_string(text.fontSizeMin()) + "|" +
-                          std::to_string(text.fontSizeMax()) + (block.wrap ? "w" : "-") +
-                          (bold ? "b" : "-") + (italic ? "i" : "-");
-        if (label.fitKey != key) {
+        Signature fit = inputs;
+        fit.Add(text.fontSizeMin()).Add(text.fontSizeMax());
+        if (label.fitKey != fit.value()) {
             buildSpans(text.fontSize());
-            label.fittedSize =
-                m_text.FitSize(block, text.fontSize(), text.fontSizeMin(), text.fontSizeMax());
-            label.fitKey = std::move(key);
+            label.fittedSize = m_text.FitSize(label.block, text.fontSize(), text.fontSizeMin(),
+                                              text.fontSizeMax());
+            label.fitKey = fit.value();
+            label.blockKey = 0;
         }
         text.SetFontSizeUsed(label.fittedSize);
         size = text.fontSizeUsed();
     }
-    buildSpans(size);
-    m_text.Draw(block, QuadOf(toScreen, r), 1.0f);
+    inputs.Add(size);
+    if (label.blockKey != inputs.value() || label.blockKey == 0) {
+        buildSpans(size);
+        label.blockKey = inputs.value();
+    }
+    m_text.Draw(label.block, QuadOf(toScreen, r), 1.0f, &label.layout, label.blockKey);
 }
 
 void CanvasPainter::EndFrame() {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/TextPainter.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ class CanvasPainter {
 public:
     CanvasPainter(Painter& painter, TextPainter& text);
 
-    // Draws one canvas; a world-space canvas without any camera is not drawn.
-    void Draw(Canvas& canvas);
+    // Draws one canvas; a world-space canvas without any camera is not drawn. The main camera
+    // is the frame's, looked up once for all its canvases.
+    void Draw(Canvas& canvas, const Camera* mainCamera);
     // Forgets labels not drawn in this frame; called once a frame.
     void EndFrame();
 
@@ -34,8 +36,12 @@ private:
         std::string text;
         bool richText = true;
         std::vector<RichTextRun> runs;
-        std::string fitKey;  // what the fitted size was found for
+        std::uint64_t runsVersion = 0;  // counts the parses of the runs
+        std::uint64_t fitKey = 0;       // what the fitted size was found for
         float fittedSize = 0;
+        std::uint64_t blockKey = 0;  // what the block was built for
+        TextBlock block;
+        TextPainter::Layout layout;
         int frame = 0;
     };
 

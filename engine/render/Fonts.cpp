@@ -17,9 +17,8 @@ namespace {
 // no one asks SDL2_ttf for a glyph cache of thousands of pixels.
 constexpr int kSmallestPixelSize = 1;
 constexpr int kLargestPixelSize = 1024;
-// A label that grows in a tween asks for a new size every frame; beyond this many open sizes
-// all are closed and reopened as they are asked for again.
-constexpr std::size_t kOpenFontLimit = 64;
+// Metrics are kept for this many sizes; beyond that they are all measured again as asked for.
+constexpr std::size_t kMeasuredSizeLimit = 4096;
 
 std::string& FontSetting() {
     static std::string file = Fonts::kDefaultFontFile;
@@ -84,67 +83,76 @@ Fonts::~Fonts() {
 }
 
 void Fonts::CloseAll() {
-    for (auto& [key, entry] : m_fonts) {
-        if (entry.font != nullptr) {
-            TTF_CloseFont(entry.font);
+    for (auto& [key, face] : m_faces) {
+        if (face.font != nullptr) {
+            TTF_CloseFont(face.font);
         }
     }
-    m_fonts.clear();
+    m_faces.clear();
+    m_metrics.clear();
 }
 
-Fonts::Entry* Fonts::Find(const GlyphStyle& style) {
+TTF_Font* Fonts::Get(const GlyphStyle& style) {
     if (!m_ready) {
         return nullptr;
     }
     int size = std::clamp(style.pixelSize, kSmallestPixelSize, kLargestPixelSize);
-    Key key{FontFile(), size, style.bold, style.italic};
-    auto found = m_fonts.find(key);
-    if (found != m_fonts.end()) {
-        return found->second.font != nullptr ? &found->second : nullptr;
-    }
-    if (m_fonts.size() >= kOpenFontLimit) {
-        CloseAll();
-    }
-    Entry entry;
-    std::string styled = StyledFile(FontFile(), style.bold, style.italic);
-    if (!styled.empty()) {
-        entry.font = TTF_OpenFont(styled.c_str(), size);
-    }
-    if (entry.font == nullptr) {
-        entry.font = TTF_OpenFont(FontFile().c_str(), size);
-        // Without a drawn face of its own, SDL2_ttf slants and thickens the plain one.
-        if (entry.font != nullptr) {
-            TTF_SetFontStyle(entry.font, (style.bold ? TTF_STYLE_BOLD : 0) |
-                                             (style.italic ? TTF_STYLE_ITALIC : 0));
+    FaceKey key{FontFile(), style.bold, style.italic};
+    auto found = m_faces.find(key);
+    if (found == m_faces.end()) {
+        Face face;
+        std::string styled = StyledFile(FontFile(), style.bold, style.italic);
+        if (!styled.empty()) {
+            face.font = TTF_OpenFont(styled.c_str(), size);
         }
-    }
-    if (entry.font == nullptr) {
-        if (!m_reportedFailure) {
+        if (face.font == nullptr) {
+            face.font = TTF_OpenFont(FontFile().c_str(), size);
+            // Without a drawn face of its own, SDL2_ttf slants and thickens the plain one.
+            if (face.font != nullptr) {
+                TTF_SetFontStyle(face.font, (style.bold ? TTF_STYLE_BOLD : 0) |
+                                                (style.italic ? TTF_STYLE_ITALIC : 0));
+            }
+        }
+        face.size = size;
+        if (face.font == nullptr && !m_reportedFailure) {
             Log::Error("Cannot open the font " + FontFile() + ": " + TTF_GetError());
             m_reportedFailure = true;
         }
-    } else {
-        entry.metrics.ascent = static_cast<float>(TTF_FontAscent(entry.font));
-        entry.metrics.descent = static_cast<float>(-TTF_FontDescent(entry.font));
-        entry.metrics.lineSkip = static_cast<float>(TTF_FontLineSkip(entry.font));
-        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        entry.metrics.capHeight =
-            TTF_GlyphMetrics32(entry.font, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0
-                ? static_cast<float>(maxY)
-                : entry.metrics.ascent * 0.72f;
+        found = m_faces.emplace(key, face).first;
     }
-    auto [inserted, added] = m_fonts.emplace(key, entry);
-    return inserted->second.font != nullptr ? &inserted->second : nullptr;
-}
-
-TTF_Font* Fonts::Get(const GlyphStyle& style) {
-    Entry* entry = Find(style);
-    return entry != nullptr ? entry->font : nullptr;
+    Face& face = found->second;
+    if (face.font != nullptr && face.size != size) {
+        if (TTF_SetFontSize(face.font, size) != 0) {
+            return nullptr;
+        }
+        face.size = size;
+    }
+    return face.font;
 }
 
 FontMetrics Fonts::Metrics(const GlyphStyle& style) {
-    Entry* entry = Find(style);
-    return entry != nullptr ? entry->metrics : FontMetrics{};
+    int size = std::clamp(style.pixelSize, kSmallestPixelSize, kLargestPixelSize);
+    Key key{FontFile(), size, style.bold, style.italic};
+    if (auto found = m_metrics.find(key); found != m_metrics.end()) {
+        return found->second;
+    }
+    TTF_Font* font = Get(style);
+    if (font == nullptr) {
+        return {};
+    }
+    FontMetrics metrics;
+    metrics.ascent = static_cast<float>(TTF_FontAscent(font));
+    metrics.descent = static_cast<float>(-TTF_FontDescent(font));
+    metrics.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    metrics.capHeight = TTF_GlyphMetrics32(font, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0
+                            ? static_cast<float>(maxY)
+                            : metrics.ascent * 0.72f;
+    if (m_metrics.size() >= kMeasuredSizeLimit) {
+        m_metrics.clear();
+    }
+    m_metrics.emplace(key, metrics);
+    return metrics;
 }
 
 }  // namespace engine

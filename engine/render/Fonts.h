@@ -1,7 +1,8 @@
 #pragma once
 // Fonts for the labels, through SDL2_ttf. The game's font is DejaVu Sans unless the font
-// setting names another TrueType file. A font is opened once for each pixel size and style it
-// is drawn at, so text is rasterized at the size it shows (sharp at every scale). Bold and
+// setting names another TrueType file. A face is opened once for each style and set to the
+// pixel size each text is drawn at, so text is rasterized at the size it shows (sharp at every
+// scale) without a face in memory for every size. Bold and
 // italic come from the family's own files beside the plain one ("DejaVuSans-Bold.ttf" beside
 // "DejaVuSans.ttf"), or from SDL2_ttf's thickened and slanted plain face when there are none.
 #include <map>
@@ -40,23 +41,24 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // The font file at the style; null when it cannot be opened (logged once). The font stays
-    // open until the next call of Get or Metrics at least.
+    // The font file at the style and size; null when it cannot be opened (logged once). It is
+    // set to that size until the next call of Get or Metrics at least.
     TTF_Font* Get(const GlyphStyle& style);
     FontMetrics Metrics(const GlyphStyle& style);
 
 private:
-    using Key = std::tuple<std::string, int, bool, bool>;
-    struct Entry {
+    using FaceKey = std::tuple<std::string, bool, bool>;   // file, bold, italic
+    using Key = std::tuple<std::string, int, bool, bool>;  // file, size, bold, italic
+    struct Face {
         TTF_Font* font = nullptr;
-        FontMetrics metrics;
+        int size = 0;
     };
-    Entry* Find(const GlyphStyle& style);
     void CloseAll();
 
     bool m_ready = false;
     bool m_reportedFailure = false;
-    std::map<Key, Entry> m_fonts;
+    std::map<FaceKey, Face> m_faces;
+    std::map<Key, FontMetrics> m_metrics;
 };
 
 }  // namespace engine

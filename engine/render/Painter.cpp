@@ -4,14 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/log/Log.h"
 #include "engine/math/Color32.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Signature.h"
+
+// Sections:
+//   helpers         colours, tints, shapes and rectangles
+//   the frame       Begin, End, the damage of a frame and drawing its ops
+//   recording       the drawing calls, each recorded as ops
+//   pictures        uploads and the stretched and tinted copies of software targets
 
 namespace engine {
 
 namespace {
+
+// ---- helpers
 
 // Textures not drawn for this many frames are released; a screen that comes back after that
 // uploads its pictures again.
@@ -22,16 +32,21 @@ constexpr int kUnusedFramesBeforeScaledRelease = 2;
 // Such copies are made only up to this many pixels; a larger picture is stretched and tinted as
 // it is drawn.
 constexpr int kLargestScaledCopy = 1080 * 1920;
+// Bounds are widened by this many pixels all round, so that SDL's own rounding of a drawing's
+// edges always stays inside them.
+constexpr int kBoundsMargin = 2;
+// Beyond this many separate rectangles, or this share of the target, a frame is drawn whole.
+constexpr std::size_t kMostDamagedRectangles = 24;
+constexpr double kLargestDamagedShare = 0.6;
 
 SDL_Color ToSdl(Color color) {
     Color32 bytes(color);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
-void SetTint(SDL_Texture* texture, Color tint) {
-    SDL_Color bytes = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
-    SDL_SetTextureAlphaMod(texture, bytes.a);
+void SetTint(SDL_Texture* texture, SDL_Color tint) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
 // Multiplies every pixel of an ARGB8888 surface by the colour, as SDL's colour and alpha
@@ -65,6 +80,56 @@ bool IsUpright(const Quad& quad) {
            Near(quad[3].x, quad[0].x) && quad[1].x > quad[0].x && quad[3].y > quad[0].y;
 }
 
+SDL_Rect Widened(int left, int top, int right, int bottom) {
+    return {left - kBoundsMargin, top - kBoundsMargin, right - left + 2 * kBoundsMargin,
+            bottom - top + 2 * kBoundsMargin};
+}
+
+SDL_Rect BoundsOf(const SDL_FRect& rect) {
+    return Widened(static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                   static_cast<int>(std::ceil(rect.x + rect.w)),
+                   static_cast<int>(std::ceil(rect.y + rect.h)));
+}
+
+// A sprite rect in whole texture pixels.
+SDL_Rect PixelsOf(const SpriteRect& source) {
+    return {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+            static_cast<int>(std::lround(source.width)),
+            static_cast<int>(std::lround(source.height))};
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+// Merges rectangles that overlap until none do, so that no pixel is drawn twice.
+void MergeOverlapping(std::vector<SDL_Rect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                if (Overlap(rects[i], rects[j])) {
+                    rects[i] = Union(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
@@ -76,24 +141,24 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& key) const {
     return hash;
 }
 
-Painter::Painter(RenderTarget& target) : m_target(target), m_keepScaledCopies(target.software()) {}
+std::uint64_t Painter::NewContentId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+Painter::Painter(RenderTarget& target, DrawnFrames frames)
+    : m_target(target), m_frames(frames), m_keepScaledCopies(target.software()) {}
 
 Painter::~Painter() {
     for (auto& [key, uploaded] : m_textures) {
         Release(uploaded);
     }
+    for (auto& [key, gradient] : m_gradients) {
+        SDL_DestroyTexture(gradient.texture);
+    }
 }
 
-void Painter::Release(Uploaded& uploaded) {
-    for (auto& [key, scaled] : uploaded.scaled) {
-        SDL_DestroyTexture(scaled.texture);
-    }
-    uploaded.scaled.clear();
-    SDL_DestroyTexture(uploaded.texture);
-    if (uploaded.pixels != nullptr) {
-        SDL_FreeSurface(uploaded.pixels);
-    }
-}
+// ---- the frame
 
 void Painter::Begin(int screenWidth, int screenHeight) {
     ++m_frame;
@@ -101,10 +166,38 @@ void Painter::Begin(int screenWidth, int screenHeight) {
     m_scaleX = static_cast<float>(m_target.width()) / static_cast<float>(std::max(screenWidth, 1));
     m_scaleY = static_cast<float>(m_target.height()) / m_screenHeight;
     m_clips.clear();
-    SDL_RenderSetClipRect(m_target.renderer(), nullptr);
+    m_lastOps.swap(m_ops);
+    m_ops.clear();
+    m_xy.clear();
+    m_uv.clear();
+    m_colors.clear();
+    m_indices.clear();
 }
 
 void Painter::End() {
+    const long long whole = static_cast<long long>(m_target.width()) * m_target.height();
+    if (!m_target.keepsPixels() || !m_lastFrameDrawn) {
+        DrawOps(nullptr);
+        m_drawnPixels = whole;
+    } else {
+        std::vector<SDL_Rect> damage = Damage();
+        long long area = 0;
+        for (const SDL_Rect& rect : damage) {
+            area += static_cast<long long>(rect.w) * rect.h;
+        }
+        if (damage.size() > kMostDamagedRectangles ||
+            static_cast<double>(area) > kLargestDamagedShare * static_cast<double>(whole)) {
+            DrawOps(nullptr);
+            area = whole;
+        } else {
+            for (const SDL_Rect& rect : damage) {
+                DrawOps(&rect);
+            }
+        }
+        m_drawnPixels = area;
+    }
+    m_lastFrameDrawn = true;
+    SetClip(nullptr);
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         Uploaded& uploaded = it->second;
         if (uploaded.source.expired() ||
@@ -123,14 +216,241 @@ void Painter::End() {
         }
         ++it;
     }
+    std::erase_if(m_gradients, [this](auto& entry) {
+        if (m_frame - entry.second.lastFrame <= kUnusedFramesBeforeScaledRelease) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
     m_clips.clear();
-    SDL_RenderSetClipRect(m_target.renderer(), nullptr);
+}
+
+std::vector<SDL_Rect> Painter::Damage() const {
+    std::vector<SDL_Rect> damage;
+    auto add = [&damage](const Op& op) { damage.push_back(op.bounds); };
+    const std::size_t now = m_ops.size();
+    const std::size_t before = m_lastOps.size();
+    std::size_t prefix = 0;
+    while (prefix < now && prefix < before &&
+           m_ops[prefix].signature == m_lastOps[prefix].signature) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < now - prefix && suffix < before - prefix &&
+           m_ops[now - 1 - suffix].signature == m_lastOps[before - 1 - suffix].signature) {
+        ++suffix;
+    }
+    if (now - prefix - suffix == before - prefix - suffix) {
+        // The same number of drawings between: those that changed, each where it was and where
+        // it is.
+        for (std::size_t i = prefix; i < now - suffix; ++i) {
+            if (m_ops[i].signature != m_lastOps[i].signature) {
+                add(m_ops[i]);
+                add(m_lastOps[i]);
+            }
+        }
+    } else {
+        for (std::size_t i = prefix; i < now - suffix; ++i) {
+            add(m_ops[i]);
+        }
+        for (std::size_t i = prefix; i < before - suffix; ++i) {
+            add(m_lastOps[i]);
+        }
+    }
+    // A rectangle that cuts a drawing which cannot be cut grows to hold all of it, until no
+    // rectangle cuts one.
+    for (bool grown = true; grown && damage.size() <= kMostDamagedRectangles;) {
+        MergeOverlapping(damage);
+        grown = false;
+        for (const Op& op : m_ops) {
+            if (op.cuttable) {
+                continue;
+            }
+            for (SDL_Rect& rect : damage) {
+                if (Overlap(rect, op.bounds) && !Contains(rect, op.bounds)) {
+                    rect = Union(rect, op.bounds);
+                    grown = true;
+                }
+            }
+        }
+    }
+    return damage;
+}
+
+void Painter::DrawOps(const SDL_Rect* limit) {
+    for (std::size_t i = 0; i < m_ops.size(); ++i) {
+        const Op& op = m_ops[i];
+        if (limit == nullptr || Overlap(op.bounds, *limit)) {
+            Execute(op, limit);
+        }
+        // A target drawn once holds a picture only while the drawings that show it are drawn.
+        if (m_frames == DrawnFrames::One && op.uploaded != nullptr &&
+            op.uploaded->lastOp == static_cast<int>(i)) {
+            SDL_RenderFlush(m_target.renderer());
+            Release(*op.uploaded);
+        }
+    }
+}
+
+void Painter::SetClip(const SDL_Rect* clip) {
+    if (clip == nullptr ? !m_clipSet : m_clipSet && SDL_RectEquals(clip, &m_clipRect)) {
+        return;
+    }
+    m_clipSet = clip != nullptr;
+    if (clip != nullptr) {
+        m_clipRect = *clip;
+    }
+    SDL_RenderSetClipRect(m_target.renderer(), clip);
+}
+
+void Painter::Execute(const Op& op, const SDL_Rect* limit) {
+    SDL_Renderer* renderer = m_target.renderer();
+    if (op.kind == Op::Kind::Clear) {
+        SDL_SetRenderDrawColor(renderer, op.color.r, op.color.g, op.color.b, op.color.a);
+        if (limit == nullptr) {
+            SDL_RenderClear(renderer);
+            return;
+        }
+        // A clear writes its colour as it is, whatever lay there, as the clear of the whole
+        // target does.
+        SetClip(limit);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, limit);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Rect clip = op.clip;
+    const SDL_Rect* within = op.clipped ? &clip : nullptr;
+    if (limit != nullptr) {
+        if (within == nullptr) {
+            clip = *limit;
+            within = &clip;
+        } else if (!SDL_IntersectRect(&op.clip, limit, &clip)) {
+            return;
+        }
+    }
+    SDL_Texture* texture = op.uploaded != nullptr ? TextureOf(*op.uploaded) : op.texture;
+    if (op.uploaded != nullptr && texture == nullptr) {
+        return;  // a picture that cannot be uploaded shows nothing
+    }
+    SetClip(within);
+    switch (op.kind) {
+        case Op::Kind::Clear:
+            break;
+        case Op::Kind::Fill:
+            SDL_SetRenderDrawColor(renderer, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(renderer, &op.toF);
+            break;
+        case Op::Kind::Copy:
+            SetTint(texture, op.color);
+            SDL_RenderCopy(renderer, texture, &op.from, &op.to);
+            break;
+        case Op::Kind::CopyScaled:
+            if (SDL_Texture* copy = ScaledCopy(*op.uploaded, op.key)) {
+                SDL_RenderCopy(renderer, copy, nullptr, &op.to);
+                break;
+            }
+            // No copy could be made: the picture is stretched and tinted as it is drawn.
+            [[fallthrough]];
+        case Op::Kind::CopyF:
+            SetTint(texture, op.color);
+            SDL_RenderCopyF(renderer, texture, &op.from, &op.toF);
+            break;
+        case Op::Kind::Gradient: {
+            auto found = m_gradients.find(op.gradient);
+            if (found != m_gradients.end() && found->second.texture == nullptr &&
+                op.paintGradient) {
+                found->second.texture = PaintGradient(op);
+            }
+            if (found != m_gradients.end() && found->second.texture != nullptr) {
+                SDL_RenderCopy(renderer, found->second.texture, nullptr, nullptr);
+                break;
+            }
+            [[fallthrough]];
+        }
+        case Op::Kind::Geometry:
+            DrawGeometry(renderer, texture, op);
+            break;
+    }
+}
+
+void Painter::DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Op& op) {
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometryRaw(renderer, texture, m_xy.data() + op.firstVertex * 2, sizeof(float) * 2,
+                          reinterpret_cast<const SDL_Color*>(m_colors.data() + op.firstVertex * 4),
+                          4, m_uv.data() + op.firstVertex * 2, sizeof(float) * 2,
+                          static_cast<int>(op.vertexCount), m_indices.data() + op.firstIndex,
+                          static_cast<int>(op.indexCount), sizeof(int));
+}
+
+SDL_Texture* Painter::PaintGradient(const Op& op) {
+    // Drawn by a software renderer of its own onto a transparent picture, as the target's
+    // renderer would draw it: an opaque fill writes the same pixels whatever lay below, and the
+    // picture is copied over the target as it is.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, m_target.width(), m_target.height(),
+                                                          32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Texture* texture = nullptr;
+    if (renderer != nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        DrawGeometry(renderer, nullptr, op);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyRenderer(renderer);
+        texture = SDL_CreateTextureFromSurface(m_target.renderer(), surface);
+    }
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
+    return texture;
+}
+
+// ---- recording
+
+void Painter::Record(Op op, SDL_Rect bounds, std::uint64_t contentId) {
+    const SDL_Rect target{0, 0, m_target.width(), m_target.height()};
+    if (op.kind != Op::Kind::Clear && !m_clips.empty()) {
+        const Rect& clip = m_clips.back();
+        int left = static_cast<int>(std::floor(ToTargetX(clip.xMin())));
+        int top = static_cast<int>(std::floor(ToTargetY(clip.yMax())));
+        int right = static_cast<int>(std::ceil(ToTargetX(clip.xMax())));
+        int bottom = static_cast<int>(std::ceil(ToTargetY(clip.yMin())));
+        op.clipped = true;
+        op.clip = {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+        if (!SDL_IntersectRect(&bounds, &op.clip, &bounds)) {
+            return;
+        }
+    }
+    if (!SDL_IntersectRect(&bounds, &target, &op.bounds)) {
+        return;
+    }
+    Signature signature;
+    signature.Add(op.kind).Add(op.color).Add(contentId).Add(op.from).Add(op.to).Add(op.toF);
+    signature.Add(op.key.x).Add(op.key.y).Add(op.key.width).Add(op.key.height);
+    signature.Add(op.key.targetWidth).Add(op.key.targetHeight).Add(op.key.tint);
+    signature.Add(op.clipped).Add(op.clip);
+    if (op.kind == Op::Kind::Geometry || op.kind == Op::Kind::Gradient) {
+        signature.AddBytes(m_xy.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
+        signature.AddBytes(m_uv.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
+        signature.AddBytes(m_colors.data() + op.firstVertex * 4, op.vertexCount * 4);
+        signature.AddBytes(m_indices.data() + op.firstIndex, op.indexCount * sizeof(int));
+    }
+    op.signature = signature.value();
+    if (op.uploaded != nullptr) {
+        op.uploaded->lastOp = static_cast<int>(m_ops.size());
+    }
+    m_ops.push_back(op);
 }
 
 void Painter::Clear(Color color) {
-    SDL_Color bytes = ToSdl(color);
-    SDL_SetRenderDrawColor(m_target.renderer(), bytes.r, bytes.g, bytes.b, bytes.a);
-    SDL_RenderClear(m_target.renderer());
+    Op op;
+    op.kind = Op::Kind::Clear;
+    op.color = ToSdl(color);
+    Record(op, {0, 0, m_target.width(), m_target.height()}, 0);
 }
 
 void Painter::FillQuad(const Quad& quad, Color color) {
@@ -138,11 +458,11 @@ void Painter::FillQuad(const Quad& quad, Color color) {
         return;
     }
     if (IsUpright(quad)) {
-        SDL_Color bytes = ToSdl(color);
-        SDL_SetRenderDrawColor(m_target.renderer(), bytes.r, bytes.g, bytes.b, bytes.a);
-        SDL_FRect rect{ToTargetX(quad[0].x), ToTargetY(quad[3].y),
-                       (quad[1].x - quad[0].x) * m_scaleX, (quad[3].y - quad[0].y) * m_scaleY};
-        SDL_RenderFillRectF(m_target.renderer(), &rect);
+        Op op;
+        op.kind = Op::Kind::Fill;
+        op.color = ToSdl(color);
+        op.toF = OnTarget(quad);
+        Record(op, BoundsOf(op.toF), 0);
         return;
     }
     PaintVertex vertices[4];
@@ -157,19 +477,29 @@ void Painter::FillVerticalGradient(const Quad& quad, Color bottom, Color top) {
     PaintVertex vertices[4] = {
         {quad[0], {}, bottom}, {quad[1], {}, bottom}, {quad[2], {}, top}, {quad[3], {}, top}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    // A sky: opaque, and over the whole target with a pixel to spare, so that every pixel it
+    // writes is its own.
+    bool opaque = ToSdl(bottom).a == 255 && ToSdl(top).a == 255;
+    bool whole = IsUpright(quad) && ToTargetX(quad[0].x) <= -1.0f &&
+                 ToTargetX(quad[1].x) >= m_target.width() + 1.0f && ToTargetY(quad[3].y) <= -1.0f &&
+                 ToTargetY(quad[0].y) >= m_target.height() + 1.0f;
+    if (m_keepScaledCopies && opaque && whole && !ClippedAway()) {
+        RecordGeometry({}, vertices, kIndices, Filling::CachedGradient);
+        return;
+    }
     DrawTriangles(nullptr, vertices, kIndices);
 }
 
 void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const SpriteRect& source,
                        const Quad& quad, Color tint) {
-    if (ClippedAway() || tint.a <= 0.0f) {
+    if (tint.a <= 0.0f || !Shows(quad)) {
         return;
     }
-    Uploaded* uploaded = UploadEntry(texture);
+    Uploaded* uploaded = Entry(texture);
     if (uploaded == nullptr) {
         return;
     }
-    if (m_keepScaledCopies && uploaded->pixels != nullptr && IsUpright(quad)) {
+    if (m_keepScaledCopies && IsUpright(quad)) {
         // Whole target pixels, so that the copy lands one to one.
         int left = static_cast<int>(std::lround(ToTargetX(quad[0].x)));
         int right = static_cast<int>(std::lround(ToTargetX(quad[1].x)));
@@ -189,75 +519,68 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Spri
             (Uint32(bytes.a) << 24) | (Uint32(bytes.r) << 16) | (Uint32(bytes.g) << 8) | bytes.b;
         bool untouched = key.width == key.targetWidth && key.height == key.targetHeight &&
                          key.tint == 0xFFFFFFFFu;
-        SDL_Rect to{left, top, key.targetWidth, key.targetHeight};
+        Op op;
+        op.uploaded = uploaded;
+        op.to = {left, top, key.targetWidth, key.targetHeight};
+        op.from = {key.x, key.y, key.width, key.height};
+        SDL_Rect bounds = Widened(left, top, right, bottom);
         if (untouched) {
-            SetTint(uploaded->texture, Color::white);
-            SDL_Rect from{key.x, key.y, key.width, key.height};
-            SDL_RenderCopy(m_target.renderer(), uploaded->texture, &from, &to);
+            op.kind = Op::Kind::Copy;
+            op.color = {255, 255, 255, 255};
+            Record(op, bounds, uploaded->id);
             return;
         }
-        if (static_cast<long>(key.targetWidth) * key.targetHeight <= kLargestScaledCopy) {
-            if (SDL_Texture* copy = ScaledCopy(*uploaded, key)) {
-                SDL_RenderCopy(m_target.renderer(), copy, nullptr, &to);
-                return;
+        SDL_Rect whole{0, 0, texture->width, texture->height};
+        SDL_Rect inside;
+        bool within =
+            SDL_IntersectRect(&op.from, &whole, &inside) && SDL_RectEquals(&op.from, &inside);
+        if (within && static_cast<long>(key.targetWidth) * key.targetHeight <= kLargestScaledCopy) {
+            op.kind = Op::Kind::CopyScaled;
+            op.key = key;
+            op.color = bytes;
+            // What is drawn when no copy can be made, as DrawSdlTexture draws it.
+            op.from = PixelsOf(source);
+            op.toF = OnTarget(quad);
+            if (auto found = uploaded->scaled.find(key); found != uploaded->scaled.end()) {
+                found->second.lastFrame = m_frame;
             }
+            Record(op, Union(bounds, BoundsOf(op.toF)), uploaded->id);
+            return;
         }
     }
-    DrawSdlTexture(uploaded->texture, texture->width, texture->height, source, quad, tint);
+    RecordSdlTexture({uploaded, nullptr, uploaded->id, texture->width, texture->height}, source,
+                     quad, tint);
 }
 
-SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
-    auto found = uploaded.scaled.find(key);
-    if (found != uploaded.scaled.end()) {
-        found->second.lastFrame = m_frame;
-        return found->second.texture;
+void Painter::DrawSdlTexture(SDL_Texture* texture, std::uint64_t contentId, int textureWidth,
+                             int textureHeight, const SpriteRect& source, const Quad& quad,
+                             Color tint) {
+    if (texture != nullptr) {
+        RecordSdlTexture({nullptr, texture, contentId, textureWidth, textureHeight}, source, quad,
+                         tint);
     }
-    SDL_Rect from{key.x, key.y, key.width, key.height};
-    SDL_Rect whole{0, 0, uploaded.pixels->w, uploaded.pixels->h};
-    SDL_Rect inside;
-    if (!SDL_IntersectRect(&from, &whole, &inside) || !SDL_RectEquals(&from, &inside)) {
-        return nullptr;
-    }
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.targetWidth, key.targetHeight,
-                                                            32, SDL_PIXELFORMAT_ARGB8888);
-    if (stretched == nullptr) {
-        return nullptr;
-    }
-    SDL_Texture* texture = nullptr;
-    bool sameSize = key.width == key.targetWidth && key.height == key.targetHeight;
-    int copied = sameSize ? SDL_BlitSurface(uploaded.pixels, &from, stretched, nullptr)
-                          : SDL_SoftStretchLinear(uploaded.pixels, &from, stretched, nullptr);
-    if (copied == 0) {
-        if (key.tint != 0xFFFFFFFFu) {
-            Tint(*stretched, key.tint);
-        }
-        texture = SDL_CreateTextureFromSurface(m_target.renderer(), stretched);
-    }
-    SDL_FreeSurface(stretched);
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    uploaded.scaled[key] = {texture, m_frame};
-    return texture;
 }
 
-void Painter::DrawSdlTexture(SDL_Texture* texture, int textureWidth, int textureHeight,
-                             const SpriteRect& source, const Quad& quad, Color tint) {
-    if (ClippedAway() || texture == nullptr || tint.a <= 0.0f || source.width <= 0 ||
-        source.height <= 0 || textureWidth <= 0 || textureHeight <= 0) {
+void Painter::RecordSdlTexture(const Source& from, const SpriteRect& source, const Quad& quad,
+                               Color tint) {
+    if (ClippedAway() || tint.a <= 0.0f || source.width <= 0 || source.height <= 0 ||
+        from.width <= 0 || from.height <= 0) {
         return;
     }
     if (IsUpright(quad)) {
-        SetTint(texture, tint);
-        SDL_Rect from{static_cast<int>(std::lround(source.x)),
-                      static_cast<int>(std::lround(source.y)),
-                      static_cast<int>(std::lround(source.width)),
-                      static_cast<int>(std::lround(source.height))};
-        SDL_FRect to{ToTargetX(quad[0].x), ToTargetY(quad[3].y), (quad[1].x - quad[0].x) * m_scaleX,
-                     (quad[3].y - quad[0].y) * m_scaleY};
-        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) {
-            SDL_RenderCopyF(m_target.renderer(), texture, &from, &to);
+        Op op;
+        op.kind = Op::Kind::CopyF;
+        op.uploaded = from.uploaded;
+        op.texture = from.texture;
+        op.color = ToSdl(tint);
+        op.from = PixelsOf(source);
+        op.toF = OnTarget(quad);
+        if (op.from.w > 0 && op.from.h > 0 && op.toF.w > 0 && op.toF.h > 0) {
+            // SDL's software renderer draws at the whole pixels below the rectangle's corner
+            // and size; at the source's size that is a plain copy, anything else a stretch.
+            op.cuttable =
+                static_cast<int>(op.toF.w) == op.from.w && static_cast<int>(op.toF.h) == op.from.h;
+            Record(op, BoundsOf(op.toF), from.id);
         }
         return;
     }
@@ -270,10 +593,7 @@ void Painter::DrawSdlTexture(SDL_Texture* texture, int textureWidth, int texture
                                {quad[2], {right, top}, tint},
                                {quad[3], {left, top}, tint}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    DrawTrianglesOn(texture, 1.0f / static_cast<float>(textureWidth),
-                    1.0f / static_cast<float>(textureHeight), vertices, kIndices);
+    RecordGeometry(from, vertices, kIndices);
 }
 
 void Painter::DrawTriangles(const std::shared_ptr<const Texture>& texture,
@@ -282,43 +602,84 @@ void Painter::DrawTriangles(const std::shared_ptr<const Texture>& texture,
         return;
     }
     if (!texture) {
-        DrawTrianglesOn(nullptr, 0, 0, vertices, indices);
+        RecordGeometry({}, vertices, indices);
         return;
     }
-    SDL_Texture* uploaded = Upload(texture);
-    if (uploaded == nullptr) {
-        return;
+    if (Uploaded* uploaded = Entry(texture)) {
+        RecordGeometry({uploaded, nullptr, uploaded->id, texture->width, texture->height}, vertices,
+                       indices);
     }
-    SDL_SetTextureColorMod(uploaded, 255, 255, 255);
-    SDL_SetTextureAlphaMod(uploaded, 255);
-    DrawTrianglesOn(uploaded, 1.0f / static_cast<float>(texture->width),
-                    1.0f / static_cast<float>(texture->height), vertices, indices);
 }
 
-void Painter::DrawTrianglesOn(SDL_Texture* texture, float uScale, float vScale,
-                              std::span<const PaintVertex> vertices, std::span<const int> indices) {
-    if (vertices.empty() || indices.empty()) {
+void Painter::RecordGeometry(const Source& from, std::span<const PaintVertex> vertices,
+                             std::span<const int> indices, Filling filling) {
+    if (ClippedAway() || vertices.empty() || indices.empty()) {
         return;
     }
-    m_xy.resize(vertices.size() * 2);
-    m_uv.resize(vertices.size() * 2);
-    m_colors.resize(vertices.size() * 4);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const PaintVertex& vertex = vertices[i];
-        m_xy[i * 2] = ToTargetX(vertex.position.x);
-        m_xy[i * 2 + 1] = ToTargetY(vertex.position.y);
-        m_uv[i * 2] = vertex.uv.x * uScale;
-        m_uv[i * 2 + 1] = vertex.uv.y * vScale;
+    float uScale = from.width > 0 ? 1.0f / static_cast<float>(from.width) : 0.0f;
+    float vScale = from.height > 0 ? 1.0f / static_cast<float>(from.height) : 0.0f;
+    Op op;
+    op.kind = Op::Kind::Geometry;
+    op.uploaded = from.uploaded;
+    op.texture = from.texture;
+    op.firstVertex = static_cast<std::uint32_t>(m_xy.size() / 2);
+    op.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    op.firstIndex = static_cast<std::uint32_t>(m_indices.size());
+    op.indexCount = static_cast<std::uint32_t>(indices.size());
+    float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+    for (const PaintVertex& vertex : vertices) {
+        float x = ToTargetX(vertex.position.x);
+        float y = ToTargetY(vertex.position.y);
+        xMin = std::min(xMin, x), yMin = std::min(yMin, y);
+        xMax = std::max(xMax, x), yMax = std::max(yMax, y);
+        m_xy.push_back(x);
+        m_xy.push_back(y);
+        m_uv.push_back(vertex.uv.x * uScale);
+        m_uv.push_back(vertex.uv.y * vScale);
         SDL_Color bytes = ToSdl(vertex.color);
-        m_colors[i * 4] = bytes.r;
-        m_colors[i * 4 + 1] = bytes.g;
-        m_colors[i * 4 + 2] = bytes.b;
-        m_colors[i * 4 + 3] = bytes.a;
+        m_colors.insert(m_colors.end(), {bytes.r, bytes.g, bytes.b, bytes.a});
     }
-    SDL_RenderGeometryRaw(m_target.renderer(), texture, m_xy.data(), sizeof(float) * 2,
-                          reinterpret_cast<const SDL_Color*>(m_colors.data()), 4, m_uv.data(),
-                          sizeof(float) * 2, static_cast<int>(vertices.size()), indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
+    m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+    if (filling == Filling::CachedGradient) {
+        op.kind = Op::Kind::Gradient;
+        Signature key;
+        key.AddBytes(m_xy.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
+        key.AddBytes(m_colors.data() + op.firstVertex * 4, op.vertexCount * 4);
+        op.gradient = key.value();
+        // Its picture is made once it is seen in a second frame running: a target drawn once
+        // (a screenshot) fills it directly.
+        auto [picture, fresh] = m_gradients.try_emplace(op.gradient);
+        op.paintGradient = !fresh && picture->second.lastFrame == m_frame - 1 &&
+                           m_frames == DrawnFrames::Many;
+        picture->second.lastFrame = m_frame;
+    }
+    // Far outside the target (a sky many screens high) the bounds are cut to it first.
+    auto limit = [](float value) { return std::clamp(value, -1e6f, 1e6f); };
+    SDL_Rect bounds = Widened(
+        static_cast<int>(std::floor(limit(xMin))), static_cast<int>(std::floor(limit(yMin))),
+        static_cast<int>(std::ceil(limit(xMax))), static_cast<int>(std::ceil(limit(yMax))));
+    Record(op, bounds, from.id);
+}
+
+bool Painter::Shows(const Quad& quad) const {
+    if (ClippedAway()) {
+        return false;
+    }
+    float xMin = quad[0].x, xMax = quad[0].x, yMin = quad[0].y, yMax = quad[0].y;
+    for (const Vector2& corner : quad) {
+        xMin = std::min(xMin, corner.x), xMax = std::max(xMax, corner.x);
+        yMin = std::min(yMin, corner.y), yMax = std::max(yMax, corner.y);
+    }
+    // In screen pixels, with the margin that the target's bounds of a drawing have.
+    float margin =
+        static_cast<float>(kBoundsMargin) / std::max(std::min(m_scaleX, m_scaleY), 1e-6f);
+    Rect area =
+        Rect::MinMaxRect(0, 0, static_cast<float>(m_target.width()) / m_scaleX, m_screenHeight);
+    if (!m_clips.empty()) {
+        area = m_clips.back();
+    }
+    return xMax + margin >= area.xMin() && xMin - margin <= area.xMax() &&
+           yMax + margin >= area.yMin() && yMin - margin <= area.yMax();
 }
 
 void Painter::PushClip(const Rect& screenRect) {
@@ -335,41 +696,73 @@ void Painter::PushClip(const Rect& screenRect) {
         clip.width = 0;
     }
     m_clips.push_back(clip);
-    ApplyClip();
 }
 
 void Painter::PopClip() {
     if (!m_clips.empty()) {
         m_clips.pop_back();
     }
-    ApplyClip();
 }
 
-void Painter::ApplyClip() {
-    if (m_clips.empty()) {
-        SDL_RenderSetClipRect(m_target.renderer(), nullptr);
-        return;
+// ---- pictures
+
+void Painter::Release(Uploaded& uploaded) {
+    for (auto& [key, scaled] : uploaded.scaled) {
+        SDL_DestroyTexture(scaled.texture);
     }
-    const Rect& clip = m_clips.back();
-    if (clip.width <= 0) {
-        return;  // nothing is drawn while it is in force
+    uploaded.scaled.clear();
+    SDL_DestroyTexture(uploaded.texture);
+    uploaded.texture = nullptr;
+}
+
+SDL_Texture* Painter::ScaledCopy(Uploaded& uploaded, const ScaledKey& key) {
+    auto found = uploaded.scaled.find(key);
+    if (found != uploaded.scaled.end()) {
+        found->second.lastFrame = m_frame;
+        return found->second.texture;
     }
-    int left = static_cast<int>(std::floor(ToTargetX(clip.xMin())));
-    int top = static_cast<int>(std::floor(ToTargetY(clip.yMax())));
-    int right = static_cast<int>(std::ceil(ToTargetX(clip.xMax())));
-    int bottom = static_cast<int>(std::ceil(ToTargetY(clip.yMin())));
-    SDL_Rect rect{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
-    SDL_RenderSetClipRect(m_target.renderer(), &rect);
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, key.targetWidth, key.targetHeight,
+                                                            32, SDL_PIXELFORMAT_ARGB8888);
+    void* pixels = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(uploaded.texture, nullptr, nullptr, &width, &height);
+    if (stretched == nullptr || SDL_LockTexture(uploaded.texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_FreeSurface(stretched);
+        return nullptr;
+    }
+    // The upload's own pixels, taken as they are.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    SDL_Rect from{key.x, key.y, key.width, key.height};
+    bool sameSize = key.width == key.targetWidth && key.height == key.targetHeight;
+    int copied = -1;
+    if (source != nullptr) {
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        copied = sameSize ? SDL_BlitSurface(source, &from, stretched, nullptr)
+                          : SDL_SoftStretchLinear(source, &from, stretched, nullptr);
+        SDL_FreeSurface(source);
+    }
+    SDL_UnlockTexture(uploaded.texture);
+    if (copied == 0) {
+        if (key.tint != 0xFFFFFFFFu) {
+            Tint(*stretched, key.tint);
+        }
+        texture = SDL_CreateTextureFromSurface(m_target.renderer(), stretched);
+    }
+    SDL_FreeSurface(stretched);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    uploaded.scaled[key] = {texture, m_frame};
+    return texture;
 }
 
-SDL_Texture* Painter::Upload(const std::shared_ptr<const Texture>& texture) {
-    Uploaded* uploaded = UploadEntry(texture);
-    return uploaded != nullptr ? uploaded->texture : nullptr;
-}
-
-Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& texture) {
-    if (!texture || texture->width <= 0 || texture->height <= 0 ||
-        texture->pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4) {
+Painter::Uploaded* Painter::Entry(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->width <= 0 || texture->height <= 0) {
         return nullptr;
     }
     auto found = m_textures.find(texture.get());
@@ -382,39 +775,56 @@ Painter::Uploaded* Painter::UploadEntry(const std::shared_ptr<const Texture>& te
         Release(found->second);
         m_textures.erase(found);
     }
-    // ARGB8888 is what SDL's software blitters copy fastest onto an ARGB8888 target.
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, texture->width, texture->height, 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
-    if (pixels == nullptr) {
-        Log::Warning(std::string("Cannot upload a picture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_ConvertPixels(texture->width, texture->height, SDL_PIXELFORMAT_RGBA32,
-                      texture->pixels.data(), texture->width * 4, SDL_PIXELFORMAT_ARGB8888,
-                      pixels->pixels, pixels->pitch);
-    SDL_Texture* uploaded =
-        SDL_CreateTexture(m_target.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                          texture->width, texture->height);
-    if (uploaded == nullptr) {
-        SDL_FreeSurface(pixels);
-        Log::Warning(std::string("Cannot upload a picture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(uploaded, nullptr, pixels->pixels, pixels->pitch);
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    if (!m_keepScaledCopies) {
-        SDL_FreeSurface(pixels);
-        pixels = nullptr;
-    } else {
-        // Copies of it take its pixels as they are.
-        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    }
     Uploaded& entry = m_textures[texture.get()];
     entry.source = texture;
-    entry.texture = uploaded;
-    entry.pixels = pixels;
+    entry.id = NewContentId();
     entry.lastFrame = m_frame;
     return &entry;
+}
+
+SDL_Texture* Painter::TextureOf(Uploaded& entry) {
+    if (entry.texture != nullptr || entry.failed) {
+        return entry.texture;
+    }
+    std::shared_ptr<const Texture> texture = entry.source.lock();
+    std::span<const std::uint8_t> pixels =
+        texture ? texture->Pixels() : std::span<const std::uint8_t>();
+    if (!texture ||
+        pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4) {
+        entry.failed = true;
+        return nullptr;
+    }
+    // ARGB8888 is what SDL's software blitters copy fastest onto an ARGB8888 target. There the
+    // upload is a streaming texture, whose pixels SDL's software renderer keeps where a
+    // stretched copy can read them; a window's renderer gets the pixels as they are.
+    SDL_Texture* uploaded = SDL_CreateTexture(
+        m_target.renderer(), m_keepScaledCopies ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+        m_keepScaledCopies ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, texture->width,
+        texture->height);
+    void* into = nullptr;
+    int pitch = 0;
+    bool written = false;
+    if (uploaded != nullptr && m_keepScaledCopies) {
+        written = SDL_LockTexture(uploaded, nullptr, &into, &pitch) == 0 &&
+                  SDL_ConvertPixels(texture->width, texture->height, SDL_PIXELFORMAT_RGBA32,
+                                    pixels.data(), texture->width * 4, SDL_PIXELFORMAT_ARGB8888,
+                                    into, pitch) == 0;
+        SDL_UnlockTexture(uploaded);
+    } else if (uploaded != nullptr) {
+        written = SDL_UpdateTexture(uploaded, nullptr, pixels.data(), texture->width * 4) == 0;
+    }
+    if (!written) {
+        Log::Warning(std::string("Cannot upload a picture: ") + SDL_GetError());
+        SDL_DestroyTexture(uploaded);
+        entry.failed = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    // The renderer holds the pixels now; a picture read from a file decodes them again when
+    // they are next wanted.
+    texture->ReleasePixels();
+    entry.texture = uploaded;
+    return uploaded;
 }
 
 }  // namespace engine

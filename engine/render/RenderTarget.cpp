@@ -47,10 +47,12 @@ OffscreenTarget::~OffscreenTarget() {
 }
 
 Texture OffscreenTarget::ReadPixels() const {
-    Texture picture(m_width, m_height);
+    // Every pixel is written by the conversion, so the block starts as it is allocated.
+    std::size_t size = static_cast<std::size_t>(m_width) * m_height * 4;
+    Texture::PixelBlock pixels(new std::uint8_t[size], std::default_delete<std::uint8_t[]>());
     SDL_ConvertPixels(m_width, m_height, m_surface->format->format, m_surface->pixels,
-                      m_surface->pitch, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), m_width * 4);
-    return picture;
+                      m_surface->pitch, SDL_PIXELFORMAT_RGBA32, pixels.get(), m_width * 4);
+    return Texture(m_width, m_height, std::move(pixels));
 }
 
 std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int windowWidth,

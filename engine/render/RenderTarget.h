@@ -31,6 +31,9 @@ public:
     virtual void Present() {}
     // Whether the target draws with SDL's software renderer, pixel by pixel on the CPU.
     virtual bool software() const { return false; }
+    // Whether what was drawn stays as it is until it is drawn over, so that a frame needs to
+    // draw only what changed since the last one. A window's buffers do not.
+    virtual bool keepsPixels() const { return false; }
 
 protected:
     RenderTarget() = default;
@@ -48,6 +51,7 @@ public:
     // What was drawn so far, as straight RGBA pixels, top row first.
     Texture ReadPixels() const;
     bool software() const override { return true; }
+    bool keepsPixels() const override { return true; }
 
 private:
     OffscreenTarget() = default;

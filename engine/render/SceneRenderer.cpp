@@ -26,9 +26,9 @@ Vector2 OnScreen(const Matrix4x4& toScreen, Vector3 point) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(RenderTarget& target)
+SceneRenderer::SceneRenderer(RenderTarget& target, DrawnFrames frames)
     : m_target(target),
-      m_painter(target),
+      m_painter(target, frames),
       m_text(m_painter, m_fonts),
       m_canvases(m_painter, m_text) {}
 
@@ -53,13 +53,13 @@ void SceneRenderer::Draw() {
         for (const RenderItem& item : CollectRenderers()) {
             std::pair itemKey{item.renderer->sortingLayerValue(), item.renderer->sortingOrder};
             while (next != overlays && std::pair{0, (*next)->sortingOrder()} < itemKey) {
-                m_canvases.Draw(**next++);
+                m_canvases.Draw(**next++, camera);
             }
             DrawRenderer(item, *camera, worldToScreen);
         }
     }
     for (; next != canvases.end(); ++next) {
-        m_canvases.Draw(**next);
+        m_canvases.Draw(**next, camera);
     }
     m_painter.End();
     m_text.EndFrame();

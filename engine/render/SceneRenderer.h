@@ -27,7 +27,7 @@ struct RenderItem;
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(RenderTarget& target);
+    explicit SceneRenderer(RenderTarget& target, DrawnFrames frames = DrawnFrames::Many);
 
     // Draws the current frame and presents it.
     void Render();

@@ -15,8 +15,11 @@ std::optional<Texture> RenderOffscreen(int width, int height) {
     if (!target) {
         return std::nullopt;
     }
-    SceneRenderer renderer(*target);
-    renderer.Render();
+    {
+        // Its pictures and words are freed before the frame is read back.
+        SceneRenderer renderer(*target, DrawnFrames::One);
+        renderer.Render();
+    }
     return target->ReadPixels();
 }
 

@@ -27,9 +27,11 @@ int PixelSizeOf(float size, float pixelScale) {
 
 TextPainter::TextPainter(Painter& painter, Fonts& fonts) : m_painter(painter), m_fonts(fonts) {}
 
-TextPainter::~TextPainter() {
-    for (auto& [key, word] : m_words) {
-        SDL_DestroyTexture(word.texture);
+TextPainter::~TextPainter() = default;
+
+TextPainter::Word::~Word() {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
     }
 }
 
@@ -62,8 +64,9 @@ float TextPainter::WordWidth(const std::string& text, const GlyphStyle& style) {
     return static_cast<float>(width);
 }
 
-TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphStyle& style,
-                                           Color color) {
+std::shared_ptr<const TextPainter::Word> TextPainter::RenderWord(const std::string& text,
+                                                                 const GlyphStyle& style,
+                                                                 Color color) {
     // Letters are rendered in their colour: SDL's software renderer draws a colour-modulated
     // texture several times slower than a plain one. Only the alpha is applied when drawn.
     Color32 bytes(Color(color.r, color.g, color.b, 1.0f));
@@ -72,8 +75,8 @@ TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphS
         0, {static_cast<char>(bytes.r), static_cast<char>(bytes.g), static_cast<char>(bytes.b)});
     auto found = m_words.find(key);
     if (found != m_words.end()) {
-        found->second.lastFrame = m_frame;
-        return &found->second;
+        found->second->lastFrame = m_frame;
+        return found->second;
     }
     TTF_Font* font = m_fonts.Get(style);
     if (font == nullptr) {
@@ -84,17 +87,18 @@ TextPainter::Word* TextPainter::RenderWord(const std::string& text, const GlyphS
     if (surface == nullptr) {
         return nullptr;
     }
-    Word word;
-    word.texture = SDL_CreateTextureFromSurface(m_painter.target().renderer(), surface);
-    word.width = surface->w;
-    word.height = surface->h;
-    word.lastFrame = m_frame;
+    auto word = std::make_shared<Word>();
+    word->texture = SDL_CreateTextureFromSurface(m_painter.target().renderer(), surface);
+    word->contentId = Painter::NewContentId();
+    word->width = surface->w;
+    word->height = surface->h;
+    word->lastFrame = m_frame;
     SDL_FreeSurface(surface);
-    if (word.texture == nullptr) {
+    if (word->texture == nullptr) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(word.texture, SDL_BLENDMODE_BLEND);
-    return &m_words.emplace(std::move(key), word).first->second;
+    SDL_SetTextureBlendMode(word->texture, SDL_BLENDMODE_BLEND);
+    return m_words.emplace(std::move(key), std::move(word)).first->second;
 }
 
 void TextPainter::BuildPieces(const TextBlock& block, float pixelScale) {
@@ -228,7 +232,50 @@ float TextPainter::FitSize(const TextBlock& block, float size, float smallest, f
     return smallest;
 }
 
-void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha) {
+void TextPainter::LayOut(const TextBlock& block, float pixelScale, Layout& layout) {
+    layout.m_placed.clear();
+    BuildPieces(block, pixelScale);
+    float boxWidth = block.size.x * pixelScale;
+    float boxHeight = block.size.y * pixelScale;
+    BreakLines(boxWidth, block.wrap, block.lineSpacing);
+    float total = 0;
+    for (const Line& line : m_lines) {
+        total += line.lineSkip;
+    }
+    float top = (boxHeight - total) * block.alignY;
+    for (const Line& line : m_lines) {
+        float x = (boxWidth - line.width) * block.alignX;
+        float baseline = top + line.ascent;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Piece& piece = m_pieces[i];
+            if (piece.kind == Piece::Kind::Word) {
+                Layout::Placed placed;
+                placed.text = piece.text;
+                placed.style = piece.style;
+                placed.color = piece.color;
+                placed.left = x;
+                placed.top = baseline - piece.metrics.ascent;
+                placed.width = piece.width;
+                placed.height = piece.metrics.lineSkip;
+                placed.alpha = piece.color.a;
+                layout.m_placed.push_back(std::move(placed));
+            } else if (piece.kind == Piece::Kind::Sprite && piece.width > 0) {
+                Layout::Placed placed;
+                placed.spriteIndex = piece.spriteIndex;
+                placed.left = x;
+                placed.top = baseline - piece.height;
+                placed.width = piece.width;
+                placed.height = piece.height;
+                layout.m_placed.push_back(std::move(placed));
+            }
+            x += piece.width;
+        }
+        top += line.lineSkip;
+    }
+}
+
+void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha, Layout* layout,
+                       std::uint64_t blockKey) {
     if (alpha <= 0.0f || block.spans.empty() || m_painter.ClippedAway()) {
         return;
     }
@@ -250,10 +297,18 @@ void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha)
     if (pixelScale <= 0.0f) {
         return;  // seen edge on
     }
-    BuildPieces(block, pixelScale);
+    Layout fresh;
+    if (layout == nullptr) {
+        layout = &fresh;
+        LayOut(block, pixelScale, fresh);
+    } else if (layout->m_blockKey != blockKey || layout->m_pixelScale != pixelScale ||
+               layout->m_placed.empty()) {
+        LayOut(block, pixelScale, *layout);
+        layout->m_blockKey = blockKey;
+        layout->m_pixelScale = pixelScale;
+    }
     float boxWidth = block.size.x * pixelScale;
     float boxHeight = block.size.y * pixelScale;
-    BreakLines(boxWidth, block.wrap, block.lineSpacing);
 
     // A point of the box in pixels from its top left to the screen.
     auto toScreen = [&](float x, float y) {
@@ -265,48 +320,45 @@ void TextPainter::Draw(const TextBlock& block, const Quad& corners, float alpha)
         return Quad{toScreen(left, top + height), toScreen(left + width, top + height),
                     toScreen(left + width, top), toScreen(left, top)};
     };
-
-    float total = 0;
-    for (const Line& line : m_lines) {
-        total += line.lineSkip;
-    }
-    float top = (boxHeight - total) * block.alignY;
-    for (const Line& line : m_lines) {
-        float x = (boxWidth - line.width) * block.alignX;
-        float baseline = top + line.ascent;
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            const Piece& piece = m_pieces[i];
-            if (piece.kind == Piece::Kind::Word) {
-                if (Word* word = RenderWord(piece.text, piece.style, piece.color)) {
-                    Color tint(1, 1, 1, piece.color.a * alpha);
-                    m_painter.DrawSdlTexture(
-                        word->texture, word->width, word->height,
-                        {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},
-                        quadOf(x, baseline - piece.metrics.ascent, static_cast<float>(word->width),
-                               static_cast<float>(word->height)),
-                        tint);
-                }
-            } else if (piece.kind == Piece::Kind::Sprite && piece.width > 0) {
-                const SpritePtr& sprite =
-                    (*block.sprites)[static_cast<std::size_t>(piece.spriteIndex)];
-                if (sprite) {
-                    m_painter.DrawQuad(
-                        sprite->texture, sprite->rect,
-                        quadOf(x, baseline - piece.height, piece.width, piece.height),
-                        Color(1, 1, 1, alpha));
-                }
+    for (Layout::Placed& placed : layout->m_placed) {
+        if (placed.spriteIndex < 0) {
+            // A word is rendered only once it would show: its measured width and line height,
+            // with a line's height to spare all round, stand for the letters until then.
+            float spare = placed.height;
+            if (!placed.word &&
+                !m_painter.Shows(quadOf(placed.left - spare, placed.top - spare,
+                                        placed.width + 2 * spare, placed.height + 2 * spare))) {
+                continue;
             }
-            x += piece.width;
+            if (!placed.word) {
+                placed.word = RenderWord(placed.text, placed.style, placed.color);
+            }
+            if (const Word* word = placed.word.get()) {
+                word->lastFrame = m_frame;
+                m_painter.DrawSdlTexture(
+                    word->texture, word->contentId, word->width, word->height,
+                    {0, 0, static_cast<float>(word->width), static_cast<float>(word->height)},
+                    quadOf(placed.left, placed.top, static_cast<float>(word->width),
+                           static_cast<float>(word->height)),
+                    Color(1, 1, 1, placed.alpha * alpha));
+            }
+        } else if (block.sprites != nullptr &&
+                   static_cast<std::size_t>(placed.spriteIndex) < block.sprites->size()) {
+            const SpritePtr& sprite =
+                (*block.sprites)[static_cast<std::size_t>(placed.spriteIndex)];
+            if (sprite) {
+                m_painter.DrawQuad(sprite->texture, sprite->rect,
+                                   quadOf(placed.left, placed.top, placed.width, placed.height),
+                                   Color(1, 1, 1, alpha));
+            }
         }
-        top += line.lineSkip;
     }
 }
 
 void TextPainter::EndFrame() {
     ++m_frame;
     for (auto it = m_words.begin(); it != m_words.end();) {
-        if (m_frame - it->second.lastFrame > kUnusedFramesBeforeRelease) {
-            SDL_DestroyTexture(it->second.texture);
+        if (m_frame - it->second->lastFrame > kUnusedFramesBeforeRelease) {
             it = m_words.erase(it);
         } else {
             ++it;

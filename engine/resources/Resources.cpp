@@ -94,6 +94,39 @@ std::map<std::filesystem::path, std::weak_ptr<const Texture>>& LiveTextures() {
     return textures;
 }
 
+// The first bytes of the file, as many as it has up to `count`.
+std::vector<std::uint8_t> ReadStart(const std::filesystem::path& file, std::size_t count) {
+    std::vector<std::uint8_t> start(count);
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(count));
+    start.resize(stream ? count
+                        : static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return start;
+}
+
+// A PNG picture is decoded only when its pixels are first read (a picture that is never shown
+// never is); its size comes from the file's header. Any other picture is decoded at once.
+TexturePtr OpenTexture(const std::filesystem::path& file) {
+    std::optional<std::pair<int, int>> size = ImageCodec::PngSize(ReadStart(file, 24));
+    if (!size) {
+        auto bytes = Resources::ReadFile(file);
+        return bytes ? ImageCodec::Decode(*bytes) : nullptr;
+    }
+    auto [width, height] = *size;
+    return std::make_shared<Texture>(width, height, [file, width, height]() {
+        auto bytes = Resources::ReadFile(file);
+        int decodedWidth = 0;
+        int decodedHeight = 0;
+        Texture::PixelBlock pixels =
+            bytes ? ImageCodec::DecodePixels(*bytes, decodedWidth, decodedHeight) : nullptr;
+        if (!pixels || decodedWidth != width || decodedHeight != height) {
+            Log::Warning("Picture does not decode: " + file.string());
+            return Texture::PixelBlock();
+        }
+        return pixels;
+    });
+}
+
 std::shared_ptr<const Texture> LoadTexture(const std::filesystem::path& file) {
     auto& live = LiveTextures();
     if (auto found = live.find(file); found != live.end()) {
@@ -102,8 +135,7 @@ std::shared_ptr<const Texture> LoadTexture(const std::filesystem::path& file) {
         }
         live.erase(found);
     }
-    auto bytes = Resources::ReadFile(file);
-    TexturePtr texture = bytes ? ImageCodec::Decode(*bytes) : nullptr;
+    TexturePtr texture = OpenTexture(file);
     if (!texture) {
         return nullptr;
     }

@@ -55,8 +55,9 @@ public:
 
     // The text of path.xml or path.txt.
     static std::optional<std::string> LoadText(std::string_view path);
-    // The picture path.png with its sprite settings; null when there is none or it does not
-    // decode.
+    // The picture path.png with its sprite settings; null when there is none or it is no
+    // picture. Its pixels are decoded when they are first read: a file that turns out not to
+    // decode then is reported and shows nothing.
     static SpritePtr LoadSprite(std::string_view path);
     // Every picture directly in the folder, in the order of their file names.
     static std::vector<SpritePtr> LoadAllSprites(std::string_view folder);

@@ -40,9 +40,10 @@ TEST(ScriptParsing, ReadsEveryCommand) {
         "focus false\n"
         "pause true\n"
         "screenshot /tmp/shot one.png\n"
-        "quit\n");
+        "quit\n"
+        "until screen entered HomeScreen 12.5\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.lines.size(), 8u);
+    ASSERT_EQ(parsed.lines.size(), 9u);
     EXPECT_EQ(parsed.lines[0].command, Command::Wait);
     EXPECT_DOUBLE_EQ(parsed.lines[0].seconds, 0.5);
     EXPECT_EQ(parsed.lines[1].command, Command::Tap);
@@ -59,6 +60,9 @@ TEST(ScriptParsing, ReadsEveryCommand) {
     EXPECT_TRUE(parsed.lines[5].flag);
     EXPECT_EQ(parsed.lines[6].argument, "/tmp/shot one.png");
     EXPECT_EQ(parsed.lines[7].command, Command::Quit);
+    EXPECT_EQ(parsed.lines[8].command, Command::Until);
+    EXPECT_EQ(parsed.lines[8].argument, "screen entered HomeScreen");
+    EXPECT_DOUBLE_EQ(parsed.lines[8].seconds, 12.5);
 }
 
 TEST(ScriptParsing, ABadLineIsNamedWithWhatIsWrong) {
@@ -83,6 +87,9 @@ TEST(ScriptParsing, ABadLineIsNamedWithWhatIsWrong) {
         {std::string_view("tap\0Play", 8), "script line 1 'tap\\0Play': unknown command"},
         {"wait \x1b[2J", "script line 1 'wait \\x1b[2J': wait needs a number of seconds"},
         {"Tap Play", "script line 1 'Tap Play': unknown command"},
+        {"until 10", "script line 1 'until 10': until needs EVENT S"},
+        {"until scene loaded Main", "script line 1 'until scene loaded Main': until needs EVENT S"},
+        {"until scene loaded -1", "script line 1 'until scene loaded -1': until needs EVENT S"},
     };
     for (const Case& c : cases) {
         auto parsed = ParseScript(c.script);
@@ -226,6 +233,56 @@ TEST_F(ScriptRunnerTest, TappingAMissingObjectEndsTheRunNamingTheLine) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error,
                         "script line 2 'tap Play': no active object named 'Play'"));
     EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(ScriptRunnerTest, AnUntilGoesOnInTheFrameAfterAnEventThatBeginsWithItsText) {
+    // Tracing is off, as in a run without --trace: a script still hears the events.
+    engine::Log::SetTraceEnabled(false);
+    auto runner = Run("until screen entered Home 5\nback");
+    engine.StepFrames(3);
+    engine::Log::Trace("screen entered Settings");
+    engine.StepFrames(3);
+    EXPECT_FALSE(runner->finished());
+    engine::Log::Trace("screen entered HomeScreen");
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
+    engine.Step();
+    EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(runner->finished());
+    EXPECT_FALSE(runner->failed());
+}
+
+TEST_F(ScriptRunnerTest, AnEventWhileTheLineBeforeTheUntilRunsCounts) {
+    auto runner = Run("wait 0.5\nuntil scene loaded Main 5\nback");
+    engine.Step(0.05);
+    engine::Log::Trace("scene loaded Main (additive)");
+    engine.Step(0.6);
+    EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(runner->finished());
+}
+
+TEST_F(ScriptRunnerTest, AnEventBeforeTheLineBeforeTheUntilDoesNotCount) {
+    auto runner = Run("wait 0.5\nwait 0.5\nuntil scene loaded Main 5\nback");
+    engine.Step(0.05);
+    engine::Log::Trace("scene loaded Main (additive)");
+    engine.StepFrames(30, 0.05);
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_FALSE(runner->finished());
+}
+
+TEST_F(ScriptRunnerTest, AnEventThatDoesNotComeInTimeEndsTheRunNamingTheLine) {
+    engine::LogCapture log;
+    auto runner = Run("until screen entered HomeScreen 1.5\nback");
+    engine.StepFrames(14, 0.1);
+    EXPECT_FALSE(runner->failed());
+    engine.StepFrames(2, 0.1);
+    EXPECT_TRUE(runner->failed());
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                        "script line 1 'until screen entered HomeScreen 1.5': no trace event "
+                        "'screen entered HomeScreen' within 1.5 seconds"));
+    engine::Log::Trace("screen entered HomeScreen");
+    engine.Step();
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
 }
 
 using testing_support::ProgramRun;

@@ -4,6 +4,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -44,7 +46,7 @@ TEST(ImageCodec, APngRoundTripKeepsEveryPixelAndItsAlpha) {
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->width, 3);
     EXPECT_EQ(decoded->height, 2);
-    EXPECT_EQ(decoded->pixels, picture.pixels);
+    EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), picture.Pixels()));
 }
 
 TEST(ImageCodec, AJpegDecodesToItsColours) {

@@ -8,6 +8,7 @@
 #include "engine/math/Color32.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/InlineSprites.h"
+#include "engine/render/PlacedWidget.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
@@ -38,6 +39,7 @@ using engine::RectTransform;
 using engine::Text;
 using engine::Texture;
 using testing_support::At;
+using testing_support::Place;
 using testing_support::Solid;
 
 // How many pixels of the screen rectangle are brighter than half grey in red.
@@ -57,18 +59,6 @@ protected:
         engine::Screen::Reset();
         engine::GetRectTransform(canvas);
         canvas.AddComponent<Canvas>();
-    }
-
-    // A widget with its bottom-left corner at (x, y) in screen pixels.
-    template <typename T>
-    T& Place(GameObject& parent, const char* name, float x, float y, float width, float height) {
-        T& widget = AddWidget<T>(parent, name);
-        RectTransform& rect = engine::GetRectTransform(widget.gameObject());
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({x, y});
-        rect.SetSizeDelta({width, height});
-        return widget;
     }
 
     Texture Render() {
