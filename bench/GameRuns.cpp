@@ -1,4 +1,4 @@
-#include "bench/GameRuns.h"
+#include "GameRuns.h"
 
 #include <fcntl.h>
 #include <spawn.h>

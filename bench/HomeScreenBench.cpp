@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 
-#include "bench/GameRuns.h"
-#include "bench/Goals.h"
+#include "GameRuns.h"
+#include "Goals.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"

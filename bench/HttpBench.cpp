@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "bench/PlainCurl.h"
+#include "PlainCurl.h"
 #include "engine/http/CurlTransport.h"
 #include "support/TestHttpServer.h"
 

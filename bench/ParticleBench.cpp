@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bench/Goals.h"
+#include "Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/Goals.h"
+#include "Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PlacedWidget.h"
 #include "engine/render/RenderTarget.h"

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <string>
 
-#include "bench/Goals.h"
-#include "bench/PlainCurl.h"
+#include "Goals.h"
+#include "PlainCurl.h"
 #include "standin/Standin.h"
 
 namespace {

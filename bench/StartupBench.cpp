@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/GameRuns.h"
-#include "bench/Goals.h"
+#include "GameRuns.h"
+#include "Goals.h"
 
 namespace {
 
