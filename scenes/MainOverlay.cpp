@@ -207,8 +207,8 @@ OverlayParts BuildOverlay(GameObject& camera, CameraController& navigator,
     overlay.AddComponent<engine::GraphicRaycaster>();
     auto& overlayScript = overlay.AddComponent<skyvane::OverlayCanvasScript>();
     GameObject& balances = Balances(overlay);
-    // The bank overlay comes with the shop; until then the button finds none. It goes with the
-    // balances, hidden where they are.
+    // The bank's toggle goes with the balances, hidden where they are; the scene hands the
+    // overlay its bank.
     GameObject& bank =
         IconButton(balances, "Btn_GoToBank", "UI/Game/Bank", Vector2(400.0f, 0.0f), 110.0f, [] {});
     bank.GetComponent<engine::Button>()->onClick.AddListener(

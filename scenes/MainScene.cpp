@@ -5,6 +5,8 @@
 
 #include "account/ui/LoginScreen.h"
 #include "account/ui/MigrateFromGuestScreen.h"
+#include "economy/ui/ShopScreen.h"
+#include "economy/ui/UpgradeWagerLimitScreen.h"
 #include "engagement/announcements/ui/AnnouncementsScreen.h"
 #include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engagement/leaderboard/ui/LeaderboardScreen.h"
@@ -21,6 +23,7 @@
 #include "scenes/MainHomeScreen.h"
 #include "scenes/MainLandscape.h"
 #include "scenes/MainOverlay.h"
+#include "scenes/MainShopScreens.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/TouchHandlerScript.h"
 #include "screens/ui/general/AboutScreen.h"
@@ -104,6 +107,7 @@ void HomeButton(GameObject& screen, ScreenController& home) {
 void BuildMainScene() {
     CameraController& navigator = Navigator();
     GameObject& camera = navigator.gameObject();
+    skyvane::OverlayBankScript& bank = game::BuildBankOverlay();
     skyvane::BackgroundManager& background = game::BuildLandscape(camera);
 
     // The main floor in the navbar's order, home in the middle.
@@ -176,8 +180,10 @@ void BuildMainScene() {
         return add(screen);
     };
     ScreenController& claim = waiting(WaitingIsolatedScreen("ClaimBetScreen", nextPlace()));
-    waiting(WaitingIsolatedScreen("ShopScreen", nextPlace()));
-    waiting(WaitingIsolatedScreen("UpgradeWagerLimitScreen", nextPlace()));
+    const Vector3 shopPlace = nextPlace();
+    game::ShopScreens shop = game::BuildShopScreens(shopPlace, nextPlace(), homeController);
+    ScreenController& shopController = add(shop.shop->gameObject());
+    add(shop.upgradeWagerLimit->gameObject());
     ScreenController& dailyBonus =
         add(game::BuildDailyBonusScreen(nextPlace(), homeController).gameObject());
     waiting(WaitingIsolatedScreen("CelebrityClaimBetScreen", nextPlace(), Balances::Hidden));
@@ -186,6 +192,8 @@ void BuildMainScene() {
     home.logic->claimBetsScreen = &claim;
     home.logic->dailyBonusScreen = &dailyBonus;
     game::BuildEngagementWidgets(*home.content, dailyBonus);
+    shop.shop->dailyBonusScreen = &dailyBonus;
+    game::ShopButton(*home.content, shopController);
     home.logic->betTimeSlotScreen = timeSlots.GetComponent<ScreenController>();
     home.logic->ratingScreenTemplate = game::RatingScreenTemplate();
 
@@ -202,6 +210,7 @@ void BuildMainScene() {
         &homeController, celebrity.GetComponent<ScreenController>(),
         announcements.GetComponent<ScreenController>()};
     game::OverlayParts overlay = game::BuildOverlay(camera, navigator, navbarScreens);
+    game::ConnectBank(bank, *overlay.overlay);
     skyvane::NavbarController& navbar = *overlay.navbar;
     background.navbarGradientImage = navbar.navbarGradient->GetComponent<engine::Image>();
     // The badges of the other modes sit on their navbar elements.

@@ -14,6 +14,7 @@
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
 #include "core/startup/GameLoaderManager.h"
+#include "economy/ShopManager.h"
 #include "engagement/announcements/AnnouncementManager.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
 #include "engagement/leaderboard/LeaderboardManager.h"
@@ -108,6 +109,9 @@ void BuildManagersScene() {
     engine::GameObject::Create("NotificationsManager")
         .AddComponent<skyvane::NotificationsManager>();
     engine::GameObject::Create("UserProfileManager").AddComponent<skyvane::UserProfileManager>();
+    auto& shop = engine::GameObject::Create("ShopManager").AddComponent<skyvane::ShopManager>();
+    shop.spritesForCardFront = engine::Resources::LoadAllSprites("ShopSprites/Cards/Front");
+    shop.spritesForCardBack = engine::Resources::LoadAllSprites("ShopSprites/Cards/Back");
     engine::GameObject::Create("FirebasHandling").AddComponent<skyvane::FirebasHandling>();
 }
 

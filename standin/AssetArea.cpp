@@ -1,8 +1,9 @@
 // The asset host: the celebrity pictures under "/skyvane/celebrity/" (the id, "_mini" or
-// "_splash", ".png") and the announcement pictures under "/skyvane/announcement/". The
-// pictures are our own SVG drawings of standin/assets/, rasterized by the build into
-// "standin-assets" beside the program; a name without a picture answers 404, which is how the
-// celebrity dario-vento of New York and Sao Paulo shows the game's default pictures.
+// "_splash", ".png"), the announcement pictures under "/skyvane/announcement/" and the shop
+// items' under "/skyvane/items/". The pictures are our own SVG drawings of standin/assets/,
+// rasterized by the build into "standin-assets" beside the program; a name without a picture
+// answers 404, which is how the celebrity dario-vento of New York and Sao Paulo shows the game's
+// default pictures.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,7 +37,7 @@ void ServePicture(const fs::path& file, httplib::Response& response) {
 
 void Register(Context& context) {
     const fs::path folder = AssetFolder();
-    for (const char* kind : {"celebrity", "announcement"}) {
+    for (const char* kind : {"celebrity", "announcement", "items"}) {
         context.Get(std::string("/skyvane/") + kind + "/" + kPictureName,
                     [folder, kind](const httplib::Request& request, httplib::Response& response) {
                         ServePicture(folder / kind / (request.matches[1].str() + ".png"), response);

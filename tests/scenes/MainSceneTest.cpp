@@ -161,8 +161,8 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
         {"AboutScreen", Balances::Hidden, NavbarScreen::None, false},
         {"SettingsScreen", Balances::Hidden, NavbarScreen::None, false},
         {"ClaimBetScreen", Balances::Shown, NavbarScreen::None, true},
-        {"ShopScreen", Balances::Shown, NavbarScreen::None, true},
-        {"UpgradeWagerLimitScreen", Balances::Shown, NavbarScreen::None, true},
+        {"ShopScreen", Balances::Shown, NavbarScreen::None, false},
+        {"UpgradeWagerLimitScreen", Balances::Shown, NavbarScreen::None, false},
         {"DailyLoginBonusScreen", Balances::Hidden, NavbarScreen::None, true},
         {"CelebrityClaimBetScreen", Balances::Hidden, NavbarScreen::None, true},
     };
@@ -178,9 +178,8 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
 }
 
 TEST_F(MainSceneTest, EveryScreenStillToComeHasItsArrowHome) {
-    for (const char* name :
-         {"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen", "BetDetailsScreen",
-          "ClaimBetScreen", "ShopScreen", "UpgradeWagerLimitScreen", "CelebrityClaimBetScreen"}) {
+    for (const char* name : {"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen",
+                             "BetDetailsScreen", "ClaimBetScreen", "CelebrityClaimBetScreen"}) {
         GameObject* screen = GameObject::Find(name);
         ASSERT_NE(screen, nullptr) << name;
         navigator->TeleportToScreen(screen->GetComponent<skyvane::ScreenController>());
@@ -191,6 +190,26 @@ TEST_F(MainSceneTest, EveryScreenStillToComeHasItsArrowHome) {
         arrow->GetComponent<engine::Button>()->onClick.Invoke();
         engine.StepFrames(2);
         EXPECT_EQ(ActiveName(), "HomeScreen") << name;
+    }
+}
+
+TEST_F(MainSceneTest, TheShopsArrowLeadsHomeAndTheUpgradesArrowBackToTheShop) {
+    struct Way {
+        const char* screen;
+        const char* back;
+    };
+    for (const Way& way :
+         {Way{"ShopScreen", "HomeScreen"}, Way{"UpgradeWagerLimitScreen", "ShopScreen"}}) {
+        GameObject* screen = GameObject::Find(way.screen);
+        ASSERT_NE(screen, nullptr) << way.screen;
+        navigator->TeleportToScreen(screen->GetComponent<skyvane::ScreenController>());
+        engine.StepFrames(2);
+        ASSERT_EQ(ActiveName(), way.screen);
+        GameObject* arrow = screen->FindChild("Btn_BackHome");
+        ASSERT_NE(arrow, nullptr) << way.screen;
+        arrow->GetComponent<engine::Button>()->onClick.Invoke();
+        engine.StepSeconds(2.0, 0.1);
+        EXPECT_EQ(ActiveName(), way.back) << way.screen;
     }
 }
 

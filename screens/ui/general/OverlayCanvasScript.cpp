@@ -1,8 +1,16 @@
 #include "screens/ui/general/OverlayCanvasScript.h"
 
 #include "account/UserProfileManager.h"
+#include "economy/ui/OverlayBankScript.h"
 #include "engine/core/Engine.h"
 #include "screens/navigation/CameraController.h"
+
+// FIXME: the place-bet screen is being built beside the bank; until its logic is in the tree the
+// bank closes without reopening the item deck.
+#if __has_include("bets/ui/PlaceBetScreen.h")
+#include "bets/ui/PlaceBetScreen.h"
+#define SKYVANE_HAS_PLACE_BET_SCREEN 1
+#endif
 
 namespace skyvane {
 
@@ -66,13 +74,18 @@ void OverlayCanvasScript::OpenBank() {
     if (m_cam) {
         m_cam->disableSliding = true;
     }
-    // FIXME: the bank overlay's own tab choice on opening comes with its component.
     bankOverlay->SetActive(true);
+    auto* bank = bankOverlay->GetComponent<OverlayBankScript>();
+    if (bank != nullptr && bank->selectedTab() == OverlayBankScript::SelectedTab::TabNone) {
+        bank->Btn_ShowItemBundles();
+    }
 }
 
 void OverlayCanvasScript::CloseBank() {
     SetAllActive(scenario3DItems, true);
-    // FIXME: reopening the place-bet screen's item deck comes with that screen.
+    if (items3DCanvas && placeBetScreenScript && items3DCanvas->activeInHierarchy()) {
+        ReopenItemDeck();
+    }
     SetAllActive(navigationBarObjects, true);
     if (wasShown) {
         wasShown = false;
@@ -83,7 +96,16 @@ void OverlayCanvasScript::CloseBank() {
     if (m_cam) {
         m_cam->disableSliding = false;
     }
+    if (auto* bank = bankOverlay->GetComponent<OverlayBankScript>()) {
+        bank->OnHide();
+    }
     bankOverlay->SetActive(false);
+}
+
+void OverlayCanvasScript::ReopenItemDeck() {
+#ifdef SKYVANE_HAS_PLACE_BET_SCREEN
+    placeBetScreenScript->Btn_ShowItems_OnClick();
+#endif
 }
 
 }  // namespace skyvane

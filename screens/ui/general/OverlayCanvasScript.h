@@ -1,7 +1,8 @@
 #pragma once
 // The game scene's overlay canvas (balances, navbar, bank button). It stays invisible and lets
 // the pointer through until a profile exists, and toggles the bank overlay over whatever screen
-// shows, stopping the navigator's drags and back key while the bank is open.
+// shows, stopping the navigator's drags and back key while the bank is open. Closing the bank
+// over the place-bet screen's open item deck reopens the deck.
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -14,6 +15,7 @@
 namespace skyvane {
 
 class CameraController;
+class PlaceBetScreen;
 
 class OverlayCanvasScript : public engine::Component {
 public:
@@ -22,6 +24,9 @@ public:
     engine::Ref<engine::GameObject> bankOverlay;
     std::vector<engine::Ref<engine::GameObject>> scenario3DItems;
     std::vector<engine::Ref<engine::GameObject>> navigationBarObjects;
+    // The place-bet screen's item-deck canvas and the screen's logic.
+    engine::Ref<engine::GameObject> items3DCanvas;
+    engine::Ref<PlaceBetScreen> placeBetScreenScript;
 
     // Opens the bank overlay when it is closed, closes it when it is open; nothing without one.
     void Btn_GoToBank();
@@ -34,6 +39,7 @@ private:
     engine::Routine ShowOnceProfileExists();
     void OpenBank();
     void CloseBank();
+    void ReopenItemDeck();
     static void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects,
                              bool active);
 
