@@ -237,9 +237,8 @@ void CelebrityOverlay(GameObject& content, skyvane::CelebrityScreen& screen) {
 void CelebrityStatus(GameObject& content, skyvane::CelebrityScreen& screen) {
     screen.celebrityShortMessageText = &Label(content, "ShortMessage", "", Vector2(0.0f, -130.0f),
                                               Vector2(900.0f, 130.0f), 46.0f, kWhite);
-    Image& status = Panel(content, "Status", Vector2(0.0f, -300.0f), Vector2(800.0f, 140.0f));
-    screen.timerText = &Bold(Label(status.gameObject(), "TimerText", "", Vector2(0.0f, 4.0f),
-                                   Vector2(740.0f, 100.0f), 56.0f, kBodyText));
+    screen.timerText = &Bold(Label(content, "TimerText", "", Vector2(0.0f, -300.0f),
+                                   Vector2(800.0f, 110.0f), 64.0f, kWhite));
 
     skyvane::CelebrityScreen* owner = &screen;
     GameObject& play =
@@ -330,19 +329,20 @@ void PotSide(GameObject& face, const char* name, const char* icon, const char* c
     track.SetSprite(engine::Resources::LoadSprite("UI/LoadingBarBackground"));
     track.SetType(Image::Type::Sliced);
     track.SetRaycastTarget(false);
-    Place(track.rectTransform(), Vector2(-20.0f, y), Vector2(420.0f, 56.0f));
+    Place(track.rectTransform(), Vector2(-25.0f, y), Vector2(420.0f, 56.0f));
     Image& fill = engine::AddWidget<Image>(track.gameObject(), std::string("Votebar") + name);
-    fill.SetSprite(engine::Resources::LoadSprite("UI/LoadingBarFill"));
+    fill.SetSprite(engine::Resources::LoadSprite("UI/Celebrity/Bar"));
     fill.SetType(Image::Type::Sliced);
     fill.SetColor(Hex(colour));
     fill.SetRaycastTarget(false);
-    Stretch(fill.rectTransform());
-    // Scaled from its left end.
-    fill.rectTransform().SetPivot(Vector2(0.0f, 0.5f));
-    fill.rectTransform().SetAnchoredPosition(Vector2(-210.0f, 0.0f));
+    // Scaled from the track's left end.
+    engine::RectTransform& rect = fill.rectTransform();
+    rect.SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+    rect.SetPivot(Vector2(0.0f, 0.5f));
+    Place(rect, Vector2(0.0f, 0.0f), Vector2(420.0f, 56.0f));
     bar = &fill.gameObject();
-    share = &Bold(Label(face, std::string(name) + "Share", "", Vector2(300.0f, y),
-                        Vector2(200.0f, 70.0f), 44.0f, kBodyText));
+    share = &Bold(Label(face, std::string(name) + "Share", "", Vector2(290.0f, y),
+                        Vector2(190.0f, 70.0f), 44.0f, kBodyText));
 }
 
 Image& PotCard(GameObject& cards, skyvane::CelebrityBetScreen& screen) {
@@ -575,8 +575,8 @@ GameObject& WeatherWasView(GameObject& root, skyvane::CelebrityClaimBetScreen& s
                                              Vector2(760.0f, 90.0f), 60.0f, kBodyText)));
     screen.textTime.emplace_back(&Label(panel, "TextTime", "", Vector2(0.0f, 250.0f),
                                         Vector2(760.0f, 70.0f), 44.0f, kMutedText));
-    screen.weatherWasOvercast.emplace_back(&Picture(panel, "WeatherWasOvercast", nullptr,
-                                                    Vector2(0.0f, 10.0f), Vector2(360.0f, 360.0f)));
+    screen.weatherWasOvercast.emplace_back(
+        &SkyIcon(panel, "WeatherWasOvercast", Vector2(0.0f, 10.0f), 360.0f));
     screen.weatherWasTemperatureText.emplace_back(
         &Bold(Label(panel, "WeatherWasTemperature", "", Vector2(0.0f, -290.0f),
                     Vector2(700.0f, 180.0f), 140.0f, kBodyText)));
