@@ -56,6 +56,22 @@ GameObject& Stretched(GameObject& parent, std::string name) {
     return object;
 }
 
+// A panel of the quick cards' dark colour, on which the yellow of the texts reads well.
+Image& DarkPanel(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
+    Image& panel = engine::AddWidget<Image>(parent, std::move(name));
+    panel.SetSprite(engine::Resources::LoadSprite("UI/Quick/Card"));
+    panel.SetType(Image::Type::Sliced);
+    panel.SetRaycastTarget(false);
+    Place(panel.rectTransform(), position, size);
+    return panel;
+}
+
+// A label that shrinks rather than wraps: the forecasts and observed values keep their line.
+Text& OneLine(Text& text) {
+    text.SetEnableWordWrapping(false);
+    return text;
+}
+
 // --- The bet card --------------------------------------------------------------------------------
 
 // Makes the card of `card` at `scale` times its list size. The card on offer shows no decision:
@@ -74,16 +90,20 @@ skyvane::QuickModeBetElement& BetCard(GameObject& card, float scale, bool withDe
 
     element.cityDateText =
         &Label(card, "CityDate", "", at(0.0f, 140.0f), at(390.0f, 50.0f), 30.0f * scale, kWhite);
-    const auto forecast = [&](const char* part, float x) -> GameObject& {
-        GameObject& holder = Widget(card, part, at(x, 20.0f), at(200.0f, 180.0f));
-        Bold(Label(holder, "Label", "", Vector2(0.0f, 0.0f), at(200.0f, 180.0f), 64.0f * scale,
-                   kWhite));
+    // The card on offer has its forecast alone in the middle; a placed or resolved one keeps the
+    // right half for the weather that was.
+    const float forecastX = withDecision ? -95.0f : 0.0f;
+    const float forecastWidth = withDecision ? 230.0f : 380.0f;
+    const auto forecast = [&](const char* part) -> GameObject& {
+        GameObject& holder = Widget(card, part, at(forecastX, 20.0f), at(forecastWidth, 180.0f));
+        OneLine(Bold(Label(holder, "Label", "", Vector2(0.0f, 0.0f), at(forecastWidth, 180.0f),
+                           64.0f * scale, kWhite)));
         holder.SetActive(false);
         return holder;
     };
-    element.predictionTemperature = &forecast("PredictionTemperature", -105.0f);
-    element.predictionWindSpeed = &forecast("PredictionWindSpeed", -105.0f);
-    GameObject& sky = Widget(card, "PredictionOvercast", at(-105.0f, 20.0f), at(170.0f, 170.0f));
+    element.predictionTemperature = &forecast("PredictionTemperature");
+    element.predictionWindSpeed = &forecast("PredictionWindSpeed");
+    GameObject& sky = Widget(card, "PredictionOvercast", at(forecastX, 20.0f), at(170.0f, 170.0f));
     Picture(sky, "Image", nullptr, Vector2(0.0f, 0.0f), at(170.0f, 170.0f));
     sky.SetActive(false);
     element.predictionOvercast = &sky;
@@ -93,8 +113,8 @@ skyvane::QuickModeBetElement& BetCard(GameObject& card, float scale, bool withDe
           Hex("C9D6DC"));
     GameObject& observed =
         Widget(was, "WeatherWasTemperatureWindspeed", at(0.0f, -15.0f), at(200.0f, 150.0f));
-    Bold(Label(observed, "Label", "", Vector2(0.0f, 0.0f), at(200.0f, 150.0f), 56.0f * scale,
-               kWhite));
+    OneLine(Bold(Label(observed, "Label", "", Vector2(0.0f, 0.0f), at(190.0f, 150.0f),
+                       56.0f * scale, kWhite)));
     element.weatherWasTemperatureWindspeed = &observed;
     GameObject& observedSky =
         Widget(was, "WeatherWasOvercast", at(0.0f, -20.0f), at(130.0f, 130.0f));
@@ -112,7 +132,7 @@ skyvane::QuickModeBetElement& BetCard(GameObject& card, float scale, bool withDe
         element.decisionDisagreed = engine::Resources::LoadSprite("UI/Celebrity/Disagree");
     }
     element.rewardText = &Label(card, "RewardText", "", at(0.0f, withDecision ? -145.0f : -120.0f),
-                                at(400.0f, 56.0f), 40.0f * scale, kWhite);
+                                at(380.0f, 56.0f), 40.0f * scale, kWhite);
     return element;
 }
 
@@ -187,9 +207,9 @@ void OfferedBet(GameObject& page, skyvane::QuickModeScreen& screen) {
     details.SetActive(false);
     screen.betActualDetails = &details;
 
-    Image& info = Panel(page, "InfoOnlyWindow", Vector2(0.0f, 230.0f), Vector2(880.0f, 520.0f));
+    Image& info = DarkPanel(page, "InfoOnlyWindow", Vector2(0.0f, 230.0f), Vector2(880.0f, 520.0f));
     screen.infoOnlyText = &Label(info.gameObject(), "InfoOnlyText", "", Vector2(0.0f, 0.0f),
-                                 Vector2(800.0f, 460.0f), 48.0f, kBodyText);
+                                 Vector2(800.0f, 460.0f), 48.0f, kWhite);
     info.gameObject().SetActive(false);
     screen.infoOnlyWindow = &info.gameObject();
 }
@@ -234,9 +254,10 @@ GameObject& BetsTab(GameObject& root, skyvane::QuickModeScreen& screen,
 GameObject& ResultsTab(GameObject& root, skyvane::QuickModeScreen& screen,
                        skyvane::VerticalSliderScreenController& controller) {
     GameObject& page = Stretched(root, "ResultsTab");
-    Image& info = Panel(page, "NotificationInfo", Vector2(0.0f, 530.0f), Vector2(880.0f, 200.0f));
+    Image& info =
+        DarkPanel(page, "NotificationInfo", Vector2(0.0f, 530.0f), Vector2(880.0f, 200.0f));
     Label(info.gameObject(), "Label", "", Vector2(0.0f, 0.0f), Vector2(820.0f, 170.0f), 50.0f,
-          kBodyText);
+          kWhite);
     info.gameObject().SetActive(false);
     screen.notificationInfo = &info.gameObject();
     Text& hint = Label(page, "NotificationInfoStatic", "quick.mode.results.static",
