@@ -1,8 +1,12 @@
 #include "scenes/GameScreenWidgets.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/AuxiliaryMethods.h"
+#include "core/shell/LoadingScript.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -28,6 +32,27 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+// A busy indicator: its "Spinner" child shows while "isLoading" is set.
+std::shared_ptr<const engine::AnimatorController> BusyAnimations() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        using engine::AnimationTrack;
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->parameters.push_back({"isLoading", engine::AnimatorParameterType::Bool, 0.0f});
+        engine::AnimatorState idle;
+        idle.name = "Idle";
+        idle.tracks.push_back(AnimationTrack::Active("Spinner", {{0.0f, false}}));
+        idle.transitions.push_back({"Busy", {{engine::AnimatorConditionMode::If, "isLoading"}}});
+        engine::AnimatorState busy;
+        busy.name = "Busy";
+        busy.tracks.push_back(AnimationTrack::Active("Spinner", {{0.0f, true}}));
+        busy.transitions.push_back({"Idle", {{engine::AnimatorConditionMode::IfNot, "isLoading"}}});
+        made->states = {idle, busy};
+        made->defaultState = "Idle";
+        return made;
+    }();
+    return controller;
+}
 
 GameObject& ScreenObject(const std::string& name, Vector3 position, int sortingOrder) {
     GameObject& object = GameObject::Create(name);
@@ -197,6 +222,19 @@ GameObject& Badge(GameObject& parent, std::string name, Vector2 position) {
                            position, Vector2(64.0f, 64.0f));
     badge.gameObject().SetActive(false);
     return badge.gameObject();
+}
+
+skyvane::LoadingScript& BusyIndicator(GameObject& parent, std::string name, Vector2 position,
+                                      float size) {
+    GameObject& busy =
+        Widget(parent, std::move(name), position, Vector2(size + 10.0f, size + 10.0f));
+    GameObject& spinner = first_run::Spinner(busy, Vector2(0.0f, 0.0f), size);
+    spinner.name = "Spinner";
+    auto& animator = busy.AddComponent<engine::Animator>();
+    animator.SetController(BusyAnimations());
+    auto& loading = busy.AddComponent<skyvane::LoadingScript>();
+    loading.LoadingAnimator = &animator;
+    return loading;
 }
 
 }  // namespace scenes::game

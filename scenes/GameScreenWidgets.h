@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 
 namespace skyvane {
+class LoadingScript;
 class ScreenController;
 }  // namespace skyvane
 
@@ -84,5 +85,9 @@ engine::GameObject& Widget(engine::GameObject& parent, std::string name, engine:
                            engine::Vector2 size);
 // A red dot in the corner of whatever it marks, hidden until its screen shows it.
 engine::GameObject& Badge(engine::GameObject& parent, std::string name, engine::Vector2 position);
+
+// A busy indicator: a spinner that shows while any loading is counted in.
+skyvane::LoadingScript& BusyIndicator(engine::GameObject& parent, std::string name,
+                                      engine::Vector2 position, float size);
 
 }  // namespace scenes::game

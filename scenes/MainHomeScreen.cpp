@@ -17,6 +17,7 @@
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
+#include "scenes/TutorialWidgets.h"
 #include "screens/navigation/VerticalSliderScreenController.h"
 #include "screens/tutorial/TutorialScreen.h"
 #include "screens/ui/general/HomeScreen.h"
@@ -52,27 +53,6 @@ GameObject& PictureButton(GameObject& parent, std::string name, const char* pict
     Place(image.rectTransform(), position, size);
     image.gameObject().AddComponent<engine::Button>();
     return image.gameObject();
-}
-
-// A busy indicator: its "Spinner" child shows while "isLoading" is set.
-std::shared_ptr<const engine::AnimatorController> BusyAnimations() {
-    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        using engine::AnimationTrack;
-        auto made = std::make_shared<engine::AnimatorController>();
-        made->parameters.push_back({"isLoading", engine::AnimatorParameterType::Bool, 0.0f});
-        engine::AnimatorState idle;
-        idle.name = "Idle";
-        idle.tracks.push_back(AnimationTrack::Active("Spinner", {{0.0f, false}}));
-        idle.transitions.push_back({"Busy", {{engine::AnimatorConditionMode::If, "isLoading"}}});
-        engine::AnimatorState busy;
-        busy.name = "Busy";
-        busy.tracks.push_back(AnimationTrack::Active("Spinner", {{0.0f, true}}));
-        busy.transitions.push_back({"Idle", {{engine::AnimatorConditionMode::IfNot, "isLoading"}}});
-        made->states = {idle, busy};
-        made->defaultState = "Idle";
-        return made;
-    }();
-    return controller;
 }
 
 void WeatherArea(GameObject& content, skyvane::HomeScreen& home) {
@@ -128,14 +108,7 @@ void PlayAndResults(GameObject& content, skyvane::HomeScreen& home, int betFloor
     counter.gameObject().SetActive(false);
     home.notificationsCounter = &counter.gameObject();
 
-    GameObject& busy = Widget(content, "Loading", Vector2(0.0f, -470.0f), Vector2(90.0f, 90.0f));
-    GameObject& spinner = first_run::Spinner(busy, Vector2(0.0f, 0.0f), 80.0f);
-    spinner.name = "Spinner";
-    auto& animator = busy.AddComponent<engine::Animator>();
-    animator.SetController(BusyAnimations());
-    auto& loading = busy.AddComponent<skyvane::LoadingScript>();
-    loading.LoadingAnimator = &animator;
-    home.loading = &loading;
+    home.loading = &BusyIndicator(content, "Loading", Vector2(0.0f, -470.0f), 80.0f);
 }
 
 void Decorations(GameObject& content) {
@@ -196,74 +169,6 @@ engine::GameObject& Balloon(GameObject& content) {
     script.anim = &balloon.AddComponent<engine::Animator>();
     script.anim->SetController(std::move(controller));
     return balloon;
-}
-
-// One tutorial step: a bubble with the step's text, its own buttons and a skip question.
-struct TutorialLook {
-    std::string category;
-    int number = 0;
-    bool last = false;
-    std::string textKey;
-    Vector2 bubble;
-    // Whether the step has its own button to go on (the second step is claimed by playing).
-    bool claimButton = true;
-    Vector2 bubbleSize = Vector2(920.0f, 340.0f);
-};
-
-skyvane::TutorialScreen& TutorialStep(GameObject& tutorials, GameObject& dimmed,
-                                      ScreenController& screen, const TutorialLook& look) {
-    GameObject& object =
-        tutorials.AddChild("Tutorial " + look.category + " " + std::to_string(look.number));
-    engine::GetRectTransform(object);
-    Stretch(engine::GetRectTransform(object));
-    auto& step = object.AddComponent<skyvane::TutorialScreen>();
-    step.tutorialCategory = look.category;
-    step.tutorialNumber = look.number;
-    step.isTutorialLastScreen = look.last;
-    step.screenToBlockSwipe = &screen;
-    step.tutorialOverlay = &dimmed;
-    skyvane::TutorialScreen* owner = &step;
-
-    Image& bubble = engine::AddWidget<Image>(object, "Bubble");
-    bubble.SetSprite(engine::Resources::LoadSprite("UI/Game/Bubble"));
-    bubble.SetType(Image::Type::Sliced);
-    Place(bubble.rectTransform(), look.bubble, look.bubbleSize);
-    GameObject& content = bubble.gameObject();
-    const float buttonsY = -look.bubbleSize.y / 2.0f + 90.0f;
-    const float textHeight = look.bubbleSize.y - 170.0f;
-    // The home screen writes the first step's text itself, so that label keeps no key of its own.
-    step.tutorialInfoText =
-        &Label(content, "Text", look.number == 0 && look.category == "mainMode" ? "" : look.textKey,
-               Vector2(0.0f, buttonsY + 55.0f + textHeight / 2.0f), Vector2(840.0f, textHeight),
-               44.0f, kBodyText);
-    if (look.claimButton) {
-        first_run::ActionButton(content, "Btn_ClaimAndActivateNextScreen", "tutorial.next",
-                                Vector2(170.0f, buttonsY), Vector2(380.0f, 110.0f),
-                                [owner] { owner->Btn_ClaimAndActivateNextScreen(0.0f); });
-    }
-    first_run::ActionButton(
-        content, "Btn_ShowSkipConfirmation", "tutorial.skip",
-        Vector2(look.claimButton ? -220.0f : 0.0f, buttonsY), Vector2(300.0f, 100.0f),
-        [owner] { owner->Btn_ShowSkipConfirmation(); }, "UI/ButtonSecondary");
-    content.SetActive(false);
-    step.tutorialContentObject = &content;
-
-    Image& skip = engine::AddWidget<Image>(object, "SkipQuestion");
-    skip.SetSprite(engine::Resources::LoadSprite(PanelPicture(PanelPlace::OverTexts)));
-    skip.SetType(Image::Type::Sliced);
-    Place(skip.rectTransform(), look.bubble, Vector2(920.0f, 400.0f));
-    Label(skip.gameObject(), "Question", "tutorial.skip.question", Vector2(0.0f, 70.0f),
-          Vector2(820.0f, 180.0f), 46.0f, kBodyText);
-    first_run::ActionButton(skip.gameObject(), "Btn_SkipWholeTutorial", "yes",
-                            Vector2(-200.0f, -110.0f), Vector2(320.0f, 120.0f),
-                            [owner] { owner->Btn_SkipWholeTutorial(); });
-    first_run::ActionButton(
-        skip.gameObject(), "Btn_ShowTutorialContent", "no", Vector2(200.0f, -110.0f),
-        Vector2(320.0f, 120.0f), [owner] { owner->Btn_ShowTutorialContent(); },
-        "UI/ButtonSecondary");
-    skip.gameObject().SetActive(false);
-    step.tutorialSkipObject = &skip.gameObject();
-    return step;
 }
 
 void Tutorials(GameObject& screen, HomeScreenParts& home, ScreenController& controller) {

@@ -16,13 +16,19 @@
 #include "engine/world/Camera.h"
 #include "engine/world/LayerMask.h"
 #include "engine/world/Transform.h"
+#include "modes/celebrity/ui/CelebrityBetScreen.h"
+#include "modes/celebrity/ui/CelebrityClaimBetScreen.h"
+#include "modes/celebrity/ui/CelebrityScreen.h"
+#include "modes/quick/ui/QuickModeScreen.h"
 #include "scenes/DailyBonusScreenScene.h"
 #include "scenes/GameScreenWidgets.h"
+#include "scenes/MainCelebrityScreens.h"
 #include "scenes/MainEngagementScreens.h"
 #include "scenes/MainGeneralScreens.h"
 #include "scenes/MainHomeScreen.h"
 #include "scenes/MainLandscape.h"
 #include "scenes/MainOverlay.h"
+#include "scenes/MainQuickModeScreen.h"
 #include "scenes/MainShopScreens.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/TouchHandlerScript.h"
@@ -48,9 +54,11 @@ using skyvane::NavbarScreen;
 using skyvane::ScreenController;
 using Balances = skyvane::ScreenScriptBase::Balances;
 
-// Where the floors stand: the main floor at the origin, the bet screens above it, the isolated
-// screens in a row below, far enough apart that no screen shows beside another.
+// Where the floors stand: the main floor at the origin, the bet screens above it, the celebrity
+// bet screen below the celebrity screen, the isolated screens in a row further below, far enough
+// apart that no screen shows beside another.
 constexpr float kBetFloorY = 4000.0f;
+constexpr float kCelebrityFloorY = -2100.0f;
 constexpr float kIsolatedY = -4000.0f;
 constexpr float kIsolatedSpacing = 1400.0f;
 
@@ -62,10 +70,11 @@ CameraController& Navigator() {
     camera.orthographicSize = kScreenHeight / 2.0f;
     camera.clearColor = game::Hex("4867C3");
     auto& navigator = object.AddComponent<CameraController>();
-    navigator.sliderScreens.resize(2);
+    navigator.sliderScreens.resize(3);
     navigator.startingScreenType = skyvane::ScreenListType::SliderScreens;
-    // Home, the middle of the main floor; the bet floor starts at its first screen.
-    navigator.startingScreenIndex = {2, 0};
+    // Home, the middle of the main floor; the bet floor and the celebrity floor start at their
+    // first screens.
+    navigator.startingScreenIndex = {2, 0, 0};
     // A drag may pull a little past the outer screens before the snap brings it back.
     navigator.minimumCameraBoundary = -2.0f * kScreenWidth - 240.0f;
     navigator.maximumCameraBoundary = 3.0f * kScreenWidth + 240.0f;
@@ -114,13 +123,17 @@ void BuildMainScene() {
     constexpr float w = kScreenWidth;
     constexpr int kBetFloor = 1;
     game::HomeScreenParts home = game::BuildHomeScreen(kBetFloor);
-    GameObject& quick = WaitingSliderScreen("QuickModeScreen", Vector3(-2.0f * w, 0.0f, 0.0f),
-                                            NavbarScreen::Clicker, "navbar.quickmode");
+    skyvane::QuickModeScreen& quickMode =
+        game::BuildQuickModeScreen(Vector3(-2.0f * w, 0.0f, 0.0f));
+    GameObject& quick = quickMode.gameObject();
     skyvane::LeaderboardScreen& leaderboardLogic =
         game::BuildLeaderboardScreen(Vector3(-w, 0.0f, 0.0f));
     GameObject& leaderboards = leaderboardLogic.gameObject();
-    GameObject& celebrity = WaitingSliderScreen("CelebrityScreen", Vector3(w, 0.0f, 0.0f),
-                                                NavbarScreen::Celebrity, "navbar.celebrity");
+    constexpr int kCelebrityFloor = 2;
+    game::CelebrityScreens celebrityMode =
+        game::BuildCelebrityScreens(Vector3(w, 0.0f, 0.0f), Vector3(w, kCelebrityFloorY, 0.0f));
+    GameObject& celebrity = celebrityMode.celebrity->gameObject();
+    AddToFloor(navigator, kCelebrityFloor, celebrityMode.bet->gameObject());
     skyvane::AnnouncementsScreen& announcementsLogic =
         game::BuildAnnouncementsScreen(Vector3(2.0f * w, 0.0f, 0.0f));
     GameObject& announcements = announcementsLogic.gameObject();
@@ -186,7 +199,8 @@ void BuildMainScene() {
     add(shop.upgradeWagerLimit->gameObject());
     ScreenController& dailyBonus =
         add(game::BuildDailyBonusScreen(nextPlace(), homeController).gameObject());
-    waiting(WaitingIsolatedScreen("CelebrityClaimBetScreen", nextPlace(), Balances::Hidden));
+    celebrityMode.claim = &game::BuildCelebrityClaimBetScreen(nextPlace());
+    add(celebrityMode.claim->gameObject());
 
     home.logic->loginScreen = login.gameObject().GetComponent<ScreenController>();
     home.logic->claimBetsScreen = &claim;
@@ -218,14 +232,22 @@ void BuildMainScene() {
         return &game::Badge(navbar.navbarElements[element]->gameObject(), "Badge",
                             Vector2(50.0f, 50.0f));
     };
-    home.logic->notificationsNotificationsIndicator = badgeOn(0);
-    home.logic->celebrityNotificationsIndicator = badgeOn(3);
-    home.logic->announcementsNotificationsIndicator = badgeOn(4);
+    GameObject* quickModeBadge = badgeOn(0);
+    GameObject* celebrityBadge = badgeOn(3);
+    GameObject* announcementsBadge = badgeOn(4);
+    home.logic->notificationsNotificationsIndicator = quickModeBadge;
+    home.logic->celebrityNotificationsIndicator = celebrityBadge;
+    home.logic->announcementsNotificationsIndicator = announcementsBadge;
+    // The other screens light home's element when main-mode results wait.
+    GameObject* resultsBadge = badgeOn(2);
+    game::ConnectCelebrityScreens(
+        celebrityMode, {&homeController, &dailyBonus, &claim, overlay.overlay, resultsBadge,
+                        celebrityBadge, announcementsBadge, quickModeBadge});
+    game::ConnectQuickModeScreen(quickMode, {&homeController, &dailyBonus, resultsBadge,
+                                             celebrityBadge, announcementsBadge});
     // Away from home, waiting results light a badge on home's element.
     const game::SideScreenIndicators sideIndicators = {
-        &dailyBonus, badgeOn(2), home.logic->celebrityNotificationsIndicator.Get(),
-        home.logic->announcementsNotificationsIndicator.Get(),
-        home.logic->notificationsNotificationsIndicator.Get()};
+        &dailyBonus, resultsBadge, celebrityBadge, announcementsBadge, quickModeBadge};
     game::ConnectIndicators(leaderboardLogic, sideIndicators);
     game::ConnectIndicators(announcementsLogic, sideIndicators);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "standin/AccountArea.h"
+#include "standin/CelebrityArea.h"
 #include "standin/StandinCore.h"
 #include "standin/Stations.h"
 #include "standin/WeatherArea.h"
@@ -612,27 +613,27 @@ void RegisterNotifications(Context& context) {
     Clock& clock = context.clock;
     const std::string base = "/skyvane/notifications";
 
-    context.Get(base + R"(/user-claimable-notifications/([^/]+))", [&state, &accounts, &clock,
-                                                                    seed](const httplib::Request&
-                                                                              request,
-                                                                          httplib::Response&
-                                                                              response) {
-        Player* player = accounts.PlayerOfRequest(request);
-        if (player == nullptr || player->id != request.matches[1].str()) {
-            SendError(response, 403, "Forbidden");
-            return;
-        }
-        Resolve(state, seed, clock.Now());
-        std::string wind = WindUnitOf(request, "convertWindSpeedToUnits");
-        json list = json::array();
-        for (const StandinResult& result : state.results) {
-            const StandinBet* bet = FindBet(state, result.betId);
-            if (!result.claimed && bet != nullptr && bet->userId == player->id) {
-                list.push_back(ResultJson(*bet, result, MistakesOf(result), wind));
-            }
-        }
-        SendJson(response, {{"notifications", list}, {"celebrityNotifications", json::array()}});
-    });
+    context.Get(base + R"(/user-claimable-notifications/([^/]+))",
+                [&context, &state, &accounts, &clock, seed](const httplib::Request& request,
+                                                            httplib::Response& response) {
+                    Player* player = accounts.PlayerOfRequest(request);
+                    if (player == nullptr || player->id != request.matches[1].str()) {
+                        SendError(response, 403, "Forbidden");
+                        return;
+                    }
+                    Resolve(state, seed, clock.Now());
+                    std::string wind = WindUnitOf(request, "convertWindSpeedToUnits");
+                    json list = json::array();
+                    for (const StandinResult& result : state.results) {
+                        const StandinBet* bet = FindBet(state, result.betId);
+                        if (!result.claimed && bet != nullptr && bet->userId == player->id) {
+                            list.push_back(ResultJson(*bet, result, MistakesOf(result), wind));
+                        }
+                    }
+                    SendJson(response, {{"notifications", list},
+                                        {"celebrityNotifications",
+                                         CelebrityNotificationsOf(context, player->id)}});
+                });
 
     // The result of the request's player with the id of the path, or null after an answer.
     auto resultOf = [&state, &accounts](const httplib::Request& request,

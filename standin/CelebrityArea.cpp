@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "standin/AccountArea.h"
+#include "standin/SideModes.h"
 #include "standin/StandinCore.h"
 #include "standin/Stations.h"
+#include "standin/WeatherArea.h"
 
 namespace standin {
 
@@ -15,6 +17,8 @@ namespace {
 using nlohmann::json;
 
 constexpr double kHour = 3600.0;
+// A bet runs this long from its creation: an hour to join, then the hour it forecasts.
+constexpr double kBetHours = 2.0;
 
 // The multipliers on offer beyond x1 (which is free) and their gem prices.
 struct Multiplier {
@@ -23,7 +27,8 @@ struct Multiplier {
 };
 constexpr Multiplier kMultipliers[] = {{2, 5}, {4, 12}, {6, 20}};
 
-// A bet of the celebrity whose slot ends at `ends`: joining closes when the slot begins.
+// A bet of the celebrity whose slot ends at `ends`: joining closes when the slot begins. The
+// forecast leans on the stand-in's own weather at the end, missing it about half the time.
 CelebrityBet MakeBet(Context& context, CelebrityState& state, const Celebrity& celebrity,
                      double created, double ends) {
     CelebrityBet bet;
@@ -35,18 +40,69 @@ CelebrityBet MakeBet(Context& context, CelebrityState& state, const Celebrity& c
     bet.timeCreated = created;
     bet.timeEnds = ends;
     bet.betFreeze = ends - bet.timeslotHours * kHour;
-    double mean = home != nullptr ? home->meanTempC : 10.0;
-    double swing = home != nullptr ? home->dailySwingC : 5.0;
-    bet.temperatureMinC =
-        static_cast<std::int32_t>(std::lround(mean + swing * context.random.Real(-1.0, 0.5)));
+    const std::int32_t likelyTemperature =
+        home != nullptr ? static_cast<std::int32_t>(
+                              std::lround(WeatherAt(context.options.seed, *home, ends).tempC))
+                        : 10;
+    const std::int32_t likelySky =
+        home != nullptr ? WeatherAt(context.options.seed, *home, ends).overcast : 0;
+    bet.temperatureMinC = likelyTemperature - static_cast<std::int32_t>(context.random.Int(0, 5));
     bet.temperatureMaxC = bet.temperatureMinC + static_cast<std::int32_t>(context.random.Int(2, 5));
-    bet.overcast = {static_cast<std::int32_t>(context.random.Int(0, 6)),
+    bet.overcast = {context.random.Chance(0.6)
+                        ? likelySky
+                        : static_cast<std::int32_t>(context.random.Int(0, 6)),
                     static_cast<std::int32_t>(context.random.Int(0, 6))};
     for (int side = 0; side < 2; ++side) {
         bet.votes[side] = static_cast<std::int32_t>(context.random.Int(1, 12));
         bet.voteSum[side] = bet.votes[side] * context.random.Int(50, 400);
     }
     return bet;
+}
+
+// Resolves the bet once it has ended, leaving a result for each player who joined it.
+void Resolve(Context& context, CelebrityState& state, CelebrityBet& bet) {
+    const double now = context.clock.Now();
+    if (bet.resolved || bet.timeEnds > now) {
+        return;
+    }
+    bet.resolved = true;
+    const Station* station = FindStation(bet.locationID);
+    if (station == nullptr || bet.participants.empty()) {
+        return;
+    }
+    const WeatherSample weather = WeatherAt(context.options.seed, *station, bet.timeEnds);
+    const auto temperature = static_cast<std::int32_t>(std::lround(weather.tempC));
+    const bool correct =
+        temperature >= bet.temperatureMinC && temperature <= bet.temperatureMaxC &&
+        std::find(bet.overcast.begin(), bet.overcast.end(), weather.overcast) != bet.overcast.end();
+    // The side that was right shares the whole pot by its stakes.
+    const int winners = correct ? 0 : 1;
+    const std::int64_t total = bet.voteSum[0] + bet.voteSum[1];
+    for (const CelebrityVote& vote : bet.participants) {
+        CelebrityResult result;
+        result.notificationID = "celebrity-" + bet.betID + "-" + vote.userID;
+        result.userID = vote.userID;
+        result.bet = bet;
+        result.vote = vote;
+        result.tempC = temperature;
+        result.overcast = weather.overcast;
+        result.windKph = static_cast<std::int32_t>(std::lround(weather.windKph));
+        result.celebrityWasCorrect = correct;
+        if (vote.vote == winners && bet.voteSum[winners] > 0) {
+            result.rewardCash = vote.cashIn * vote.multiplier * total / bet.voteSum[winners];
+            result.rewardPoints = 10 * vote.multiplier;
+        }
+        result.resolvedAt = now;
+        state.results.push_back(std::move(result));
+    }
+}
+
+void ResolveEnded(Context& context, CelebrityState& state) {
+    for (auto& [celebrity, bets] : state.bets) {
+        for (CelebrityBet& bet : bets) {
+            Resolve(context, state, bet);
+        }
+    }
 }
 
 // The celebrity's bets now: one that has ended and one running. Once the running one ends it
@@ -56,10 +112,13 @@ std::vector<CelebrityBet>& BetsOf(Context& context, const Celebrity& celebrity) 
     std::vector<CelebrityBet>& bets = state.bets[celebrity.id];
     double now = context.clock.Now();
     if (bets.empty()) {
-        bets.push_back(MakeBet(context, state, celebrity, now - 12 * kHour, now - 2 * kHour));
+        bets.push_back(MakeBet(context, state, celebrity, now - 6 * kHour, now - 2 * kHour));
+    }
+    for (CelebrityBet& bet : bets) {
+        Resolve(context, state, bet);
     }
     if (bets.back().timeEnds <= now) {
-        bets.push_back(MakeBet(context, state, celebrity, now, now + 6 * kHour));
+        bets.push_back(MakeBet(context, state, celebrity, now, now + kBetHours * kHour));
     }
     while (bets.size() > 2) {
         bets.erase(bets.begin());
@@ -97,7 +156,7 @@ json VoteJson(const CelebrityBet& bet, const CelebrityVote& vote, std::size_t in
 }
 
 // The bet as the backend writes it, with the participation of the player it names only.
-json BetJson(const CelebrityBet& bet, const std::string& playerID) {
+json BetJson(const Context& context, const CelebrityBet& bet, const std::string& playerID) {
     json participants = json::array();
     for (std::size_t i = 0; i < bet.participants.size(); ++i) {
         if (!playerID.empty() && bet.participants[i].userID == playerID) {
@@ -113,10 +172,10 @@ json BetJson(const CelebrityBet& bet, const std::string& playerID) {
             {"celebrityTemperatureCelsiusMin", bet.temperatureMinC},
             {"celebrityTemperatureCelsiusMax", bet.temperatureMaxC},
             {"__v", static_cast<std::int32_t>(bet.participants.size())},
-            {"timeCreated", bet.timeCreated},
-            {"timeEnds", bet.timeEnds},
-            {"betFreeze", bet.betFreeze},
-            {"resolved", false},
+            {"timeCreated", side_modes::WireTime(context, bet.timeCreated)},
+            {"timeEnds", side_modes::WireTime(context, bet.timeEnds)},
+            {"betFreeze", side_modes::WireTime(context, bet.betFreeze)},
+            {"resolved", bet.resolved},
             {"jackpot",
              {{"total", bet.voteSum[0] + bet.voteSum[1]},
               {"voteSum", {bet.voteSum[0], bet.voteSum[1]}}}},
@@ -129,7 +188,7 @@ void SendBets(Context& context, httplib::Response& response, const Celebrity& ce
               const std::string& playerID) {
     json list = json::array();
     for (const CelebrityBet& bet : BetsOf(context, celebrity)) {
-        list.push_back(BetJson(bet, playerID));
+        list.push_back(BetJson(context, bet, playerID));
     }
     SendJson(response, {{"bets", list}});
 }
@@ -236,7 +295,76 @@ void Participate(Context& context, const httplib::Request& request, httplib::Res
     bet->participants.push_back(vote);
     bet->voteSum[voted] += stake * times;
     bet->votes[voted] += 1;
-    Answer(accounts, request, response, 200, {{"bet", BetJson(*bet, player->id)}});
+    Answer(accounts, request, response, 200, {{"bet", BetJson(context, *bet, player->id)}});
+}
+
+// A result as the notifications list writes it.
+json ResultJson(const Context& context, const CelebrityResult& result) {
+    const CelebrityBet& bet = result.bet;
+    std::size_t index = 0;
+    while (index < bet.participants.size() && bet.participants[index].userID != result.userID) {
+        ++index;
+    }
+    return {{"notification_id", result.notificationID},
+            {"user_id", result.userID},
+            {"betID", bet.betID},
+            {"celebrityID", bet.celebrityID},
+            {"cityName", bet.cityName},
+            {"notificationType", 3},
+            {"celebrityTemperatureCelsiusMin", bet.temperatureMinC},
+            {"celebrityTemperatureCelsiusMax", bet.temperatureMaxC},
+            {"locationID", bet.locationID},
+            {"time_created", side_modes::WireTime(context, result.resolvedAt)},
+            {"betEnded", side_modes::WireTime(context, bet.timeEnds)},
+            {"celebrityOvercast", bet.overcast},
+            {"jackpot",
+             {{"total", bet.voteSum[0] + bet.voteSum[1]},
+              {"voteSum", {bet.voteSum[0], bet.voteSum[1]}}}},
+            {"votes", {bet.votes[0], bet.votes[1]}},
+            {"actualWeather",
+             {{"temp_c", result.tempC},
+              {"overcast", result.overcast},
+              {"windspeedKPH", result.windKph}}},
+            {"celebrityWasCorrect", result.celebrityWasCorrect},
+            {"participant", VoteJson(bet, result.vote, index)},
+            {"reward", {{"cash", result.rewardCash}, {"points", result.rewardPoints}}},
+            {"claimed", result.claimed}};
+}
+
+// The claim of a celebrity result by the player whose token the request carries: the reward
+// goes into the player's cash, once.
+void ClaimResult(Context& context, const httplib::Request& request, httplib::Response& response) {
+    AccountState& accounts = context.State<AccountState>();
+    if (accounts.replies.Replay(request, response)) {
+        return;
+    }
+    CelebrityState& state = context.State<CelebrityState>();
+    ResolveEnded(context, state);
+    Player* player = accounts.PlayerOfRequest(request);
+    if (player == nullptr) {
+        Answer(accounts, request, response, 403, {{"error", "Forbidden"}});
+        return;
+    }
+    CelebrityResult* result = nullptr;
+    for (CelebrityResult& held : state.results) {
+        if (held.notificationID == request.matches[1].str() && held.userID == player->id) {
+            result = &held;
+        }
+    }
+    if (result == nullptr) {
+        Answer(accounts, request, response, 404, {{"error", "NotFound"}});
+        return;
+    }
+    if (result->claimed) {
+        Answer(accounts, request, response, 400,
+               {{"error", "AlreadyClaimed"}, {"errorDescription", "already claimed"}});
+        return;
+    }
+    result->claimed = true;
+    accounts.ChangeCash(*player, result->rewardCash);
+    Answer(accounts, request, response, 200,
+           {{"claimedCelebrityNotification",
+             {{"celebrityNotifications", BetJson(context, result->bet, player->id)}}}});
 }
 
 void Register(Context& context) {
@@ -287,11 +415,27 @@ void Register(Context& context) {
                  [&context](const httplib::Request& request, httplib::Response& response) {
                      Participate(context, request, response);
                  });
+    context.Get(R"(/skyvane/notifications/claim-celebrity-notification/([^/]+))",
+                [&context](const httplib::Request& request, httplib::Response& response) {
+                    ClaimResult(context, request, response);
+                });
 }
 
 [[maybe_unused]] const bool kRegistered = RegisterArea("celebrity", &Register);
 
 }  // namespace
+
+json CelebrityNotificationsOf(Context& context, const std::string& playerID) {
+    CelebrityState& state = context.State<CelebrityState>();
+    ResolveEnded(context, state);
+    json list = json::array();
+    for (const CelebrityResult& result : state.results) {
+        if (!result.claimed && result.userID == playerID) {
+            list.push_back(ResultJson(context, result));
+        }
+    }
+    return list;
+}
 
 const std::vector<Celebrity>& Celebrities() {
     static const std::vector<Celebrity> celebrities = {
