@@ -5,7 +5,9 @@
 
 #include "account/ui/LoginScreen.h"
 #include "account/ui/MigrateFromGuestScreen.h"
+#include "engagement/announcements/ui/AnnouncementsScreen.h"
 #include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
+#include "engagement/leaderboard/ui/LeaderboardScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +21,7 @@
 #include "scenes/DailyBonusScreenScene.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/MainCelebrityScreens.h"
+#include "scenes/MainEngagementScreens.h"
 #include "scenes/MainGeneralScreens.h"
 #include "scenes/MainHomeScreen.h"
 #include "scenes/MainLandscape.h"
@@ -119,22 +122,24 @@ void BuildMainScene() {
     skyvane::QuickModeScreen& quickMode =
         game::BuildQuickModeScreen(Vector3(-2.0f * w, 0.0f, 0.0f));
     GameObject& quick = quickMode.gameObject();
-    GameObject& leaderboards =
-        WaitingSliderScreen("LeaderboardScreen", Vector3(-w, 0.0f, 0.0f),
-                            NavbarScreen::Leaderboards, "navbar.leaderboards");
+    skyvane::LeaderboardScreen& leaderboardLogic =
+        game::BuildLeaderboardScreen(Vector3(-w, 0.0f, 0.0f));
+    GameObject& leaderboards = leaderboardLogic.gameObject();
     constexpr int kCelebrityFloor = 2;
     game::CelebrityScreens celebrityMode =
         game::BuildCelebrityScreens(Vector3(w, 0.0f, 0.0f), Vector3(w, kCelebrityFloorY, 0.0f));
     GameObject& celebrity = celebrityMode.celebrity->gameObject();
     AddToFloor(navigator, kCelebrityFloor, celebrityMode.bet->gameObject());
-    GameObject& announcements =
-        WaitingSliderScreen("AnnouncementsScreen", Vector3(2.0f * w, 0.0f, 0.0f),
-                            NavbarScreen::Announcements, "navbar.announcements");
+    skyvane::AnnouncementsScreen& announcementsLogic =
+        game::BuildAnnouncementsScreen(Vector3(2.0f * w, 0.0f, 0.0f));
+    GameObject& announcements = announcementsLogic.gameObject();
     for (GameObject* screen :
          {&quick, &leaderboards, &home.logic->gameObject(), &celebrity, &announcements}) {
         AddToFloor(navigator, 0, *screen);
     }
     ScreenController& homeController = *home.logic->gameObject().GetComponent<ScreenController>();
+    leaderboardLogic.slideToThisScreenOnBack = &homeController;
+    announcementsLogic.slideToThisScreenOnBack = &homeController;
     // The balloon flies by day only.
     for (skyvane::BackgroundMode* mode :
          {&background.sunnyBackground, &background.greyBackground, &background.snowBackground}) {
@@ -194,6 +199,7 @@ void BuildMainScene() {
     home.logic->loginScreen = login.gameObject().GetComponent<ScreenController>();
     home.logic->claimBetsScreen = &claim;
     home.logic->dailyBonusScreen = &dailyBonus;
+    game::BuildEngagementWidgets(*home.content, dailyBonus);
     home.logic->betTimeSlotScreen = timeSlots.GetComponent<ScreenController>();
     home.logic->ratingScreenTemplate = game::RatingScreenTemplate();
 
@@ -230,6 +236,10 @@ void BuildMainScene() {
                         celebrityBadge, announcementsBadge, quickModeBadge});
     game::ConnectQuickModeScreen(quickMode, {&homeController, &dailyBonus, resultsBadge,
                                              celebrityBadge, announcementsBadge});
+    const game::SideScreenIndicators sideIndicators = {
+        &dailyBonus, resultsBadge, celebrityBadge, announcementsBadge, quickModeBadge};
+    game::ConnectIndicators(leaderboardLogic, sideIndicators);
+    game::ConnectIndicators(announcementsLogic, sideIndicators);
 
     GameObject::Create("TouchHandler")
         .AddComponent<skyvane::TouchHandlerScript>()

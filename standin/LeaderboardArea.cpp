@@ -1,8 +1,9 @@
 // The leaderboard service under "/skyvane/leaderboard": four boards (points, the celebrity
 // mode, stars and the share of won bets) of a few dozen demo players, who are players of the
-// account area, so that their public names come from there. A player off the boards stands
-// just below the last entry with nothing.
+// account area, so that their public names come from there; some of the names carry markup
+// characters. A player off the boards stands just below the last entry with nothing.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ constexpr int kDemoPlayers = 36;
 const char* const kNames[] = {"Ada",   "Bruno", "Cleo", "Dario", "Elena", "Filip",
                               "Greta", "Hugo",  "Iris", "Jonas", "Kasia", "Luca"};
 const char* const kSurnames[] = {"Rain", "Gale", "Frost"};
+// A few players chose names with markup characters in them, which the game must show as
+// written.
+const char* const kMarkupNames[] = {"<b>Bold</b> Bruno", "Zoe <3 Rain",
+                                    "<color=red>Red</color> Gale", "Tom & <Jerry> Frost",
+                                    "</noparse><size=90>Big</size> Ida"};
+constexpr int kMarkupEvery = 7;
 
 struct Entry {
     std::string userID;
@@ -40,7 +47,9 @@ std::vector<Entry>& Entries(Context& context) {
         AccountState& accounts = context.State<AccountState>();
         for (int i = 0; i < kDemoPlayers; ++i) {
             Player& player = accounts.NewPlayer("guest", "leaderboard-demo-" + std::to_string(i));
-            player.displayName = std::string(kNames[i % 12]) + " " + kSurnames[i / 12];
+            player.displayName = i % kMarkupEvery == 3
+                                     ? kMarkupNames[(i / kMarkupEvery) % std::size(kMarkupNames)]
+                                     : std::string(kNames[i % 12]) + " " + kSurnames[i / 12];
             Entry entry;
             entry.userID = player.id;
             entry.points = context.random.Int(100, 20000);

@@ -14,6 +14,8 @@
 
 #include "core/AuxiliaryMethods.h"
 #include "core/CoreSources.h"
+#include "core/popup/PopupManager.h"
+#include "core/popup/PopupScreen.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
 #include "engagement/dailybonus/ui/DailyBonusCurrencyElement.h"
 #include "engagement/dailybonus/ui/DailyBonusRoller.h"
@@ -89,6 +91,12 @@ protected:
     }
 
     std::size_t Claims() const { return SentTo(kClaim).size(); }
+    static std::string PopupMessage() {
+        skyvane::PopupManager* popups = skyvane::PopupManager::Instance();
+        return popups != nullptr && popups->IsPopupActive()
+                   ? popups->popupScreen->textMessage->text()
+                   : "no popup";
+    }
     std::size_t ProfileReads() const { return SentTo(kProfileConn + "/profile/player").size(); }
     bool Shown(const char* name) const {
         engine::GameObject* object = engine::GameObject::Find(name);
@@ -266,7 +274,7 @@ TEST_F(DailyLoginBonusScreenTest, TheExitButtonTakesThePlayerHomeInOneJump) {
     EXPECT_FALSE(screen->dailyBonusRoller->activeSelf());
 }
 
-TEST_F(DailyLoginBonusScreenTest, AClaimWithoutAnswerOrWithAnErrorLeavesTheRollersSpinning) {
+TEST_F(DailyLoginBonusScreenTest, AFailedClaimSaysSoInAPopupAndOffersTheWayHome) {
     const std::vector<std::pair<FakeAnswer, std::string>> failures = {
         {FakeAnswer::Failure(engine::NetworkError::CannotConnect),
          "Unknown error while claiming daily bonus"},
@@ -282,13 +290,18 @@ TEST_F(DailyLoginBonusScreenTest, AClaimWithoutAnswerOrWithAnErrorLeavesTheRolle
         Enter();
         engine.StepSeconds(10);
         EXPECT_TRUE(log.Has(LogLevel::Warning, warning)) << warning;
-        EXPECT_TRUE(screen->cashRoller->isRolling) << warning;
-        EXPECT_TRUE(screen->coinsRoller->isRolling) << warning;
-        EXPECT_FALSE(ExitShown()) << warning;
+        EXPECT_EQ(PopupMessage(), "Your daily bonus could not be claimed. Please try again later.")
+            << warning;
+        EXPECT_TRUE(ExitShown()) << warning;
         EXPECT_FALSE(RewardShown()) << warning;
         EXPECT_EQ(ProfileReads(), reads) << warning;
         EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen") << warning;
-        JumpTo("HomeScreen");
+
+        skyvane::PopupManager::Instance()->HidePopup(true);
+        engine.Step();
+        engine::GameObject::Find("Btn_Exit")->GetComponent<engine::Button>()->onClick.Invoke();
+        engine.StepFrames(2);
+        EXPECT_EQ(ActiveName(), "HomeScreen") << warning;
     }
 }
 
@@ -311,32 +324,54 @@ TEST_F(DailyLoginBonusScreenTest, WithoutABonusTheScreenSaysSoAndSlidesHome) {
     EXPECT_EQ(Claims(), 0u);
 }
 
-TEST_F(DailyLoginBonusScreenTest, MissingBonusDataAtTheClaimGoesHomeAfterAMomentWithoutClaiming) {
-    struct Case {
-        std::string available;
-        FakeAnswer table;
-    };
-    const std::vector<Case> cases = {
-        // A bonus without a name.
-        {R"({"bonus":{"cash":300},"availableTimestamp":1767268800})",
-         FakeAnswer::Text(200, kTable)},
-        // No bonus table.
-        {Available("Day 3"), FakeAnswer::Failure(engine::NetworkError::CannotConnect)},
-    };
-    for (const Case& test : cases) {
-        AnswerAvailable(test.available);
-        Answer(kDaily + "/daily-bonus", test.table);
-        Wake();
-        SignIn();
-        engine.StepSeconds(5);
-        Enter();
-        engine.StepSeconds(1.1);
-        EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen") << test.available;
-        engine.StepSeconds(0.1);
-        EXPECT_EQ(ActiveName(), "HomeScreen") << test.available;
-        EXPECT_EQ(Claims(), 0u) << test.available;
-        EXPECT_EQ(screen->dayText->text(), "") << test.available;
-    }
+TEST_F(DailyLoginBonusScreenTest, ABonusWithoutANameGoesHomeAfterAMomentWithoutClaiming) {
+    AnswerAvailable(R"({"bonus":{"cash":300},"availableTimestamp":1767268800})");
+    Wake();
+    SignIn();
+    engine.StepSeconds(5);
+    Enter();
+    engine.StepSeconds(1.1);
+    EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen");
+    engine.StepSeconds(0.1);
+    EXPECT_EQ(ActiveName(), "HomeScreen");
+    EXPECT_EQ(Claims(), 0u);
+    EXPECT_EQ(screen->dayText->text(), "");
+}
+
+TEST_F(DailyLoginBonusScreenTest, AMissingBonusTableIsReadAgainBeforeTheClaim) {
+    // Home would send the player straight back: the screen stays and reads the table again.
+    // The first read fails on all of its seven tries.
+    std::vector<FakeAnswer> answers(7, FakeAnswer::Failure(engine::NetworkError::CannotConnect));
+    answers.push_back(FakeAnswer::Text(200, kTable, 1.0));
+    transport.On(HttpMethod::Get, kDaily + "/daily-bonus", std::move(answers));
+    AnswerClaim(Claimed(R"({"name":"Day 3","cash":300,"coins":1})"));
+    Wake();
+    SignIn();
+    engine.StepSeconds(5);
+    ASSERT_EQ(skyvane::DailyBonusManager::Instance()->DailyBonusWages(), nullptr);
+    const std::size_t tableReads = SentTo(kDaily + "/daily-bonus").size();
+    Enter();
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(SentTo(kDaily + "/daily-bonus").size(), tableReads + 1);
+    EXPECT_EQ(Claims(), 0u);
+    engine.StepSeconds(1);
+    EXPECT_EQ(Claims(), 1u);
+    engine.StepSeconds(2);
+    EXPECT_TRUE(RewardShown());
+    EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen");
+}
+
+TEST_F(DailyLoginBonusScreenTest, ABonusTableThatStillCannotBeReadSaysSoWithoutClaiming) {
+    Answer(kDaily + "/daily-bonus", FakeAnswer::Failure(engine::NetworkError::CannotConnect));
+    Wake();
+    SignIn();
+    engine.StepSeconds(5);
+    Enter();
+    engine.StepSeconds(10);
+    EXPECT_EQ(Claims(), 0u);
+    EXPECT_EQ(PopupMessage(), "Your daily bonus could not be claimed. Please try again later.");
+    EXPECT_TRUE(ExitShown());
+    EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen");
 }
 
 TEST_F(DailyLoginBonusScreenTest, TheDayColumnListsThePreviousTheBonusAndTheNextDay) {
@@ -384,8 +419,8 @@ TEST_F(DailyLoginBonusScreenTest, AClaimThatComesBackAfterThePlayerLeftOnlyReads
     engine.StepSeconds(4);
     EXPECT_EQ(Claims(), 2u);
     EXPECT_TRUE(screen->cashRoller->isRolling);
-    EXPECT_FALSE(ExitShown());
     EXPECT_FALSE(RewardShown());
+    EXPECT_EQ(PopupMessage(), "Your daily bonus could not be claimed. Please try again later.");
 }
 
 TEST_F(DailyLoginBonusScreenTest, ABonusReadThatComesBackAfterThePlayerLeftMovesNothing) {

@@ -135,7 +135,8 @@ TEST_F(MainSceneTest, EachNavbarElementSlidesToItsOwnScreen) {
 }
 
 // What the balances, the navbar and the back key read of each screen of the scene: the six
-// screens without the balances, the five navbar areas, and the screens the back key leaves.
+// screens without the balances, the five navbar areas, and the screens the back key leaves
+// (the side screens' back key leads home).
 TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
     using Balances = skyvane::ScreenScriptBase::Balances;
     using skyvane::NavbarScreen;
@@ -147,10 +148,10 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
     };
     const Traits table[] = {
         {"QuickModeScreen", Balances::Shown, NavbarScreen::Clicker, true},
-        {"LeaderboardScreen", Balances::Shown, NavbarScreen::Leaderboards, true},
+        {"LeaderboardScreen", Balances::Shown, NavbarScreen::Leaderboards, false},
         {"HomeScreen", Balances::Shown, NavbarScreen::Home, true},
         {"CelebrityScreen", Balances::Shown, NavbarScreen::Celebrity, true},
-        {"AnnouncementsScreen", Balances::Shown, NavbarScreen::Announcements, true},
+        {"AnnouncementsScreen", Balances::Shown, NavbarScreen::Announcements, false},
         {"BetTimeSlotScreen", Balances::Shown, NavbarScreen::None, true},
         {"PlaceBetScreen", Balances::Shown, NavbarScreen::None, true},
         {"BetCheckScreen", Balances::Shown, NavbarScreen::None, true},

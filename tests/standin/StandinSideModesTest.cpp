@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,6 +144,26 @@ TEST_F(StandinSideModesTest, EveryManagerFillsItsDataAfterTheLogin) {
     EXPECT_EQ(boards->CurrentPlayerLeaderboardsData()->place, 37);
     EXPECT_EQ(boards->CurrentPlayerLeaderboardsData()->displayName,
               profiles->CurrentUserProfile()->DisplayName);
+}
+
+TEST_F(StandinSideModesTest, SomeLeaderboardNamesCarryMarkupCharacters) {
+    const auto markupNames = [&] {
+        std::vector<std::string> names;
+        if (const skyvane::LeaderboardList* board = boards->GlobalLeaderboardsPlayerData()) {
+            for (const skyvane::LeaderboardsPlayerData& entry : *board) {
+                if (entry.displayName && entry.displayName->find('<') != std::string::npos) {
+                    names.push_back(*entry.displayName);
+                }
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !markupNames().empty(); }));
+    EXPECT_EQ(markupNames(),
+              (std::vector<std::string>{"</noparse><size=90>Big</size> Ida", "<b>Bold</b> Bruno",
+                                        "<color=red>Red</color> Gale", "Tom & <Jerry> Frost",
+                                        "Zoe <3 Rain"}));
 }
 
 TEST_F(StandinSideModesTest, ClaimsAndRightAnswersArePaidOnce) {

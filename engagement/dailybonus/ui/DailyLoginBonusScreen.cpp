@@ -6,6 +6,7 @@
 
 #include "core/Neighbours.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popup/PopupManager.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
 #include "engagement/dailybonus/ui/DailyBonusElement.h"
 #include "engine/core/Engine.h"
@@ -114,9 +115,14 @@ engine::Routine DailyLoginBonusScreen::SpinTimer() {
 void DailyLoginBonusScreen::ClaimBonus() {
     DailyBonusManager* manager = DailyBonusManager::Instance();
     if (!m_currentClaimableBonus.has_value() || !m_currentClaimableBonus->name.has_value() ||
-        manager == nullptr || manager->DailyBonus() == nullptr ||
-        manager->DailyBonusWages() == nullptr) {
+        manager == nullptr || manager->DailyBonus() == nullptr) {
         StartRoutine(DelayedSlideToHome(kDelayBeforeHome));
+        return;
+    }
+    if (manager->DailyBonusWages() == nullptr) {
+        // Home would send the player straight back for the bonus that is still there: read the
+        // table again instead of leaving.
+        StartRoutine(ReadTableThenClaim());
         return;
     }
     const std::string name = *m_currentClaimableBonus->name;
@@ -125,20 +131,48 @@ void DailyLoginBonusScreen::ClaimBonus() {
     engine::Ref<DailyLoginBonusScreen> self(this);
     const int visit = m_visit;
     manager->ClaimDailyBonus(name, [self, visit](const DailyBonusClaimedSever* claim) {
-        if (claim == nullptr) {
-            engine::Log::Warning("Unknown error while claiming daily bonus");
+        const bool onThisVisit = self && self->m_visit == visit && self->m_isActiveScreen;
+        if (claim == nullptr || claim->error.has_value()) {
+            engine::Log::Warning(claim == nullptr
+                                     ? std::string("Unknown error while claiming daily bonus")
+                                     : "Error while claiming daily bonus: " + *claim->error);
+            if (onThisVisit) {
+                self->ShowClaimFailure();
+            }
             return;
         }
-        if (claim->error.has_value()) {
-            engine::Log::Warning("Error while claiming daily bonus: " + *claim->error);
-            return;
-        }
-        if (self && self->m_visit == visit && self->m_isActiveScreen) {
+        if (onThisVisit) {
             self->StartRoutine(self->Reveal(*claim));
         }
         // The arriving profile moves the cash and gem displays.
         Neighbours::Current().UpdateUserProfile();
     });
+}
+
+engine::Routine DailyLoginBonusScreen::ReadTableThenClaim() {
+    DailyBonusManager* manager = DailyBonusManager::Instance();
+    bool answered = false;
+    engine::Subscription tableRead = manager->OnDailyBonusWagesChange.Subscribe(
+        [&answered](const DailyBonusWages*) { answered = true; });
+    manager->GetDailyBonusWages(nullptr);
+    co_await engine::WaitUntil{[&answered] { return answered; }};
+    manager = DailyBonusManager::Instance();
+    if (manager != nullptr && manager->DailyBonusWages() != nullptr) {
+        ClaimBonus();
+    } else {
+        ShowClaimFailure();
+    }
+}
+
+void DailyLoginBonusScreen::ShowClaimFailure() {
+    // The rollers may spin on behind the popup; the exit is the way out.
+    SetShown(buttonExit, true);
+    if (PopupManager* popups = PopupManager::Instance()) {
+        popups->ShowPopupOk(LocalizationManager::GetLocalizedValue("title.oops"),
+                            LocalizationManager::GetLocalizedValue("dailyBonus.claim.failed"),
+                            LocalizationManager::GetLocalizedValue("ok"), nullptr);
+        popups->IsError();
+    }
 }
 
 void DailyLoginBonusScreen::ShowDays(int day) {

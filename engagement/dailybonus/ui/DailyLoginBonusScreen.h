@@ -4,7 +4,8 @@
 // day column shows the bonus day between its neighbours. No earlier than
 // timeFromEnterBeforeRollsStop after entering, and once the claim has succeeded, the rollers stop
 // on the symbols of the claimed multipliers, the reward line shows what was paid and the exit
-// button appears. A failed claim leaves the rollers spinning.
+// button appears. A failed claim (or a bonus table that cannot be read) says so in a popup and
+// shows the exit button.
 //
 // The claim and the reads run on the manager, so their replies can come back after the player
 // has left: they then change nothing here (a successful claim still re-reads the profile).
@@ -59,6 +60,8 @@ private:
     engine::Routine SetUp();
     engine::Routine SpinTimer();
     engine::Routine Reveal(DailyBonusClaimedSever claim);
+    engine::Routine ReadTableThenClaim();
+    void ShowClaimFailure();
     void ShowDays(int day);
     void GoHome();
 
