@@ -5,6 +5,8 @@
 
 #include "account/ui/LoginScreen.h"
 #include "account/ui/MigrateFromGuestScreen.h"
+#include "bets/ui/ChooseBetTimeScreen.h"
+#include "bets/ui/PlaceBetScreen.h"
 #include "engagement/announcements/ui/AnnouncementsScreen.h"
 #include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
 #include "engagement/leaderboard/ui/LeaderboardScreen.h"
@@ -20,6 +22,7 @@
 #include "modes/quick/ui/QuickModeScreen.h"
 #include "scenes/DailyBonusScreenScene.h"
 #include "scenes/GameScreenWidgets.h"
+#include "scenes/MainBetScreens.h"
 #include "scenes/MainCelebrityScreens.h"
 #include "scenes/MainEngagementScreens.h"
 #include "scenes/MainGeneralScreens.h"
@@ -147,18 +150,22 @@ void BuildMainScene() {
     }
 
     // The bet screens, one floor up.
-    GameObject& timeSlots = WaitingSliderScreen(
-        "BetTimeSlotScreen", Vector3(0.0f, kBetFloorY, 0.0f), NavbarScreen::None, "");
-    GameObject& placeBet =
-        WaitingSliderScreen("PlaceBetScreen", Vector3(w, kBetFloorY, 0.0f), NavbarScreen::None, "");
+    game::BetScreens bets =
+        game::BuildBetScreens(Vector3(0.0f, kBetFloorY, 0.0f), Vector3(w, kBetFloorY, 0.0f),
+                              homeController, game::KeyScreenTemplate());
+    GameObject& timeSlots = bets.timeSlots->gameObject();
+    GameObject& placeBet = bets.placeBet->gameObject();
     GameObject& betCheck = WaitingSliderScreen(
         "BetCheckScreen", Vector3(2.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
     GameObject& betDetails = WaitingSliderScreen(
         "BetDetailsScreen", Vector3(3.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
     for (GameObject* screen : {&timeSlots, &placeBet, &betCheck, &betDetails}) {
         AddToFloor(navigator, kBetFloor, *screen);
+    }
+    for (GameObject* screen : {&betCheck, &betDetails}) {
         HomeButton(*screen, homeController);
     }
+    bets.placeBet->screenAfterPlacingBet = betCheck.GetComponent<ScreenController>();
 
     // The isolated screens in a row below.
     int slot = 0;
@@ -190,7 +197,8 @@ void BuildMainScene() {
     };
     ScreenController& claim = waiting(WaitingIsolatedScreen("ClaimBetScreen", nextPlace()));
     waiting(WaitingIsolatedScreen("ShopScreen", nextPlace()));
-    waiting(WaitingIsolatedScreen("UpgradeWagerLimitScreen", nextPlace()));
+    game::LeadWagerLimitUpgradeTo(
+        bets, waiting(WaitingIsolatedScreen("UpgradeWagerLimitScreen", nextPlace())));
     ScreenController& dailyBonus =
         add(game::BuildDailyBonusScreen(nextPlace(), homeController).gameObject());
     celebrityMode.claim = &game::BuildCelebrityClaimBetScreen(nextPlace());
@@ -236,8 +244,8 @@ void BuildMainScene() {
                         celebrityBadge, announcementsBadge, quickModeBadge});
     game::ConnectQuickModeScreen(quickMode, {&homeController, &dailyBonus, resultsBadge,
                                              celebrityBadge, announcementsBadge});
-    const game::SideScreenIndicators sideIndicators = {
-        &dailyBonus, resultsBadge, celebrityBadge, announcementsBadge, quickModeBadge};
+    const game::SideScreenIndicators sideIndicators = {&dailyBonus, resultsBadge, celebrityBadge,
+                                                       announcementsBadge, quickModeBadge};
     game::ConnectIndicators(leaderboardLogic, sideIndicators);
     game::ConnectIndicators(announcementsLogic, sideIndicators);
 

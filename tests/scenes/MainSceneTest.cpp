@@ -152,8 +152,8 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
         {"HomeScreen", Balances::Shown, NavbarScreen::Home, true},
         {"CelebrityScreen", Balances::Shown, NavbarScreen::Celebrity, true},
         {"AnnouncementsScreen", Balances::Shown, NavbarScreen::Announcements, false},
-        {"BetTimeSlotScreen", Balances::Shown, NavbarScreen::None, true},
-        {"PlaceBetScreen", Balances::Shown, NavbarScreen::None, true},
+        {"BetTimeSlotScreen", Balances::Shown, NavbarScreen::None, false},
+        {"PlaceBetScreen", Balances::Shown, NavbarScreen::None, false},
         {"BetCheckScreen", Balances::Shown, NavbarScreen::None, true},
         {"BetDetailsScreen", Balances::Shown, NavbarScreen::None, true},
         {"LoginScreen", Balances::Shown, NavbarScreen::None, true},
@@ -178,9 +178,8 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
 }
 
 TEST_F(MainSceneTest, EveryScreenStillToComeHasItsArrowHome) {
-    for (const char* name :
-         {"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen", "BetDetailsScreen",
-          "ClaimBetScreen", "ShopScreen", "UpgradeWagerLimitScreen", "CelebrityClaimBetScreen"}) {
+    for (const char* name : {"BetCheckScreen", "BetDetailsScreen", "ClaimBetScreen", "ShopScreen",
+                             "UpgradeWagerLimitScreen", "CelebrityClaimBetScreen"}) {
         GameObject* screen = GameObject::Find(name);
         ASSERT_NE(screen, nullptr) << name;
         navigator->TeleportToScreen(screen->GetComponent<skyvane::ScreenController>());
