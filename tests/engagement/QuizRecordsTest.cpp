@@ -7,12 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/localization/LocalizationManager.h"
 #include "engagement/quiz/QuizRecords.h"
-#include "engine/core/Engine.h"
-#include "engine/resources/Resources.h"
-#include "engine/storage/MemoryKeyValueStore.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "support/FixtureTables.h"
 
 namespace {
 
@@ -25,27 +21,15 @@ using Texts = std::vector<std::string>;
 
 class QuizRecordsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::SetStore(&store);
-        engine::Resources::SetRoot(std::filesystem::path(SKYVANE_TESTS_DIR) / "engagement" /
-                                   "fixtures");
-        engine::GameObject::Create("LocalizationManager")
-            .AddComponent<skyvane::LocalizationManager>();
-        engine.Step();
-    }
-    void TearDown() override {
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-        engine::PlayerPrefs::SetStore(nullptr);
-    }
-
     static QuizzData Quiz(const std::string& id) {
         return QuizzData(json::parse(R"({"quizz_id":)" + id + R"(,
             "question":"Reply \"question\"","explanation":"Reply explanation",
             "correctAnswerIndex":1,"answers":["r0","r1","r2","r3"]})"));
     }
 
-    engine::MemoryKeyValueStore store;
     engine::Engine engine;
+    test::FixtureTables tables{
+        engine, std::filesystem::path(SKYVANE_TESTS_DIR) / "engagement" / "fixtures"};
 };
 
 TEST_F(QuizRecordsTest, AQuizKnownToTheTablesTakesEveryTextFromThem) {
