@@ -1,5 +1,5 @@
 // The small widgets as the scenes use them: a tab bar, a two-state button, a breathing scale and
-// a localized label.
+// a localized label, and the filling of a localized text's places.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "screens/widgets/ButtonTwoState.h"
 #include "screens/widgets/LanguageTextElement.h"
 #include "screens/widgets/TabsController.h"
+#include "screens/widgets/TextFormat.h"
 #include "screens/widgets/UIScaleAnimation.h"
 
 namespace {
@@ -112,6 +113,17 @@ TEST_F(TabBar, InnerPicturesAreMarkedBySpriteOrElseByScale) {
     tabs.showTab(0);
     EXPECT_EQ(NameOf(first), "in 0");
     EXPECT_EQ(NameOf(second), "out 1");
+}
+
+TEST(TextFormatTest, EachNumberedPlaceTakesItsArgumentAndOtherBracesStay) {
+    using skyvane::FormatWithArguments;
+    EXPECT_EQ(FormatWithArguments("You got {0} cash for {1} gems.", {"5000", "50"}),
+              "You got 5000 cash for 50 gems.");
+    EXPECT_EQ(FormatWithArguments("{1}{0}{1}", {"a", "b"}), "bab");
+    EXPECT_EQ(FormatWithArguments("{0} {2} {x} {} {", {"a", "b"}), "a {2} {x} {} {")
+        << "a place without its argument stays as written";
+    EXPECT_EQ(skyvane::FormatWithArgument("You have bought{0}!", " a box"),
+              "You have bought a box!");
 }
 
 TEST(ButtonTwoStateTest, ASecondClickRestoresThePictureItHadAtStart) {
