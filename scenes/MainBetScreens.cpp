@@ -1,6 +1,6 @@
 // Sections: shared pieces (a labelled panel, the element animation, the picker templates), the
 // time-slot screen, the place-bet screen (time, pickers, stake, reward, buttons, popups, glows,
-// tutorials).
+// tutorials), the item deck (its cards and its canvas).
 #include "scenes/MainBetScreens.h"
 
 #include <memory>
@@ -10,9 +10,11 @@
 
 #include "bets/ui/BetSliderController.h"
 #include "bets/ui/ChooseBetTimeScreen.h"
+#include "bets/ui/ItemCard.h"
 #include "bets/ui/OvercastParameterScrollElement.h"
 #include "bets/ui/PlaceBetButton.h"
 #include "bets/ui/PlaceBetGlows.h"
+#include "bets/ui/PlaceBetItemChooseScenario.h"
 #include "bets/ui/PlaceBetScreen.h"
 #include "bets/ui/PlaceBetTimeSlotElement.h"
 #include "bets/ui/WeatherParameterScrollElement.h"
@@ -23,8 +25,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -34,11 +38,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/world/Card.h"
+#include "engine/world/Transform.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
 #include "scenes/TutorialWidgets.h"
 #include "screens/navigation/ScreenController.h"
+#include "screens/navigation/ScrollRectEventsTrigger.h"
 #include "screens/navigation/VerticalSliderScreenController.h"
 #include "screens/tutorial/TutorialScreen.h"
 
@@ -173,8 +180,9 @@ engine::Template SkyElementTemplate() {
 }
 
 // A picker: the well, the list in a masked view, and the ring of the middle line over it.
-skyvane::WeatherParameterScrollView& Picker(GameObject& parent, const char* name, float x,
-                                            ParameterType type, engine::Template element) {
+skyvane::WeatherParameterScrollView& Picker(GameObject& parent, PlaceBetScreen& screen,
+                                            const char* name, float x, ParameterType type,
+                                            engine::Template element) {
     Panel(parent, std::string(name) + "Well", Vector2(x, kPickerY),
           Vector2(kPickerWidth + 20.0f, kPickerHeight + 30.0f))
         .SetColor(Hex("1F2437", 0.35f));
@@ -207,6 +215,12 @@ skyvane::WeatherParameterScrollView& Picker(GameObject& parent, const char* name
     scroll.vertical = true;
     scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
     scroll.inertia = false;
+    // A mostly vertical drag is the picker's: the screen starts no camera drag meanwhile.
+    auto& trigger = object.AddComponent<skyvane::ScrollRectEventsTrigger>();
+    trigger.screenToSendDragEvent = &screen;
+    trigger.screenToPlayScrollAudioIn = screen.GetComponent<ScreenController>();
+    screen.GetComponent<skyvane::VerticalSliderScreenController>()->scrollRect.emplace_back(
+        &trigger);
     auto& picker = object.AddComponent<skyvane::WeatherParameterScrollView>();
     picker.contents = &content;
     picker.elementTemplate = std::move(element);
@@ -355,6 +369,7 @@ struct PlaceBetParts {
     PlaceBetScreen* screen = nullptr;
     skyvane::PlaceBetGlows* glows = nullptr;
     GameObject* content = nullptr;
+    Image* activeItemImage = nullptr;
 };
 
 void TimeArea(GameObject& content, PlaceBetParts& parts) {
@@ -406,12 +421,12 @@ void Pickers(GameObject& content, PlaceBetParts& parts) {
         heading.SetEnableWordWrapping(false);
     }
     screen.temperatureParameterScrollView =
-        &Picker(content, "TemperaturePicker", kPickerX[0], ParameterType::Temeprature,
+        &Picker(content, screen, "TemperaturePicker", kPickerX[0], ParameterType::Temeprature,
                 RangeElementTemplate("TemperatureElement"));
-    screen.overcastParameterScrollView = &Picker(content, "OvercastPicker", kPickerX[1],
+    screen.overcastParameterScrollView = &Picker(content, screen, "OvercastPicker", kPickerX[1],
                                                  ParameterType::Overcast, SkyElementTemplate());
     screen.windParameterScrollView =
-        &Picker(content, "WindPicker", kPickerX[2], ParameterType::WindSpeed,
+        &Picker(content, screen, "WindPicker", kPickerX[2], ParameterType::WindSpeed,
                 RangeElementTemplate("WindElement"));
     const float oddsY = kPickerY - kPickerHeight / 2.0f - 60.0f;
     const Vector2 pill(170.0f, 70.0f);
@@ -542,6 +557,20 @@ void BetAndItemButtons(GameObject& content, PlaceBetParts& parts) {
                                    170.0f, [owner] { owner->Btn_ShowItems_OnClick(); });
     screen.buttonImage = &items;
     screen.buttonIconImage = items.FindChild("Icon")->GetComponent<Image>();
+    // The chosen item's picture takes the icon's place; the cross beside it drops the item.
+    Image& chosen =
+        Picture(items, "ActiveItem", nullptr, Vector2(0.0f, 4.0f), Vector2(110.0f, 156.0f));
+    chosen.SetPreserveAspect(true);
+    chosen.gameObject().SetActive(false);
+    parts.activeItemImage = &chosen;
+    GameObject& drop = IconButton(items, "Btn_UnselectItem", "UI/Game/Close", Vector2(70.0f, 70.0f),
+                                  70.0f, [owner] {
+                                      if (owner->placeBetItemScript) {
+                                          owner->placeBetItemScript->Btn_UnselectItem();
+                                      }
+                                  });
+    drop.SetActive(false);
+    screen.buttonUnselectItem = &drop;
     screen.transparentColor = Hex("FFFFFF", 0.0f);
     screen.positionMain =
         &engine::GetRectTransform(Widget(content, "PositionMain", itemPlace, Vector2(0.0f, 0.0f)));
@@ -639,6 +668,251 @@ void PlaceBetTutorials(GameObject& root, PlaceBetParts& parts, ScreenController&
     parts.screen->tutorialScreenToShow5 = &bet;
 }
 
+// --- The item deck -------------------------------------------------------------------------------
+
+// The deck's own units: cards stand 60 apart and wrap at 90, five world units each.
+constexpr float kDeckScale = 5.0f;
+constexpr float kCardSpacing = 60.0f;
+constexpr float kCardsY = 170.0f;
+// Over the place-bet screen and under the balances: the deck's canvas, its cards, their labels.
+constexpr int kDeckCanvasOrder = 30;
+constexpr int kCardOrder = 32;
+constexpr int kCardLabelOrder = 33;
+
+std::shared_ptr<const engine::AnimatorController> Triggered(
+    const std::vector<std::pair<const char*, float>>& triggers, const char* flag) {
+    using engine::AnimationTrack;
+    auto made = std::make_shared<engine::AnimatorController>();
+    if (flag != nullptr) {
+        made->parameters.push_back({flag, engine::AnimatorParameterType::Bool, 0.0f});
+    }
+    engine::AnimatorState rest;
+    rest.name = "Rest";
+    made->states.push_back(rest);
+    for (const auto& [trigger, from] : triggers) {
+        made->parameters.push_back({trigger, engine::AnimatorParameterType::Trigger, 0.0f});
+        engine::AnimatorState state;
+        state.name = trigger;
+        state.duration = 0.25f;
+        const float to = from < 1.0f ? 1.0f : 0.0f;
+        state.tracks.push_back(AnimationTrack::Scale(
+            "", {{0.0f, Vector3(from, from, 1.0f)}, {0.25f, Vector3(to, to, 1.0f)}}));
+        engine::AnimatorTransition start;
+        start.destination = trigger;
+        start.conditions.push_back({engine::AnimatorConditionMode::If, trigger});
+        start.canTransitionToSelf = true;
+        made->anyStateTransitions.push_back(start);
+        made->states.push_back(state);
+    }
+    made->defaultState = "Rest";
+    return made;
+}
+
+// A card comes in growing and leaves shrinking; the chosen one leaves growing a little first.
+std::shared_ptr<const engine::AnimatorController> CardAnimations() {
+    static const std::shared_ptr<const engine::AnimatorController> controller =
+        Triggered({{"enterScreen", 0.6f},
+                   {"enterScreenSelected_item_pocket_watch", 0.8f},
+                   {"leaveScreen", 1.0f},
+                   {"leaveScreenSelecteditem_pocket_watch", 1.2f}},
+                  "turnAroundCard");
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> CounterAnimations() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = Triggered(
+        {{"showCounter", 0.0f}, {"hideCounter", 1.0f}, {"presentCounter", 0.7f}}, nullptr);
+    return controller;
+}
+
+// A label on a side of the card: a world canvas in the card's units, ten canvas units to one.
+Text& CardLabel(engine::Card& card, std::string name, engine::CardSide side, Vector2 position,
+                Vector2 size, float fontSize, engine::Color colour) {
+    GameObject& holder = card.AddLabel(name, side);
+    GameObject& canvasObject = holder.AddChild("Canvas");
+    RectTransform& rect = engine::GetRectTransform(canvasObject);
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas.SetSortingOrder(kCardLabelOrder);
+    rect.SetLocalPosition(Vector3(position.x, position.y, 0.0f));
+    rect.SetSizeDelta(size * 10.0f);
+    rect.SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
+    Text& label = engine::AddWidget<Text>(canvasObject, std::move(name));
+    Stretch(label.rectTransform());
+    label.SetFontSize(fontSize);
+    label.SetEnableAutoSizing(true);
+    label.SetFontSizeMin(fontSize * 0.5f);
+    label.SetFontSizeMax(fontSize);
+    label.SetColor(colour);
+    label.SetAlignment(engine::TextAlignment::Center);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Template CardTemplate() {
+    return engine::Template("ItemCard", []() -> GameObject& {
+        GameObject& root = GameObject::Create("ItemCard");
+        engine::GetTransform(root);
+        auto& item = root.AddComponent<skyvane::ItemCard>();
+        GameObject& body = root.AddChild("Body");
+        engine::GetTransform(body);
+        auto& card = body.AddComponent<engine::Card>();
+        card.size = Vector2(48.0f, 68.0f);
+        card.sortingOrder = kCardOrder;
+        body.AddComponent<engine::Animator>().SetController(CardAnimations());
+        item.spriteOfCard = &card;
+        item.cardObject = &body;
+        // The name and the short description on the card's white band.
+        item.title = &CardLabel(card, "Title", engine::CardSide::Front, Vector2(0.0f, -22.0f),
+                                Vector2(42.0f, 7.0f), 56.0f, kBodyText);
+        item.title->SetFontStyle(engine::FontStyle::Bold);
+        item.descriptionSmall =
+            &CardLabel(card, "DescriptionSmall", engine::CardSide::Front, Vector2(0.0f, -29.0f),
+                       Vector2(42.0f, 6.0f), 36.0f, kMutedText);
+        // The number owned on a yellow plate at the top right.
+        GameObject& plate = card.AddLabel("Counter", engine::CardSide::Front);
+        GameObject& plateCanvas = plate.AddChild("Canvas");
+        RectTransform& plateRect = engine::GetRectTransform(plateCanvas);
+        auto& canvas = plateCanvas.AddComponent<engine::Canvas>();
+        canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+        canvas.SetSortingOrder(kCardLabelOrder);
+        plateRect.SetLocalPosition(Vector3(19.0f, 29.0f, 0.0f));
+        plateRect.SetSizeDelta(Vector2(110.0f, 110.0f));
+        plateRect.SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
+        Image& disc = Picture(plateCanvas, "Plate", engine::Resources::LoadSprite("UI/Game/Badge"),
+                              Vector2(0.0f, 0.0f), Vector2(110.0f, 110.0f));
+        disc.SetColor(kYellow);
+        Text& count = Label(plateCanvas, "Count", "", Vector2(0.0f, 2.0f), Vector2(90.0f, 80.0f),
+                            56.0f, kBodyText);
+        count.SetFontStyle(engine::FontStyle::Bold);
+        item.itemsCounter = &count;
+        count.SetText("0");
+        plate.AddComponent<engine::Animator>().SetController(CounterAnimations());
+        item.itemsCounterBack = &plate;
+        return root;
+    });
+}
+
+std::shared_ptr<const engine::AnimatorController> DeckCanvasAnimations() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        using engine::AnimationTrack;
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->parameters.push_back({"canvasIsVisible", engine::AnimatorParameterType::Bool, 0.0f});
+        engine::AnimatorState hidden;
+        hidden.name = "Hidden";
+        hidden.duration = 0.3f;
+        hidden.tracks.push_back(AnimationTrack::Alpha("", {{0.0f, 1.0f}, {0.3f, 0.0f}}));
+        hidden.transitions.push_back(
+            {"Shown", {{engine::AnimatorConditionMode::If, "canvasIsVisible"}}});
+        engine::AnimatorState shown;
+        shown.name = "Shown";
+        shown.duration = 0.25f;
+        shown.tracks.push_back(AnimationTrack::Alpha("", {{0.0f, 0.0f}, {0.25f, 1.0f}}));
+        shown.transitions.push_back(
+            {"Hidden", {{engine::AnimatorConditionMode::IfNot, "canvasIsVisible"}}});
+        made->states = {hidden, shown};
+        made->defaultState = "Hidden";
+        return made;
+    }();
+    return controller;
+}
+
+// The info panel of the foreground item, over the deck.
+void DeckInfoPanel(GameObject& canvas, skyvane::PlaceBetItemChooseScenario& deck) {
+    skyvane::PlaceBetItemChooseScenario* owner = &deck;
+    Image& panel = Panel(canvas, "ItemInfo", Vector2(0.0f, -200.0f), Vector2(940.0f, 760.0f),
+                         PanelPlace::OverTexts);
+    panel.SetRaycastTarget(true);
+    GameObject& info = panel.gameObject();
+    Text& name = Label(info, "ItemName", "", Vector2(0.0f, 290.0f), Vector2(760.0f, 80.0f), 54.0f,
+                       kBodyText);
+    name.SetFontStyle(engine::FontStyle::Bold);
+    deck.itemMoreNameText = &name;
+    deck.shortDesctiption = &Label(info, "ShortDescription", "", Vector2(0.0f, 190.0f),
+                                   Vector2(840.0f, 90.0f), 40.0f, kMutedText);
+    deck.description = &Label(info, "Description", "", Vector2(0.0f, -20.0f),
+                              Vector2(840.0f, 300.0f), 42.0f, kBodyText);
+    first_run::ActionButton(info, "Btn_HideInfo", "back", Vector2(0.0f, -280.0f),
+                            Vector2(420.0f, 130.0f), [owner] { owner->Btn_HideInfo(); });
+    info.SetActive(false);
+    deck.popupCanvas = &info;
+}
+
+skyvane::PlaceBetItemChooseScenario& ItemDeck(Vector3 screenPosition, PlaceBetScreen& screen) {
+    PlaceBetScreen* placeBet = &screen;
+    // The cards stand on the deck's own object, scaled to its units.
+    GameObject& root = GameObject::Create("PlaceBetItems");
+    engine::Transform& transform = engine::GetTransform(root);
+    transform.SetPosition(screenPosition + Vector3(0.0f, kCardsY, 0.0f));
+    transform.SetLocalScale(Vector3(kDeckScale, kDeckScale, 1.0f));
+    auto& deck = root.AddComponent<skyvane::PlaceBetItemChooseScenario>();
+    deck.cardTemplate = CardTemplate();
+    for (int place = 0; place < 3; ++place) {
+        GameObject& spot = root.AddChild("Place " + std::to_string(place));
+        const float x = static_cast<float>(place - 1) * kCardSpacing;
+        engine::GetTransform(spot).SetLocalPosition(Vector3(x, 0.0f, std::fabs(x) + 100.0f));
+        deck.positionsToAlign[place] = &engine::GetTransform(spot);
+    }
+
+    // Its canvas: the dimmed screen, the foreground item's texts and the deck's buttons.
+    GameObject& canvasObject = GameObject::Create("PlaceBetItemsCanvas");
+    RectTransform& canvasRect = engine::GetRectTransform(canvasObject);
+    canvasRect.SetSizeDelta(Vector2(kScreenWidth, kScreenHeight));
+    canvasRect.SetPosition(screenPosition);
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas.SetSortingOrder(kDeckCanvasOrder);
+    canvasObject.AddComponent<engine::CanvasGroup>();
+    canvasObject.AddComponent<engine::GraphicRaycaster>();
+    canvasObject.AddComponent<engine::Animator>().SetController(DeckCanvasAnimations());
+    Image& dim = engine::AddWidget<Image>(canvasObject, "Dim");
+    dim.SetColor(Hex("1F2437", 0.82f));
+    Stretch(dim.rectTransform());
+    Heading(canvasObject, "bet.items.title", Vector2(0.0f, 680.0f));
+    skyvane::PlaceBetItemChooseScenario* owner = &deck;
+    IconButton(canvasObject, "Btn_Back_OnClick", "UI/Game/Close", Vector2(440.0f, 680.0f), 110.0f,
+               [placeBet] { placeBet->Btn_Back_OnClick(); });
+    IconButton(canvasObject, "Btn_MoveLeftItemToForeground", "UI/Game/Back",
+               Vector2(-475.0f, kCardsY), 100.0f,
+               [owner] { owner->Btn_MoveLeftItemToForeground(); });
+    GameObject& right = IconButton(canvasObject, "Btn_MoveRightItemToForeground", "UI/Game/Back",
+                                   Vector2(475.0f, kCardsY), 100.0f,
+                                   [owner] { owner->Btn_MoveRightItemToForeground(); });
+    engine::GetRectTransform(right).SetLocalScale(Vector3(-1.0f, 1.0f, 1.0f));
+
+    Text& name = Label(canvasObject, "ItemName", "", Vector2(0.0f, -240.0f), Vector2(800.0f, 90.0f),
+                       60.0f, kWhite);
+    name.SetFontStyle(engine::FontStyle::Bold);
+    deck.itemNameText = &name;
+    deck.itemMoreDescriptionShortText =
+        &Label(canvasObject, "ItemShort", "", Vector2(0.0f, -330.0f), Vector2(860.0f, 80.0f), 40.0f,
+               kWhite);
+    IconButton(canvasObject, "Btn_ShowHideInfo true", "UI/Game/Info", Vector2(440.0f, -240.0f),
+               90.0f, [owner] { owner->Btn_ShowHideInfo(true); });
+    Image& owned = SlicedPicture(canvasObject, "Owned", "UI/Bets/Banner", Vector2(0.0f, -430.0f),
+                                 Vector2(420.0f, 84.0f));
+    Label(owned.gameObject(), "OwnedTitle", "bet.items.owned", Vector2(-50.0f, 2.0f),
+          Vector2(260.0f, 60.0f), 36.0f, kWhite)
+        .SetAlignment(engine::TextAlignment::Right);
+    Text& count = Label(owned.gameObject(), "ItemCount", "", Vector2(130.0f, 2.0f),
+                        Vector2(100.0f, 60.0f), 44.0f, kYellow);
+    count.SetFontStyle(engine::FontStyle::Bold);
+    deck.itemCountText = &count;
+    GameObject& select =
+        first_run::ActionButton(canvasObject, "Btn_SelectUnselect", "", Vector2(0.0f, -580.0f),
+                                Vector2(560.0f, 170.0f), [owner] { owner->Btn_SelectUnselect(); });
+    deck.buttonSelectText = select.GetComponentInChildren<Text>();
+    first_run::ActionButton(
+        canvasObject, "Btn_GoToShop", "bet.items.shop", Vector2(0.0f, -740.0f),
+        Vector2(480.0f, 110.0f), [owner] { owner->Btn_GoToShop(); }, "UI/ButtonSecondary");
+    DeckInfoPanel(canvasObject, deck);
+    canvasObject.SetActive(false);
+    deck.canvasWithPlaceBetItems = &canvasObject;
+    screen.placeBetItemScript = &deck;
+    deck.screenUnderDeck = screen.GetComponent<skyvane::VerticalSliderScreenController>();
+    return deck;
+}
+
 PlaceBetScreen& PlaceBetScreenAt(Vector3 position, ScreenController& timeSlots,
                                  engine::Template keyTemplate) {
     GameObject& root = SliderScreen("PlaceBetScreen", position);
@@ -673,6 +947,7 @@ PlaceBetScreen& PlaceBetScreenAt(Vector3 position, ScreenController& timeSlots,
     NoItemPopup(content, screen);
     SlotLimitPopup(content, screen);
     PlaceBetTutorials(root, parts, controller);
+    ItemDeck(position, screen).activeItemImage = parts.activeItemImage;
     return screen;
 }
 
@@ -685,6 +960,7 @@ BetScreens BuildBetScreens(Vector3 timeSlotsPosition, Vector3 placeBetPosition,
     ScreenController& timeSlots = *screens.timeSlots->GetComponent<ScreenController>();
     screens.placeBet = &PlaceBetScreenAt(placeBetPosition, timeSlots, std::move(keyScreenTemplate));
     screens.timeSlots->placeBetScreen = screens.placeBet->GetComponent<ScreenController>();
+    screens.deck = screens.placeBet->placeBetItemScript.Get();
     return screens;
 }
 

@@ -7,6 +7,7 @@
 
 namespace skyvane {
 class ChooseBetTimeScreen;
+class PlaceBetItemChooseScenario;
 class PlaceBetScreen;
 class ScreenController;
 }  // namespace skyvane
@@ -16,6 +17,8 @@ namespace scenes::game {
 struct BetScreens {
     skyvane::ChooseBetTimeScreen* timeSlots = nullptr;
     skyvane::PlaceBetScreen* placeBet = nullptr;
+    // Its bank button needs the scene's overlay (overlayCanvasScript).
+    skyvane::PlaceBetItemChooseScenario* deck = nullptr;
 };
 
 // "BetTimeSlotScreen" and "PlaceBetScreen" at their places; the back keys lead home and to the

@@ -6,6 +6,7 @@
 #include "account/ui/LoginScreen.h"
 #include "account/ui/MigrateFromGuestScreen.h"
 #include "bets/ui/ChooseBetTimeScreen.h"
+#include "bets/ui/PlaceBetItemChooseScenario.h"
 #include "bets/ui/PlaceBetScreen.h"
 #include "engagement/announcements/ui/AnnouncementsScreen.h"
 #include "engagement/dailybonus/ui/DailyLoginBonusScreen.h"
@@ -224,6 +225,7 @@ void BuildMainScene() {
         &homeController, celebrity.GetComponent<ScreenController>(),
         announcements.GetComponent<ScreenController>()};
     game::OverlayParts overlay = game::BuildOverlay(camera, navigator, navbarScreens);
+    bets.deck->overlayCanvasScript = overlay.overlay;
     skyvane::NavbarController& navbar = *overlay.navbar;
     background.navbarGradientImage = navbar.navbarGradient->GetComponent<engine::Image>();
     // The badges of the other modes sit on their navbar elements.

@@ -318,6 +318,12 @@ void PlaceBetScreen::PassAdditionalData(std::any data) {
     } else {
         engine::Log::Warning("Not time for bet was provided, nothing to do!");
     }
+    if (placeBetItemScript) {
+        placeBetItemScript->Prepare();
+        // The deck's Stop, when the screen is left, drops this handler.
+        m_itemSubscription = placeBetItemScript->OnItemSelected.Subscribe(
+            [this](const ShopItem* item) { ItemSelectedHandler(item); });
+    }
 }
 
 void PlaceBetScreen::OnExit() {
@@ -332,6 +338,9 @@ void PlaceBetScreen::OnExit() {
             (*step)->CloseTutorial();
         }
     }
+    if (placeBetItemScript) {
+        placeBetItemScript->HideCards();
+    }
     // What is still on its way belongs to this visit; odds of a past visit arm nothing.
     ++m_visit;
     m_isUpdatingOdds = false;
@@ -340,11 +349,15 @@ void PlaceBetScreen::OnExit() {
 }
 
 void PlaceBetScreen::ClearUI() {
+    selectedItemForBet.reset();
     showedNoItemUsedPopup = false;
     if (betSlider) {
         betSlider->SetMultiplierAndUpdateBetValues(1.0f);
     }
     rewardMultiplier = 1.0f;
+    if (placeBetItemScript) {
+        placeBetItemScript->Stop();
+    }
     for (const auto* picker : {&temperatureParameterScrollView, &overcastParameterScrollView,
                                &windParameterScrollView}) {
         if (*picker) {
@@ -576,9 +589,124 @@ void PlaceBetScreen::UnlockBetSliderAndBetButtonsIfPossible() {
 
 void PlaceBetScreen::Btn_ShowItems_OnClick() {
     ChangeNoItemPopupVisibility(false);
+    if (placeBetItemScript) {
+        placeBetItemScript->Go();
+    }
 }
 
-void PlaceBetScreen::Btn_Back_OnClick() {}
+void PlaceBetScreen::Btn_Back_OnClick() {
+    if (placeBetItemScript) {
+        placeBetItemScript->HideCards();
+    }
+}
+
+void PlaceBetScreen::ResetMultiplier() {
+    if (!betSlider) {
+        return;
+    }
+    betSlider->SetMultiplierAndUpdateBetValues(1.0f);
+    rewardMultiplier = 1.0f;
+    UpdateUI();
+}
+
+bool PlaceBetScreen::ShortenSlot(float factor) {
+    engine::Log::Info("beforeBetCreation.value:  " + ::AuxiliaryMethods::FloatToString(factor));
+    if (factor <= 0.0f) {
+        ShowPopupOk("items.error", true);
+        ItemSelectedHandler(nullptr);
+        return false;
+    }
+    const PlaceBetAdditionalData& slot = *m_additionalData;
+    const std::int64_t hours = slot.timeslotHours;
+    auto shortened = static_cast<std::int32_t>(static_cast<float>(hours) * factor);
+    // A shortened slot keeps an hour at least: the bet never resolves at the moment it is made.
+    if (hours >= 1 && shortened < 1) {
+        shortened = 1;
+    }
+    if (hours < 1) {
+        shortened = static_cast<std::int32_t>(hours);
+    }
+    const double timestamp = slot.timestamp - static_cast<double>(hours - shortened) * 3600.0;
+    engine::Log::Info("Requesting WP for newTimeslotHours " + std::to_string(shortened) +
+                      " timestamp: " + ::AuxiliaryMethods::DoubleToString(timestamp));
+    m_additionalData = PlaceBetAdditionalData(timestamp, hours, shortened);
+    m_betCreationTimestampWasChanged = true;
+    SetDateLocationGetWeatherParameters(*m_additionalData);
+    return true;
+}
+
+void PlaceBetScreen::ItemSelectedHandler(const ShopItem* item) {
+    selectedItemForBet = item != nullptr ? std::optional<ShopItem>(*item) : std::nullopt;
+    m_additionalData = m_originAdditionalData;
+    if (item == nullptr) {
+        SetShown(buttonUnselectItem, false);
+        ResetItemButton();
+        ResetMultiplier();
+        if (m_additionalData) {
+            SetDateLocationGetWeatherParameters(*m_additionalData);
+        }
+        if (placeBetGlows) {
+            placeBetGlows->DeactivateGlows();
+        }
+        return;
+    }
+    const std::string id = item->itemID.value_or("");
+    if (placeBetGlows) {
+        placeBetGlows->ActivateGlowsForItem(id);
+    }
+    // The item button goes beside the part of the bet that the item improves.
+    const auto contains = [&id](const char* part) { return id.find(part) != std::string::npos; };
+    const engine::Ref<engine::RectTransform>* place = nullptr;
+    if (contains("watch")) {
+        place = &positionMain;
+    } else if (contains("lucky") || contains("lifebelt")) {
+        place = &positionCash;
+    } else if (contains("thermo")) {
+        place = &positionThermo;
+    } else if (contains("umbrella")) {
+        place = &positionOvercast;
+    } else if (contains("wind")) {
+        place = &positionWind;
+    }
+    if (place != nullptr) {
+        MoveItemButton(*place);
+    }
+    if (buttonImage) {
+        if (auto* image = buttonImage->GetComponent<engine::Image>()) {
+            image->SetColor(transparentColor);
+        }
+    }
+    if (buttonIconImage) {
+        buttonIconImage->SetEnabled(false);
+    }
+    SetShown(buttonUnselectItem, true);
+
+    bool shortened = false;
+    const std::vector<BetModifier>& before = item->beforeBetCreationList;
+    if (!before.empty() && before.front().modifier == "betDurationMultiplier" && betSlider &&
+        m_additionalData) {
+        if (!ShortenSlot(before.front().value)) {
+            return;
+        }
+        shortened = true;
+    }
+    const std::vector<BetModifier>& during = item->duringBetResolutionList;
+    if (!during.empty() && during.front().modifier == "rewardMultiplier") {
+        engine::Log::Info("Will multiply rewardMultiplier by " +
+                          ::AuxiliaryMethods::FloatToString(during.front().value));
+        rewardMultiplier = during.front().value;
+        if (betSlider) {
+            betSlider->SetMultiplierAndUpdateBetValues(rewardMultiplier);
+        }
+        UpdateUI();
+    } else {
+        ResetMultiplier();
+    }
+    if (!shortened && m_betCreationTimestampWasChanged && m_additionalData) {
+        m_betCreationTimestampWasChanged = false;
+        SetDateLocationGetWeatherParameters(*m_additionalData);
+    }
+}
 
 void PlaceBetScreen::Btn_ChangeDescriptionCanvasVisibility() {
     if (itemDescriptionCanvas) {
@@ -594,8 +722,7 @@ void PlaceBetScreen::ChangeNoItemPopupVisibility(bool makeVisible) {
 }
 
 void PlaceBetScreen::Btn_Bet_OnClick(bool isSoftCurrency) {
-    const bool itemChosen = false;
-    if (!itemChosen && !showedNoItemUsedPopup &&
+    if (!selectedItemForBet && !showedNoItemUsedPopup &&
         (waitTimeBeforeShowingNoItemPopup - engine::DateTime::Now()).TotalSeconds() <= 0.0) {
         ChangeNoItemPopupVisibility(true);
         return;
@@ -615,7 +742,8 @@ void PlaceBetScreen::Btn_Bet_OnClick(bool isSoftCurrency) {
             return;
         }
         m_betData->Wager = betSlider->wagerValue;
-        m_betData->ItemsList = std::nullopt;
+        m_betData->ItemsList =
+            placeBetItemScript ? placeBetItemScript->GetListOfChoosedItems() : std::nullopt;
         engine::Log::Info("Placing bet: " + m_betData->ToString());
         purpose = PricePurpose::PlaceBet;
     }

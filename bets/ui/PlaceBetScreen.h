@@ -28,8 +28,10 @@
 #include "bets/ui/BetSliderController.h"
 #include "bets/ui/PlaceBetButton.h"
 #include "bets/ui/PlaceBetGlows.h"
+#include "bets/ui/PlaceBetItemChooseScenario.h"
 #include "bets/ui/WeatherParameterScrollView.h"
 #include "core/shell/LoadingScript.h"
+#include "economy/ShopItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -84,6 +86,7 @@ public:
     engine::Ref<engine::Text> betCounterIndicator;
     engine::Ref<engine::Text> cashInText;
     engine::Ref<ScreenController> screenAfterPlacingBet;
+    engine::Ref<PlaceBetItemChooseScenario> placeBetItemScript;
     engine::Ref<LoadingScript> loading;
     engine::Template keyCanvasTemplate;
     engine::Ref<engine::GameObject> itemDescriptionCanvas;
@@ -120,6 +123,8 @@ public:
     void Reset();
     void SetDateLocationGetWeatherParameters(const PlaceBetAdditionalData& additionalData);
     void GetWeatherParameters(std::int32_t id, const PlaceBetAdditionalData& additionalData);
+    // The deck's choice: an item, or null when the choice is dropped.
+    void ItemSelectedHandler(const ShopItem* selectedItem);
     void ChangeNoItemPopupVisibility(bool makeVisible);
     // The extra-slot countdown, repeated every second under the name "UpdateTimer".
     void UpdateTimer();
@@ -134,6 +139,7 @@ public:
         return waitTimeBeforeShowingNoItemPopup;
     }
     float RewardMultiplier() const { return rewardMultiplier; }
+    const std::optional<ShopItem>& SelectedItemForBet() const { return selectedItemForBet; }
 
 protected:
     void Awake() override;
@@ -156,6 +162,9 @@ private:
     void SetSlotPrices(const AdditionalBetSlotCost& price);
     void MoveItemButton(const engine::Ref<engine::RectTransform>& place);
     void ResetItemButton();
+    void ResetMultiplier();
+    // The slot shortened by a duration item, or false (the item refused) for a factor of 0 or less.
+    bool ShortenSlot(float factor);
     void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
     // A manager's callback for this visit: nothing once the screen is gone, and for a visit that
     // has ended only the end of the busy count its request took (when it took one).
@@ -179,6 +188,7 @@ private:
 
     // --- Run-time state ------------------------------------------------------------------------
     bool showedNoItemUsedPopup = false;
+    std::optional<ShopItem> selectedItemForBet;
     engine::DateTime waitTimeBeforeShowingNoItemPopup;
     engine::Ref<engine::GameObject> keyCanvas;
     std::optional<PlaceBetAdditionalData> m_additionalData;
@@ -198,6 +208,7 @@ private:
     // Counts the visits; replies to an ended visit change nothing.
     int m_visit = 0;
     std::vector<engine::Subscription> m_pickerSubscriptions;
+    engine::Subscription m_itemSubscription;
 };
 
 }  // namespace skyvane

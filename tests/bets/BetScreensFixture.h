@@ -17,6 +17,8 @@
 #include "bets/ui/PlaceBetScreen.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/CoreSources.h"
+#include "economy/ShopManager.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/PointerEventData.h"
 #include "scenes/MainBetScreens.h"
 #include "scenes/MainGeneralScreens.h"
@@ -46,6 +48,39 @@ inline std::string Odds(double odds, double temperature = 1.2, double overcast =
 inline std::string SlotCost(int gems, int cash) {
     return nlohmann::json{{"additionalBetSlotCost", gems},
                           {"additionalBetSlotSoftCurrencyCost", cash}}
+        .dump();
+}
+
+// A catalog item of the deck's category with its first modifiers.
+inline nlohmann::json CatalogItem(const std::string& id, const std::string& before = "",
+                                  double beforeValue = 0.0, const std::string& during = "",
+                                  double duringValue = 0.0,
+                                  const std::string& category = "betCreationConsumable") {
+    nlohmann::json item = {{"itemID", id},
+                           {"name", "Name of " + id},
+                           {"description", "About " + id},
+                           {"shortDescription", "Short " + id},
+                           {"imageID", id},
+                           {"category", {category}}};
+    item["beforeBetCreation"] = nlohmann::json::array();
+    if (!before.empty()) {
+        item["beforeBetCreation"].push_back({{"modifier", before}, {"value", beforeValue}});
+    }
+    item["duringBetResolution"] = nlohmann::json::array();
+    if (!during.empty()) {
+        item["duringBetResolution"].push_back({{"modifier", during}, {"value", duringValue}});
+    }
+    return item;
+}
+
+// The pocket watch halves the slot, the lucky star doubles the reward, the umbrella only travels
+// with the bet, and the booster belongs to no bet.
+inline std::string Catalog() {
+    return nlohmann::json{{"items",
+                           {CatalogItem("item_pocket_watch", "betDurationMultiplier", 0.5),
+                            CatalogItem("item_booster", "", 0.0, "", 0.0, "shopOnly"),
+                            CatalogItem("item_lucky_star", "", 0.0, "rewardMultiplier", 2.0),
+                            CatalogItem("item_umbrella", "", 0.0, "forgiveOvercast", 1.0)}}}
         .dump();
 }
 
@@ -84,6 +119,14 @@ protected:
             engine::GameObject& managers = engine::GameObject::Create("BetsManager");
             managers.AddComponent<skyvane::BetsManager>();
             managers.AddComponent<skyvane::OddsManager>();
+            auto& shop =
+                engine::GameObject::Create("ShopManager").AddComponent<skyvane::ShopManager>();
+            for (const char* id : {"item_pocket_watch", "item_lucky_star", "item_umbrella"}) {
+                shop.spritesForCardFront.push_back(
+                    engine::Resources::LoadSprite(std::string("ItemCards/") + id));
+                shop.spritesForCardBack.push_back(
+                    engine::Resources::LoadSprite(std::string("ItemCards/") + id + "_back"));
+            }
         };
         Answer(HttpMethod::Get, kBets + "/additional-bet-slot-cost/player*", SlotCost(0, 0));
         Answer(HttpMethod::Post, kBets + "/v2/weather-parameters*", WeatherChoices());
@@ -91,6 +134,9 @@ protected:
         Answer(HttpMethod::Get, kBets + "/active-bets-by-user/player*", R"({"bets":[]})");
         Answer(HttpMethod::Post, kBets + "/bet*", R"({"bet":{}})");
         AnswerProfile("player", account_testing::ProfileJson("guest", 5000));
+        Answer(HttpMethod::Get, kBackend + "/skyvane/shop/items", Catalog());
+        Answer(HttpMethod::Get, kBackend + "/skyvane/shop/item-bundles", "{}");
+        Answer(HttpMethod::Get, kBackend + "/skyvane/shop/soft-currency-bundles", "{}");
     }
 
     void Answer(HttpMethod method, const std::string& url, const std::string& body,
@@ -109,6 +155,12 @@ protected:
         details->CurrentLevel.emplace();
         details->CurrentLevel->MaxWager = maxWager;
         profile->SetWagerLimit(details);
+        Own({{"item_pocket_watch", 2}, {"item_lucky_star", 1}});
+    }
+    // The player's inventory.
+    void Own(std::vector<skyvane::UserItem> items) {
+        Profiles().SetCurrentUserInventory(
+            std::make_shared<skyvane::UserInventoryDataObject>(std::move(items)));
     }
     skyvane::PlaceBetScreen& PlaceBet() { return *screens.placeBet; }
     skyvane::ScreenController* PlaceBetController() {
