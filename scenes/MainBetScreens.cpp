@@ -444,11 +444,11 @@ skyvane::BetSliderController& StakeSlider(GameObject& parent, Vector2 position) 
     GameObject& object = rect.gameObject();
     SlicedPicture(object, "Track", "UI/Bets/SliderTrack", Vector2(0.0f, 0.0f),
                   Vector2(600.0f, 44.0f));
+    // The slider stretches the fill from the track's left end to the stake, over its height.
     RectTransform& fillArea = engine::AddWidget<RectTransform>(object, "FillArea");
-    Stretch(fillArea);
+    Place(fillArea, Vector2(0.0f, 0.0f), Vector2(600.0f, 44.0f));
     Image& fill = SlicedPicture(fillArea.gameObject(), "Fill", "UI/Bets/SliderFill",
-                                Vector2(0.0f, 0.0f), Vector2(0.0f, 44.0f));
-    fill.rectTransform().SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+                                Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
     RectTransform& handleArea = engine::AddWidget<RectTransform>(object, "HandleArea");
     Stretch(handleArea);
     Image& handle = engine::AddWidget<Image>(handleArea.gameObject(), "Handle");
@@ -617,27 +617,27 @@ void NoItemPopup(GameObject& content, PlaceBetScreen& screen) {
 // Beyond five active bets: the prices of an extra slot, or the wait until one is free.
 void SlotLimitPopup(GameObject& content, PlaceBetScreen& screen) {
     PlaceBetScreen* owner = &screen;
-    Image& panel = Panel(content, "SlotLimitPopupCanvas", Vector2(0.0f, -230.0f),
-                         Vector2(940.0f, 600.0f), PanelPlace::OverTexts);
+    // Dark, so that the yellow marks of its texts read.
+    Image& panel = SlicedPicture(content, "SlotLimitPopupCanvas", "UI/Bets/DarkPanel",
+                                 Vector2(0.0f, -230.0f), Vector2(940.0f, 600.0f));
     panel.SetRaycastTarget(true);
     GameObject& popup = panel.gameObject();
-    Text& title = Label(popup, "Title", "bet.slots.full", Vector2(0.0f, 230.0f),
-                        Vector2(760.0f, 80.0f), 50.0f, kBodyText);
+    Text& title = Label(popup, "Title", "bet.slots.full", Vector2(-50.0f, 220.0f),
+                        Vector2(700.0f, 80.0f), 48.0f, kWhite);
     title.SetFontStyle(engine::FontStyle::Bold);
-    IconButton(popup, "Btn_HideSlotLimitPopup", "UI/Game/Close", Vector2(400.0f, 230.0f), 100.0f,
+    IconButton(popup, "Btn_HideSlotLimitPopup", "UI/Game/Close", Vector2(395.0f, 215.0f), 100.0f,
                [owner] { owner->Btn_HideSlotLimitPopup(); });
-    screen.betCounterIndicator = &Label(popup, "BetCounter", "", Vector2(0.0f, 160.0f),
-                                        Vector2(860.0f, 56.0f), 38.0f, kMutedText);
-    Text& cashIn =
-        Label(popup, "CashIn", "", Vector2(0.0f, 80.0f), Vector2(860.0f, 90.0f), 40.0f, kBodyText);
-    screen.cashInText = &cashIn;
-    skyvane::PlaceBetButton& cash = BetButton(popup, "Btn_Bet_OnClick true", Vector2(0.0f, -45.0f),
+    screen.betCounterIndicator = &Label(popup, "BetCounter", "", Vector2(0.0f, 150.0f),
+                                        Vector2(860.0f, 56.0f), 38.0f, Hex("B9C4D6"));
+    screen.cashInText =
+        &Label(popup, "CashIn", "", Vector2(0.0f, 70.0f), Vector2(860.0f, 100.0f), 40.0f, kWhite);
+    skyvane::PlaceBetButton& cash = BetButton(popup, "Btn_Bet_OnClick true", Vector2(0.0f, -55.0f),
                                               Vector2(520.0f, 150.0f), screen.btnBetSoftText);
     cash.GetComponent<engine::Button>()->onClick.AddListener(
         cash.gameObject(), [owner] { owner->Btn_Bet_OnClick(true); });
     screen.btnBetArray.emplace_back(&cash);
-    screen.slotTimerText = &Label(popup, "SlotTimer", "", Vector2(0.0f, -200.0f),
-                                  Vector2(860.0f, 100.0f), 40.0f, kBodyText);
+    screen.slotTimerText = &Label(popup, "SlotTimer", "", Vector2(0.0f, -205.0f),
+                                  Vector2(860.0f, 100.0f), 40.0f, kWhite);
     popup.SetActive(false);
     screen.SlotLimitPopupCanvas = &popup;
 }
@@ -779,8 +779,9 @@ engine::Template CardTemplate() {
         plateRect.SetLocalPosition(Vector3(19.0f, 29.0f, 0.0f));
         plateRect.SetSizeDelta(Vector2(110.0f, 110.0f));
         plateRect.SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-        Image& disc = Picture(plateCanvas, "Plate", engine::Resources::LoadSprite("UI/Game/Badge"),
-                              Vector2(0.0f, 0.0f), Vector2(110.0f, 110.0f));
+        Image& disc =
+            Picture(plateCanvas, "Plate", engine::Resources::LoadSprite("UI/Game/IconDisc"),
+                    Vector2(0.0f, 0.0f), Vector2(110.0f, 110.0f));
         disc.SetColor(kYellow);
         Text& count = Label(plateCanvas, "Count", "", Vector2(0.0f, 2.0f), Vector2(90.0f, 80.0f),
                             56.0f, kBodyText);
@@ -866,9 +867,12 @@ skyvane::PlaceBetItemChooseScenario& ItemDeck(Vector3 screenPosition, PlaceBetSc
     canvasObject.AddComponent<engine::GraphicRaycaster>();
     canvasObject.AddComponent<engine::Animator>().SetController(DeckCanvasAnimations());
     Image& dim = engine::AddWidget<Image>(canvasObject, "Dim");
-    dim.SetColor(Hex("1F2437", 0.82f));
+    // Opaque, as it lies over the screen's texts.
+    dim.SetColor(Hex("1F2437"));
     Stretch(dim.rectTransform());
-    Heading(canvasObject, "bet.items.title", Vector2(0.0f, 680.0f));
+    Text& title = Label(canvasObject, "Title", "bet.items.title", Vector2(0.0f, 560.0f),
+                        Vector2(820.0f, 110.0f), 72.0f, kWhite);
+    title.SetFontStyle(engine::FontStyle::Bold);
     skyvane::PlaceBetItemChooseScenario* owner = &deck;
     IconButton(canvasObject, "Btn_Back_OnClick", "UI/Game/Close", Vector2(440.0f, 680.0f), 110.0f,
                [placeBet] { placeBet->Btn_Back_OnClick(); });
@@ -887,7 +891,7 @@ skyvane::PlaceBetItemChooseScenario& ItemDeck(Vector3 screenPosition, PlaceBetSc
     deck.itemMoreDescriptionShortText =
         &Label(canvasObject, "ItemShort", "", Vector2(0.0f, -330.0f), Vector2(860.0f, 80.0f), 40.0f,
                kWhite);
-    IconButton(canvasObject, "Btn_ShowHideInfo true", "UI/Game/Info", Vector2(440.0f, -240.0f),
+    IconButton(canvasObject, "Btn_ShowHideInfo true", "UI/Game/Info", Vector2(455.0f, -240.0f),
                90.0f, [owner] { owner->Btn_ShowHideInfo(true); });
     Image& owned = SlicedPicture(canvasObject, "Owned", "UI/Bets/Banner", Vector2(0.0f, -430.0f),
                                  Vector2(420.0f, 84.0f));

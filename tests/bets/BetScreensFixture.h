@@ -51,6 +51,23 @@ inline std::string SlotCost(int gems, int cash) {
         .dump();
 }
 
+// The active-bets answer of bets ending at the given Unix seconds.
+inline std::string ActiveBets(const std::vector<double>& ends) {
+    nlohmann::json bets = nlohmann::json::array();
+    int number = 0;
+    for (double end : ends) {
+        nlohmann::json bet = nlohmann::json::parse(
+            R"({"user_id":"player","timeslotHours":1,"timecreated":1767268000,"locationID":3,)"
+            R"("overcast":1,"tempmin":1,"tempmax":2,"windspdmin":1,"windspdmax":2,)"
+            R"("cashonbet":10,"cashonwin":20,"odds":2.0,"resolved":false,)"
+            R"("temperatureOddsModifier":1,"overcastOddsModifier":1,"windSpeedOddsModifier":1})");
+        bet["bet_id"] = "b" + std::to_string(++number);
+        bet["timeends"] = end;
+        bets.push_back(bet);
+    }
+    return nlohmann::json{{"bets", bets}}.dump();
+}
+
 // A catalog item of the deck's category with its first modifiers.
 inline nlohmann::json CatalogItem(const std::string& id, const std::string& before = "",
                                   double beforeValue = 0.0, const std::string& during = "",

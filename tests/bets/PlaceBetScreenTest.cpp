@@ -239,19 +239,11 @@ TEST_F(PlaceBetScreenTest, AFailedPlacementIsAFailureAndReadsTheActiveBetsAgain)
 
 TEST_F(PlaceBetScreenTest, BeyondFiveBetsThePopupCountsToTheBetWhoseEndFreesASlot) {
     // Six bets ending an hour apart from an hour on: the second's end leaves four.
-    nlohmann::json bets = nlohmann::json::array();
+    std::vector<double> ends;
     for (int i = 1; i <= 6; ++i) {
-        nlohmann::json bet = nlohmann::json::parse(
-            R"({"user_id":"player","timeslotHours":1,"timecreated":1767268000,"locationID":3,)"
-            R"("overcast":1,"tempmin":1,"tempmax":2,"windspdmin":1,"windspdmax":2,)"
-            R"("cashonbet":10,"cashonwin":20,"odds":2.0,"resolved":false,)"
-            R"("temperatureOddsModifier":1,"overcastOddsModifier":1,"windSpeedOddsModifier":1})");
-        bet["bet_id"] = "b" + std::to_string(i);
-        bet["timeends"] = Now() + 3600.0 * i;
-        bets.push_back(bet);
+        ends.push_back(Now() + 3600.0 * i);
     }
-    Answer(HttpMethod::Get, kBets + "/active-bets-by-user/player*",
-           nlohmann::json{{"bets", bets}}.dump());
+    Answer(HttpMethod::Get, kBets + "/active-bets-by-user/player*", bets_testing::ActiveBets(ends));
     skyvane::BetsManager::Instance()->GetActiveBets();
     Answer(HttpMethod::Get, kBets + "/additional-bet-slot-cost/player*", SlotCost(20, 1000));
     EnterPlaceBet();
@@ -293,14 +285,8 @@ TEST_F(PlaceBetScreenTest, TheGemButtonPaysTheExtraSlotInGems) {
 }
 
 TEST_F(PlaceBetScreenTest, ACountdownThatRunsOutClosesThePopupAndTheNextPressPlacesWithoutAFlag) {
-    nlohmann::json bet = nlohmann::json::parse(
-        R"({"user_id":"player","bet_id":"b1","timeslotHours":1,"timecreated":1767268000,)"
-        R"("locationID":3,"overcast":1,"tempmin":1,"tempmax":2,"windspdmin":1,"windspdmax":2,)"
-        R"("cashonbet":10,"cashonwin":20,"odds":2.0,"resolved":false,)"
-        R"("temperatureOddsModifier":1,"overcastOddsModifier":1,"windSpeedOddsModifier":1})");
-    bet["timeends"] = Now() + 3.5;
     Answer(HttpMethod::Get, kBets + "/active-bets-by-user/player*",
-           nlohmann::json{{"bets", {bet}}}.dump());
+           bets_testing::ActiveBets({Now() + 3.5}));
     skyvane::BetsManager::Instance()->GetActiveBets();
     Answer(HttpMethod::Get, kBets + "/additional-bet-slot-cost/player*", SlotCost(20, 1000));
     EnterPlaceBet(6, 0.5);
