@@ -27,10 +27,16 @@ BetService::Callback<T> Forward(BetsManager::Callback<T> cb) {
 }
 
 // The stake or the item was paid on the backend whatever the answer, so the profile is read
-// again before the caller hears the code.
-BetService::ErrorCallback RereadProfileThen(BetsManager::ErrorCallback cb) {
-    return [cb = std::move(cb)](PlaceBetResponse::ErrorCode code) {
+// again before the caller hears the code. An unknown outcome (no answer after the retries, or
+// one that could not be read) may still have placed the bet or added the item: the active bets
+// are read again too.
+BetService::ErrorCallback RereadProfileThen(BetsManager& manager, BetsManager::ErrorCallback cb) {
+    return [manager = engine::Ref<BetsManager>(&manager),
+            cb = std::move(cb)](PlaceBetResponse::ErrorCode code) {
         Neighbours::Current().UpdateUserProfile();
+        if (code == PlaceBetResponse::ErrorCode::UnknownError && manager) {
+            manager->GetActiveBets();
+        }
         if (cb) {
             cb(code);
         }
@@ -153,14 +159,14 @@ void BetsManager::PlaceBet(const BetDataObject& bet, bool useHardCurrencyToExcee
                            bool useSoftCurrencyToExceedSlotLimit, ErrorCallback cb) {
     StartRoutine(BetService::SendBetPlaceRequestToServer(
         bet, useHardCurrencyToExceedSlotLimit, useSoftCurrencyToExceedSlotLimit, BetsConn(),
-        RereadProfileThen(std::move(cb))));
+        RereadProfileThen(*this, std::move(cb))));
 }
 
 void BetsManager::UpdateBet(std::vector<UpdateItemObject> bet, std::string betId,
                             ErrorCallback cb) {
     engine::Log::Info("Starting bet update " + betId);
     StartRoutine(BetService::UpdateBetPlaceRequestToServer(
-        std::move(bet), BetsConn(), std::move(betId), RereadProfileThen(std::move(cb))));
+        std::move(bet), BetsConn(), std::move(betId), RereadProfileThen(*this, std::move(cb))));
 }
 
 }  // namespace skyvane

@@ -5,6 +5,9 @@
 
 #include "account/ui/LoginScreen.h"
 #include "account/ui/MigrateFromGuestScreen.h"
+#include "bets/ui/ChooseBetTimeScreen.h"
+#include "bets/ui/PlaceBetItemChooseScenario.h"
+#include "bets/ui/PlaceBetScreen.h"
 #include "economy/ui/ShopScreen.h"
 #include "economy/ui/UpgradeWagerLimitScreen.h"
 #include "engagement/announcements/ui/AnnouncementsScreen.h"
@@ -22,6 +25,7 @@
 #include "modes/quick/ui/QuickModeScreen.h"
 #include "scenes/DailyBonusScreenScene.h"
 #include "scenes/GameScreenWidgets.h"
+#include "scenes/MainBetScreens.h"
 #include "scenes/MainCelebrityScreens.h"
 #include "scenes/MainEngagementScreens.h"
 #include "scenes/MainGeneralScreens.h"
@@ -151,18 +155,22 @@ void BuildMainScene() {
     }
 
     // The bet screens, one floor up.
-    GameObject& timeSlots = WaitingSliderScreen(
-        "BetTimeSlotScreen", Vector3(0.0f, kBetFloorY, 0.0f), NavbarScreen::None, "");
-    GameObject& placeBet =
-        WaitingSliderScreen("PlaceBetScreen", Vector3(w, kBetFloorY, 0.0f), NavbarScreen::None, "");
+    game::BetScreens bets =
+        game::BuildBetScreens(Vector3(0.0f, kBetFloorY, 0.0f), Vector3(w, kBetFloorY, 0.0f),
+                              homeController, game::KeyScreenTemplate());
+    GameObject& timeSlots = bets.timeSlots->gameObject();
+    GameObject& placeBet = bets.placeBet->gameObject();
     GameObject& betCheck = WaitingSliderScreen(
         "BetCheckScreen", Vector3(2.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
     GameObject& betDetails = WaitingSliderScreen(
         "BetDetailsScreen", Vector3(3.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
     for (GameObject* screen : {&timeSlots, &placeBet, &betCheck, &betDetails}) {
         AddToFloor(navigator, kBetFloor, *screen);
+    }
+    for (GameObject* screen : {&betCheck, &betDetails}) {
         HomeButton(*screen, homeController);
     }
+    bets.placeBet->screenAfterPlacingBet = betCheck.GetComponent<ScreenController>();
 
     // The isolated screens in a row below.
     int slot = 0;
@@ -196,7 +204,7 @@ void BuildMainScene() {
     const Vector3 shopPlace = nextPlace();
     game::ShopScreens shop = game::BuildShopScreens(shopPlace, nextPlace(), homeController);
     ScreenController& shopController = add(shop.shop->gameObject());
-    add(shop.upgradeWagerLimit->gameObject());
+    game::LeadWagerLimitUpgradeTo(bets, add(shop.upgradeWagerLimit->gameObject()));
     ScreenController& dailyBonus =
         add(game::BuildDailyBonusScreen(nextPlace(), homeController).gameObject());
     celebrityMode.claim = &game::BuildCelebrityClaimBetScreen(nextPlace());
@@ -225,6 +233,7 @@ void BuildMainScene() {
         announcements.GetComponent<ScreenController>()};
     game::OverlayParts overlay = game::BuildOverlay(camera, navigator, navbarScreens);
     game::ConnectBank(bank, *overlay.overlay);
+    bets.deck->overlayCanvasScript = overlay.overlay;
     skyvane::NavbarController& navbar = *overlay.navbar;
     background.navbarGradientImage = navbar.navbarGradient->GetComponent<engine::Image>();
     // The badges of the other modes sit on their navbar elements.

@@ -64,13 +64,15 @@ std::vector<std::string> NamesOf(const skyvane::ListsOfScreens& floor) {
 
 TEST_F(MainSceneTest, TheFloorsHoldTheNavbarsScreensTheBetScreensAndTheIsolatedOnes) {
     ASSERT_NE(navigator, nullptr);
-    ASSERT_EQ(navigator->sliderScreens.size(), 2u);
+    ASSERT_EQ(navigator->sliderScreens.size(), 3u);
     EXPECT_EQ(NamesOf(navigator->sliderScreens[0]),
               (std::vector<std::string>{"QuickModeScreen", "LeaderboardScreen", "HomeScreen",
                                         "CelebrityScreen", "AnnouncementsScreen"}));
     EXPECT_EQ(NamesOf(navigator->sliderScreens[1]),
               (std::vector<std::string>{"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen",
                                         "BetDetailsScreen"}));
+    EXPECT_EQ(NamesOf(navigator->sliderScreens[2]),
+              (std::vector<std::string>{"CelebrityBetScreen"}));
     std::vector<std::string> isolated;
     for (const auto& screen : navigator->isolatedScreens) {
         isolated.push_back(screen ? screen->gameObject().name : "none");
@@ -147,13 +149,13 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
         bool backKeyBlocked;
     };
     const Traits table[] = {
-        {"QuickModeScreen", Balances::Shown, NavbarScreen::Clicker, true},
+        {"QuickModeScreen", Balances::Shown, NavbarScreen::Clicker, false},
         {"LeaderboardScreen", Balances::Shown, NavbarScreen::Leaderboards, false},
         {"HomeScreen", Balances::Shown, NavbarScreen::Home, true},
-        {"CelebrityScreen", Balances::Shown, NavbarScreen::Celebrity, true},
+        {"CelebrityScreen", Balances::Shown, NavbarScreen::Celebrity, false},
         {"AnnouncementsScreen", Balances::Shown, NavbarScreen::Announcements, false},
-        {"BetTimeSlotScreen", Balances::Shown, NavbarScreen::None, true},
-        {"PlaceBetScreen", Balances::Shown, NavbarScreen::None, true},
+        {"BetTimeSlotScreen", Balances::Shown, NavbarScreen::None, false},
+        {"PlaceBetScreen", Balances::Shown, NavbarScreen::None, false},
         {"BetCheckScreen", Balances::Shown, NavbarScreen::None, true},
         {"BetDetailsScreen", Balances::Shown, NavbarScreen::None, true},
         {"LoginScreen", Balances::Shown, NavbarScreen::None, true},
@@ -164,7 +166,7 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
         {"ShopScreen", Balances::Shown, NavbarScreen::None, false},
         {"UpgradeWagerLimitScreen", Balances::Shown, NavbarScreen::None, false},
         {"DailyLoginBonusScreen", Balances::Hidden, NavbarScreen::None, true},
-        {"CelebrityClaimBetScreen", Balances::Hidden, NavbarScreen::None, true},
+        {"CelebrityClaimBetScreen", Balances::Hidden, NavbarScreen::None, false},
     };
     for (const Traits& traits : table) {
         GameObject* object = GameObject::Find(traits.screen);
@@ -178,8 +180,7 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
 }
 
 TEST_F(MainSceneTest, EveryScreenStillToComeHasItsArrowHome) {
-    for (const char* name : {"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen",
-                             "BetDetailsScreen", "ClaimBetScreen", "CelebrityClaimBetScreen"}) {
+    for (const char* name : {"BetCheckScreen", "BetDetailsScreen", "ClaimBetScreen"}) {
         GameObject* screen = GameObject::Find(name);
         ASSERT_NE(screen, nullptr) << name;
         navigator->TeleportToScreen(screen->GetComponent<skyvane::ScreenController>());
