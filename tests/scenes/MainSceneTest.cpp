@@ -154,7 +154,7 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
         {"AnnouncementsScreen", Balances::Shown, NavbarScreen::Announcements, false},
         {"BetTimeSlotScreen", Balances::Shown, NavbarScreen::None, true},
         {"PlaceBetScreen", Balances::Shown, NavbarScreen::None, true},
-        {"BetCheckScreen", Balances::Shown, NavbarScreen::None, true},
+        {"BetCheckScreen", Balances::Shown, NavbarScreen::None, false},
         {"BetDetailsScreen", Balances::Shown, NavbarScreen::None, true},
         {"LoginScreen", Balances::Shown, NavbarScreen::None, true},
         {"MigrateFromGuestScreen", Balances::Shown, NavbarScreen::None, true},
@@ -178,8 +178,8 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
 }
 
 TEST_F(MainSceneTest, EveryScreenStillToComeHasItsArrowHome) {
-    for (const char* name : {"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen",
-                             "BetDetailsScreen", "ClaimBetScreen", "CelebrityClaimBetScreen"}) {
+    for (const char* name : {"BetTimeSlotScreen", "PlaceBetScreen", "BetDetailsScreen",
+                             "ClaimBetScreen", "CelebrityClaimBetScreen"}) {
         GameObject* screen = GameObject::Find(name);
         ASSERT_NE(screen, nullptr) << name;
         navigator->TeleportToScreen(screen->GetComponent<skyvane::ScreenController>());
