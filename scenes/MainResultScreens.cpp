@@ -22,6 +22,7 @@
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/MainHomeScreen.h"
 #include "scenes/RectPlacement.h"
+#include "scenes/ResultScreenWidgets.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/ScreenController.h"
 #include "screens/tutorial/TutorialScreen.h"
@@ -45,16 +46,6 @@ using skyvane::BetDetailsElement;
 constexpr float kRowWidth = 980.0f;
 constexpr float kRowHeight = 220.0f;
 constexpr float kRowSpacing = 22.0f;
-
-// A label of one line that keeps to its box, shrinking its type for long texts.
-Text& LineLabel(GameObject& parent, std::string name, const std::string& key, Vector2 position,
-                Vector2 size, float fontSize, engine::Color color,
-                engine::TextAlignment alignment = engine::TextAlignment::Center) {
-    Text& label = Label(parent, std::move(name), key, position, size, fontSize, color);
-    label.SetEnableWordWrapping(false);
-    label.SetAlignment(alignment);
-    return label;
-}
 
 GameObject& Group(GameObject& row, std::string name) {
     GameObject& group = Widget(row, std::move(name), Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
@@ -80,8 +71,9 @@ engine::Template RowTemplate() {
         element.betButton = &panel.gameObject().AddComponent<engine::Button>();
         GameObject& face = panel.gameObject();
 
+        SkyPlate(face, "Sky", Vector2(-385.0f, 0.0f), Vector2(180.0f, 180.0f));
         element.overcastAnimatedObject =
-            &Widget(face, "Overcast", Vector2(-385.0f, 0.0f), Vector2(170.0f, 170.0f));
+            &Widget(face, "Overcast", Vector2(-385.0f, 0.0f), Vector2(160.0f, 160.0f));
         element.dateText =
             &LineLabel(face, "Date", "", Vector2(-60.0f, 40.0f), Vector2(440.0f, 64.0f), 44.0f,
                        kBodyText, engine::TextAlignment::Left);
@@ -109,9 +101,9 @@ engine::Template RowTemplate() {
 
         GameObject& amount = Group(face, "BetAmountArea");
         element.betAmountArea = &amount;
-        element.betLabelText = &LineLabel(amount, "BetLabel", "", Vector2(310.0f, -22.0f),
+        element.betLabelText = &LineLabel(amount, "BetLabel", "", Vector2(310.0f, -18.0f),
                                           Vector2(300.0f, 44.0f), 30.0f, kMutedText);
-        element.betAmountText = &LineLabel(amount, "BetAmount", "", Vector2(310.0f, -68.0f),
+        element.betAmountText = &LineLabel(amount, "BetAmount", "", Vector2(310.0f, -62.0f),
                                            Vector2(300.0f, 56.0f), 42.0f, kBodyText);
 
         GameObject& empty = Group(face, "EmptyArea");
@@ -161,7 +153,7 @@ void ResultsButton(GameObject& screen, skyvane::BetCheckScreen& logic) {
                                 });
     Picture(button, "Icon", engine::Resources::LoadSprite("UI/Game/Results"),
             Vector2(-160.0f, 4.0f), Vector2(80.0f, 80.0f));
-    logic.notificationsIndicator = &Badge(button, "ResultsBadge", Vector2(-195.0f, 45.0f));
+    logic.notificationsIndicator = &Badge(button, "ResultsBadge", Vector2(-215.0f, 55.0f));
 
     Image& counterImage =
         Picture(button, "NotificationsCounter", engine::Resources::LoadSprite("UI/Game/Badge"),

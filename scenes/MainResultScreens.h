@@ -1,6 +1,5 @@
 #pragma once
-// The result screens of the game scene: the bet check screen on the bet floor, with its rows of
-// placed bets.
+// The bet check screen of the game scene, on the bet floor, with its rows of placed bets.
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 
