@@ -120,18 +120,10 @@ void NotificationsManager::ClaimNotification(const INotification& notification, 
     auto handler = [this, claimedID, cb = std::move(cb)](
                        ClaimNotificationServerResponse::ErrorCode code, bool reached,
                        std::optional<ClaimNotificationServerResponse> response) {
-        NotificationList remaining;
-        if (m_notifications) {
-            for (const std::shared_ptr<INotification>& held : *m_notifications) {
-                if (held->NotificationID() != claimedID) {
-                    remaining.push_back(held);
-                }
-            }
-        }
-        bool empty = remaining.empty();
-        SetCurrentNotifications(std::move(remaining));
-        if (empty) {
-            GetCurrentNotifications();
+        // A claim that never reached the backend leaves the win there to be claimed again, so
+        // its notification stays until the next list reply.
+        if (reached) {
+            DropFromCache(claimedID);
         }
         if (cb) {
             cb(code, reached, response);
@@ -139,6 +131,22 @@ void NotificationsManager::ClaimNotification(const INotification& notification, 
     };
     StartRoutine(NotificationsService::RequestClaimNotification(claimedID, NotificationsConn(),
                                                                 std::move(handler)));
+}
+
+void NotificationsManager::DropFromCache(const std::optional<std::string>& notificationID) {
+    NotificationList remaining;
+    if (m_notifications) {
+        for (const std::shared_ptr<INotification>& held : *m_notifications) {
+            if (held->NotificationID() != notificationID) {
+                remaining.push_back(held);
+            }
+        }
+    }
+    bool empty = remaining.empty();
+    SetCurrentNotifications(std::move(remaining));
+    if (empty) {
+        GetCurrentNotifications();
+    }
 }
 
 void NotificationsManager::ClaimCelebrityNotificationForUser(std::string notificationId,

@@ -64,8 +64,9 @@ public:
 
     // Fetches both lists; without a profile cb gets none at once and nothing is sent.
     void GetCurrentNotifications(NotificationsCallback cb = nullptr);
-    // Claims one bet notification. Whatever the reply, it leaves the cache, a list fetch follows
-    // when the cache is then empty, and cb comes last.
+    // Claims one bet notification. Whatever the backend answers, it leaves the cache and a list
+    // fetch follows when the cache is then empty; a claim that never reached the backend leaves
+    // the cache as it was. cb comes last.
     void ClaimNotification(const INotification& notification, ClaimCallback cb = nullptr);
     // Without a profile these call back with none at once.
     void ClaimCelebrityNotificationForUser(std::string notificationId, CelebrityClaimCallback cb);
@@ -83,6 +84,9 @@ protected:
 private:
     engine::Routine FetchOnceProfileExists();
     void CheckScheduler(NotificationFetchScheduler& scheduler);
+    // Raises the bet event with the cache less that notification, and fetches the lists when
+    // nothing is left.
+    void DropFromCache(const std::optional<std::string>& notificationID);
 
     static engine::Ref<NotificationsManager> m_instance;
     std::optional<NotificationList> m_notifications;

@@ -23,6 +23,7 @@
 #include "modes/celebrity/ui/CelebrityClaimBetScreen.h"
 #include "modes/celebrity/ui/CelebrityScreen.h"
 #include "modes/quick/ui/QuickModeScreen.h"
+#include "results/ui/BetCheckScreen.h"
 #include "scenes/DailyBonusScreenScene.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/MainBetScreens.h"
@@ -33,6 +34,7 @@
 #include "scenes/MainLandscape.h"
 #include "scenes/MainOverlay.h"
 #include "scenes/MainQuickModeScreen.h"
+#include "scenes/MainResultScreens.h"
 #include "scenes/MainShopScreens.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/TouchHandlerScript.h"
@@ -160,14 +162,15 @@ void BuildMainScene() {
                               homeController, game::KeyScreenTemplate());
     GameObject& timeSlots = bets.timeSlots->gameObject();
     GameObject& placeBet = bets.placeBet->gameObject();
-    GameObject& betCheck = WaitingSliderScreen(
-        "BetCheckScreen", Vector3(2.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
+    skyvane::BetCheckScreen& betCheckLogic =
+        game::BuildBetCheckScreen(Vector3(2.0f * w, kBetFloorY, 0.0f), homeController);
+    GameObject& betCheck = betCheckLogic.gameObject();
     GameObject& betDetails = WaitingSliderScreen(
         "BetDetailsScreen", Vector3(3.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
     for (GameObject* screen : {&timeSlots, &placeBet, &betCheck, &betDetails}) {
         AddToFloor(navigator, kBetFloor, *screen);
     }
-    for (GameObject* screen : {&betCheck, &betDetails}) {
+    for (GameObject* screen : {&betDetails}) {
         HomeButton(*screen, homeController);
     }
     bets.placeBet->screenAfterPlacingBet = betCheck.GetComponent<ScreenController>();
@@ -209,6 +212,9 @@ void BuildMainScene() {
         add(game::BuildDailyBonusScreen(nextPlace(), homeController).gameObject());
     celebrityMode.claim = &game::BuildCelebrityClaimBetScreen(nextPlace());
     add(celebrityMode.claim->gameObject());
+
+    betCheckLogic.dailyBonusScreen = &dailyBonus;
+    betCheckLogic.claimBetsScreen = &claim;
 
     home.logic->loginScreen = login.gameObject().GetComponent<ScreenController>();
     home.logic->claimBetsScreen = &claim;

@@ -238,39 +238,95 @@ TEST_F(NotificationsManagerTest,
               (std::vector<std::string>{claimUrl, kList + "?convertWindSpeedToUnits=unset"}));
 }
 
-TEST_F(NotificationsManagerTest, AnyClaimReplyRemovesTheClaimedOneFromTheCache) {
+TEST_F(NotificationsManagerTest, EveryAnswerOfTheBackendRemovesTheClaimedOneFromTheCache) {
     SignIn();
     transport.On(HttpMethod::Get, kList, FakeAnswer::Text(200, ListBody({"n1", "n2", "n3"})));
     const std::string claims = "http://127.0.0.1:8080/skyvane/notifications/claim-notification/";
-    transport.On(HttpMethod::Get, claims + "n2", FakeAnswer::Text(500, "down"));
-    transport.On(HttpMethod::Get, claims + "n9",
+    transport.On(HttpMethod::Get, claims + "n2",
                  FakeAnswer::Text(400, R"({"error": "BankTransactionFailed"})"));
+    transport.On(HttpMethod::Get, claims + "n9", FakeAnswer::Text(200, "{}"));
     NotificationsManager& manager = Wake();
     Run(1.0);
 
     std::vector<std::string> results;
-    ResolvedBetNotification n2;
-    n2.SetNotificationID("n2");
-    manager.ClaimNotification(n2, [&](ClaimCode code, bool reached, const auto& response) {
+    const auto claim = [&](const char* id) {
+        ResolvedBetNotification notification;
+        notification.SetNotificationID(id);
+        manager.ClaimNotification(notification, [&](ClaimCode code, bool reached,
+                                                    const auto& response) {
+            results.push_back(std::to_string(static_cast<int>(code)) +
+                              (reached ? " reached" : " lost") + (response ? " record" : " none"));
+        });
+        Run(1.0);
+    };
+    claim("n2");
+    EXPECT_EQ(lastIds, (std::vector<std::string>{"n1", "n3"}));
+    events.clear();
+    claim("n9");
+    EXPECT_EQ(events, std::vector<std::string>{"bets 2"}) << "no longer cached: the same array";
+    EXPECT_EQ(lastIds, (std::vector<std::string>{"n1", "n3"}));
+    EXPECT_EQ(results, (std::vector<std::string>{"2 reached record", "0 reached record"}));
+}
+
+TEST_F(NotificationsManagerTest, AClaimThatNeverReachedTheBackendKeepsItsNotificationToClaimAgain) {
+    SignIn();
+    transport.On(HttpMethod::Get, kList, FakeAnswer::Text(200, ListBody({"n1", "n2"})));
+    const std::string claim = "http://127.0.0.1:8080/skyvane/notifications/claim-notification/n2";
+    transport.On(HttpMethod::Get, claim, FakeAnswer::Text(500, "down"));
+    NotificationsManager& manager = Wake();
+    Run(1.0);
+    events.clear();
+    transport.ClearRequests();
+
+    std::vector<std::string> results;
+    std::shared_ptr<INotification> held = manager.CurrentNotifications()->back();
+    manager.ClaimNotification(*held, [&](ClaimCode code, bool reached, const auto& response) {
         results.push_back(std::to_string(static_cast<int>(code)) +
                           (reached ? " reached" : " lost") + (response ? " record" : " none"));
     });
     Run(10.0);
-    EXPECT_EQ(lastIds, (std::vector<std::string>{"n1", "n3"}));
-    EXPECT_EQ(transport.requests().size(), 1u + 7u) << "the 500 was tried seven times";
-
-    ResolvedBetNotification gone;
-    gone.SetNotificationID("n9");
-    manager.ClaimNotification(gone, [&](ClaimCode code, bool reached, const auto& response) {
-        results.push_back(std::to_string(static_cast<int>(code)) +
-                          (reached ? " reached" : " lost") + (response ? " record" : " none"));
-    });
-    Run(1.0);
-    EXPECT_EQ(lastIds, (std::vector<std::string>{"n1", "n3"}));
-    EXPECT_EQ(results, (std::vector<std::string>{"1 lost none", "2 reached record"}));
+    EXPECT_EQ(results, std::vector<std::string>{"1 lost none"});
+    EXPECT_TRUE(events.empty()) << "the cache was left as it was";
+    EXPECT_EQ(Ids(*manager.CurrentNotifications()), (std::vector<std::string>{"n1", "n2"}));
     EXPECT_TRUE(
         log.Has(engine::LogLevel::Warning,
                 "Error while claiming notitification:\nn2:\nHTTP 500 Internal Server Error"));
+    // Seven tries of one claim, all under one key, so that a lost answer is never paid twice.
+    std::vector<engine::RecordedRequest> tries = Sent(claim);
+    ASSERT_EQ(tries.size(), 7u);
+    ASSERT_TRUE(tries[0].Header("Idempotency-Key"));
+    for (const engine::RecordedRequest& attempt : tries) {
+        EXPECT_EQ(attempt.Header("Idempotency-Key"), tries[0].Header("Idempotency-Key"));
+    }
+
+    // Claimed again, it goes out under a key of its own.
+    manager.ClaimNotification(*held, nullptr);
+    Run(0.2);
+    ASSERT_EQ(Sent(claim).size(), 8u);
+    EXPECT_NE(Sent(claim).back().Header("Idempotency-Key"), tries[0].Header("Idempotency-Key"));
+}
+
+TEST_F(NotificationsManagerTest, ABoughtFixKeepsOneIdempotencyKeyOverItsRetries) {
+    SignIn();
+    transport.On(HttpMethod::Get, kList, FakeAnswer::Text(200, ListBody({})));
+    const std::string apply =
+        "http://127.0.0.1:8080/skyvane/notifications/notification/n1/apply-items";
+    transport.On(HttpMethod::Post, apply, FakeAnswer::Failure(engine::NetworkError::Timeout));
+    NotificationsManager& manager = Wake();
+    Run(1.0);
+    int calls = 0;
+    manager.ApplyItemsToNotification(0, 1, 0, "n1", [&](const auto& result) {
+        ++calls;
+        EXPECT_FALSE(result);
+    });
+    Run(10.0);
+    EXPECT_EQ(calls, 1);
+    std::vector<engine::RecordedRequest> tries = Sent(apply);
+    ASSERT_EQ(tries.size(), 7u);
+    for (const engine::RecordedRequest& attempt : tries) {
+        EXPECT_EQ(attempt.Header("Idempotency-Key"), tries[0].Header("Idempotency-Key"));
+        EXPECT_EQ(attempt.text(), R"({"temperature":0,"overcast":1,"windSpeed":0})");
+    }
 }
 
 TEST_F(NotificationsManagerTest, FixesArePricedAndBoughtWithTheirMistakeCounts) {

@@ -156,7 +156,7 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
         {"AnnouncementsScreen", Balances::Shown, NavbarScreen::Announcements, false},
         {"BetTimeSlotScreen", Balances::Shown, NavbarScreen::None, false},
         {"PlaceBetScreen", Balances::Shown, NavbarScreen::None, false},
-        {"BetCheckScreen", Balances::Shown, NavbarScreen::None, true},
+        {"BetCheckScreen", Balances::Shown, NavbarScreen::None, false},
         {"BetDetailsScreen", Balances::Shown, NavbarScreen::None, true},
         {"LoginScreen", Balances::Shown, NavbarScreen::None, true},
         {"MigrateFromGuestScreen", Balances::Shown, NavbarScreen::None, true},
@@ -180,7 +180,7 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
 }
 
 TEST_F(MainSceneTest, EveryScreenStillToComeHasItsArrowHome) {
-    for (const char* name : {"BetCheckScreen", "BetDetailsScreen", "ClaimBetScreen"}) {
+    for (const char* name : {"BetDetailsScreen", "ClaimBetScreen"}) {
         GameObject* screen = GameObject::Find(name);
         ASSERT_NE(screen, nullptr) << name;
         navigator->TeleportToScreen(screen->GetComponent<skyvane::ScreenController>());
