@@ -19,8 +19,7 @@ void TOSToggle::UpdateUI() {
 void TOSToggle::MakeButtonsInteractible() {
     for (const auto& button : btnsToToggle) {
         if (button) {
-            button->SetInteractable(isTosAccepted &&
-                                    (!isButtonAvailable || isButtonAvailable(*button)));
+            button->SetInteractable(isTosAccepted);
         }
     }
 }

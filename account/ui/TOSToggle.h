@@ -1,7 +1,6 @@
 #pragma once
 // The terms-of-service toggle of the login screen: the buttons it guards work only with the
 // terms accepted.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,6 @@ public:
     engine::Ref<engine::GameObject> toggleOnGO;
     engine::Ref<engine::GameObject> toggleOffGO;
     bool isTosAccepted = true;
-    // Whether a guarded button may be used at all, the terms aside; none lets every one. The
-    // login screen withholds the providers the backend has not offered, so that accepting the
-    // terms never enables them.
-    std::function<bool(const engine::Button&)> isButtonAvailable;
 
     void UpdateUI();
     void MakeButtonsInteractible();

@@ -7,13 +7,9 @@
 
 namespace skyvane {
 
-ServiceReply ReadServiceReply(const engine::WebRequest* request, ErrorStatus errorStatus) {
+ServiceReply ReadServiceReply(const engine::WebRequest* request) {
     ServiceReply reply;
-    reply.networkFailure = request == nullptr || !request->isDone() || request->isNetworkError();
-    reply.responseCode = request != nullptr ? request->responseCode() : 0;
-    const bool failed =
-        errorStatus == ErrorStatus::Fails ? IsFailedAnswer(request) : reply.networkFailure;
-    if (failed) {
+    if (IsFailedAnswer(request)) {
         reply.kind = ServiceReply::Kind::Failed;
         reply.message = request != nullptr ? request->error() : "";
         return reply;
@@ -29,12 +25,11 @@ ServiceReply ReadServiceReply(const engine::WebRequest* request, ErrorStatus err
     return reply;
 }
 
-engine::Routine SendLinearForReply(CustomRequest request, ServiceReply& reply,
-                                   ErrorStatus errorStatus) {
+engine::Routine SendLinearForReply(CustomRequest request, ServiceReply& reply) {
     ServiceReply* target = &reply;
     engine::Routine send = request.SendLinearBackoff(
-        [target, errorStatus](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            *target = ReadServiceReply(finished, errorStatus);
+        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
+            *target = ReadServiceReply(finished);
         },
         CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
     co_await std::move(send);

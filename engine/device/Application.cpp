@@ -45,7 +45,6 @@ struct ApplicationState {
     bool runInBackground = false;
     bool backKeyQuits = true;
     bool quitRequested = false;
-    int exitStatus = 0;
     LinkOpening linkOpening = LinkOpening::System;
     std::string linkOpener = DeviceSettings{}.linkOpener;
     std::vector<std::string> openedLinks;
@@ -138,21 +137,14 @@ bool Application::BackKeyPressed() {
     return true;
 }
 
-void Application::Quit(int exitStatus) {
-    ApplicationState& state = State();
-    state.quitRequested = true;
-    if (state.exitStatus == 0) {
-        state.exitStatus = exitStatus;
-    }
+void Application::Quit() {
+    State().quitRequested = true;
     if (Engine* engine = Engine::CurrentOrNull()) {
         engine->RequestQuit();
     }
 }
 bool Application::isQuitRequested() {
     return State().quitRequested;
-}
-int Application::exitStatus() {
-    return State().exitStatus;
 }
 
 bool Application::OpenURL(std::string_view link) {
