@@ -96,7 +96,7 @@ CompleteQuizzResponse::CompleteQuizzResponse(const nlohmann::json& json) {
         {"nextQuizzAvailableTimestamp", &R::nextQuizzAvailableTimestamp, wire::Required,
          wire::Double},
     };
-    wire::ReadRecord(response, *this, kFields);
+    hasVerdict = wire::ReadRecord(response, *this, kFields);
     error = wire::ReadField(response, "error", wire::WrittenText);
 }
 

@@ -47,6 +47,9 @@ struct CompleteQuizzResponse {
     std::int32_t coins = 0;
     double nextQuizzAvailableTimestamp = 0.0;
     std::optional<std::string> error;
+    // Whether the reply carried the verdict (its four results): a reply without one, such as
+    // an error answer, is no wrong answer.
+    bool hasVerdict = false;
 
     CompleteQuizzResponse() = default;
     explicit CompleteQuizzResponse(const nlohmann::json& json);

@@ -11,6 +11,7 @@
 
 #include "core/CoreSources.h"
 #include "core/assets/AssetManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "engagement/announcements/AnnouncementManager.h"
 #include "engagement/announcements/ui/AnnouncementElement.h"
 #include "engagement/announcements/ui/AnnouncementsScreen.h"
@@ -24,6 +25,7 @@
 #include "screens/general/GameScreensFixture.h"
 #include "support/Pictures.h"
 #include "support/ScratchFolder.h"
+#include "support/Screenshots.h"
 
 namespace {
 
@@ -333,5 +335,46 @@ TEST_F(AnnouncementsScreenTest, ANamedDailyBonusJumpsToItsScreen) {
     engine.StepFrames(2);
     EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen");
 }
+
+}  // namespace
+
+namespace {
+
+class AnnouncementsLookTest : public AnnouncementsScreenTest,
+                              public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string Language() const { return *GetParam() != '\0' ? GetParam() : "english"; }
+};
+
+// Drawn over the default sky and written into the build folder for a look, in each language.
+TEST_P(AnnouncementsLookTest, TheListAndAnOpenedAnnouncementReadInEveryLanguage) {
+    store.SetString(skyvane::LocalizationManager::languagePrefsKey, GetParam());
+    ServePicture("sky", engine::Color32{61, 190, 107, 255});
+    Wake();
+    navigator->CameraComponent()->clearColor = scenes::game::Hex("4867C3");
+    manager->SetCurrentAnnouncements(
+        {News("welcome", 600,
+              "Predict the weather at your station and win cash! <image src=\"" + kPictures +
+                  "sky\"/><link type=\"web\" href=\"https://skyvane.example\">How to play</link>"),
+         News("stations", 90000, "Three new stations in Poland."),
+         News("season", 200000, "The new season starts on Monday: the rankings start over.")});
+    Enter();
+    engine.StepSeconds(1);
+    ASSERT_TRUE(testing_support::ShootOffscreen("news-list-" + Language() + ".png"));
+
+    Rows()[0]->Btn_ClickedThisAnnoucement();
+    engine.StepSeconds(1);
+    std::optional<engine::Texture> detail =
+        testing_support::ShootOffscreen("news-detail-" + Language() + ".png");
+    ASSERT_TRUE(detail.has_value());
+    // The link's button, low on the opened announcement, is the game's yellow.
+    const std::vector<int> link = testing_support::ColourAt(*detail, 540 - 250, 960 + 20 + 510);
+    EXPECT_GT(link[0], 240);
+    EXPECT_GT(link[1], 190);
+    EXPECT_LT(link[2], 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AnnouncementsLookTest,
+                         ::testing::Values("", "polish", "italian"));
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreSources.h"
+#include "core/localization/LocalizationManager.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
 #include "engagement/leaderboard/LeaderboardManager.h"
 #include "engagement/leaderboard/ui/LeaderboardElement.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/RichText.h"
 #include "scenes/MainEngagementScreens.h"
 #include "screens/general/GameScreensFixture.h"
+#include "support/Screenshots.h"
 
 namespace {
 
@@ -333,5 +336,46 @@ TEST_F(LeaderboardScreenTest, TheTabButtonsMarkTheChosenTab) {
             << i;
     }
 }
+
+}  // namespace
+
+namespace {
+
+class LeaderboardLookTest : public LeaderboardScreenTest,
+                            public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string Language() const { return *GetParam() != '\0' ? GetParam() : "english"; }
+};
+
+// Drawn over the default sky and written into the build folder for a look, in each language.
+TEST_P(LeaderboardLookTest, ThePointsBoardAndTheAccuracyLockReadInEveryLanguage) {
+    store.SetString(skyvane::LocalizationManager::languagePrefsKey, GetParam());
+    skyvane::InstallCoreSources();
+    SignIn(5, 4);
+    navigator->CameraComponent()->clearColor = scenes::game::Hex("4867C3");
+    LeaderboardList main = Board("Player", 12, 1234567);
+    main[1].displayName = "<b>Bold</b> Bruno";
+    main[2].displayName = "";
+    Store(main, {}, {}, {});
+    JumpTo("LeaderboardScreen");
+    Draw();
+    std::optional<engine::Texture> points =
+        testing_support::ShootOffscreen("leaderboard-points-" + Language() + ".png");
+    ASSERT_TRUE(points.has_value());
+    // The player's own row, under the tabs, is the game's yellow.
+    const std::vector<int> own = testing_support::ColourAt(*points, 640, 960 - 425);
+    EXPECT_GT(own[0], 200);
+    EXPECT_GT(own[1], 170);
+    EXPECT_LT(own[2], 80);
+
+    Choose(Tab::TabLeaderboardAccuracy);
+    Draw();
+    ASSERT_TRUE(
+        testing_support::ShootOffscreen("leaderboard-accuracy-locked-" + Language() + ".png"));
+    EXPECT_TRUE(screen->textLockedAccuracy->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LeaderboardLookTest,
+                         ::testing::Values("", "polish", "italian"));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/LocalizationManager.h"
 #include "engagement/quiz/QuizManager.h"
 #include "engagement/quiz/ui/NextQuizController.h"
 #include "engagement/quiz/ui/QuizCloud.h"
@@ -20,9 +21,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "engine/world/Transform.h"
 #include "scenes/MainEngagementScreens.h"
 #include "screens/general/GameScreensFixture.h"
 #include "support/NeighboursOverlay.h"
+#include "support/Screenshots.h"
 
 namespace {
 
@@ -361,6 +364,8 @@ TEST_F(QuizOverlayTest, AnAnswerWithoutAVerdictSaysSoAndClosesAsATimeOutWould) {
         FakeAnswer::Failure(engine::NetworkError::CannotConnect),
         FakeAnswer::Text(400,
                          R"({"error":"QuizNotAvailable","response":{"error":"QuizNotAvailable"}})"),
+        // An error answer that says nothing inside "response" is no wrong answer either.
+        FakeAnswer::Text(404, R"({"error":"QuizNotFound"})"),
     };
     Open();
     for (const FakeAnswer& failure : failures) {
@@ -427,5 +432,55 @@ TEST_F(QuizOverlayTest, ThePauseCountsWholeSecondsWithTiesToEven) {
     EXPECT_GT(widget->QuizCloudCooldown(), 1799.0f);
     EXPECT_LT(widget->QuizCloudCooldown(), 1800.0f);
 }
+
+}  // namespace
+
+namespace {
+
+class QuizLookTest : public QuizOverlayTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string Language() const { return *GetParam() != '\0' ? GetParam() : "english"; }
+    // The button's colour in the picture, near its left end, clear of its label.
+    static std::vector<int> ColourOf(const engine::Texture& picture, const engine::Button& button) {
+        const engine::Vector3 place = engine::GetRectTransform(button.gameObject()).position();
+        return testing_support::ColourAt(picture, 540 - 360 + static_cast<int>(place.x),
+                                         960 - static_cast<int>(place.y));
+    }
+};
+
+// Drawn over the default sky and written into the build folder for a look, in each language.
+TEST_P(QuizLookTest, TheQuestionTheVerdictAndTheFailureReadInEveryLanguage) {
+    store.SetString(skyvane::LocalizationManager::languagePrefsKey, GetParam());
+    QuizOverlayScript& overlay = Open();
+    navigator->CameraComponent()->clearColor = scenes::game::Hex("4867C3");
+    AnswerVerdict(FakeAnswer::Text(200, Verdict(false, 0)));
+    engine.StepSeconds(1);
+    ASSERT_TRUE(testing_support::ShootOffscreen("quiz-question-" + Language() + ".png"));
+
+    // Place 2 shows a wrong answer; place 1 the right one.
+    overlay.Buttons()[2]->onClick.Invoke();
+    engine.StepSeconds(1);
+    std::optional<engine::Texture> verdict =
+        testing_support::ShootOffscreen("quiz-verdict-" + Language() + ".png");
+    ASSERT_TRUE(verdict.has_value());
+    // The right answer's button is the success green, the wrong choice the failure red.
+    const std::vector<int> right = ColourOf(*verdict, *overlay.Buttons()[1]);
+    EXPECT_LT(right[0], 100);
+    EXPECT_GT(right[1], 150);
+    const std::vector<int> wrong = ColourOf(*verdict, *overlay.Buttons()[2]);
+    EXPECT_GT(wrong[0], 200);
+    EXPECT_LT(wrong[1], 120);
+
+    // An answer the backend cannot take.
+    overlay.CloseQuizz();
+    engine.StepSeconds(1);
+    QuizOverlayScript& again = Reopen();
+    AnswerVerdict(FakeAnswer::Text(400, R"({"error":"QuizNotAvailable"})"));
+    again.Buttons()[0]->onClick.Invoke();
+    engine.StepSeconds(0.5);
+    ASSERT_TRUE(testing_support::ShootOffscreen("quiz-failure-" + Language() + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuizLookTest, ::testing::Values("", "polish", "italian"));
 
 }  // namespace

@@ -86,15 +86,18 @@ TEST_F(QuizRecordsTest, TheAnswerReplyIsReadFromItsResponseObject) {
     EXPECT_EQ(right.cash, 150);
     EXPECT_EQ(right.coins, 1);
     EXPECT_FALSE(right.error);
+    EXPECT_TRUE(right.hasVerdict);
 
     CompleteQuizzResponse refused(
         json::parse(R"({"response":{"answeredRight":true,"error":"QuizAlreadyAnswered"}})"));
     EXPECT_FALSE(refused.answeredRight);
     EXPECT_EQ(refused.error, "QuizAlreadyAnswered");
+    EXPECT_FALSE(refused.hasVerdict);
 
     CompleteQuizzResponse outside(json::parse(R"({"error":"x","answeredRight":true})"));
     EXPECT_FALSE(outside.answeredRight);
     EXPECT_FALSE(outside.error);
+    EXPECT_FALSE(outside.hasVerdict);
 }
 
 }  // namespace

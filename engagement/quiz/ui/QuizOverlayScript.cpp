@@ -172,9 +172,10 @@ void QuizOverlayScript::Btn_Answer_OnClick(std::int32_t answerIndex) {
             return;
         }
         self->SetLoadingIndicator(false);
-        if (response == nullptr || response->error.has_value()) {
+        if (response == nullptr || !response->hasVerdict || response->error.has_value()) {
             engine::Log::Warning("The quiz answer got no verdict: " +
-                                 (response != nullptr ? *response->error : "no reply"));
+                                 (response == nullptr ? std::string("no reply")
+                                                      : response->error.value_or("no result")));
             self->StartRoutine(self->CloseAfter(
                 Localized("quiz.answer.failed", TextSizeChange::FirstLetterCapital)));
             return;

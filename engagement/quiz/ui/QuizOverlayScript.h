@@ -6,8 +6,9 @@
 // While it is open the slider screens of the current floor are faded out; closing fades them
 // back in and plays the fade-out, whose end removes the overlay (OnDespawn).
 //
-// An answer that cannot be sent, or that the backend refuses, is not shown as a verdict: the
-// overlay says so and closes as on a time-out, so the quiz stays available for the next offer.
+// An answer that cannot be sent, or that the backend refuses or answers without a verdict, is not
+// shown as one: the overlay says so and closes as on a time-out, so the quiz stays available for
+// the next offer.
 #include <array>
 #include <cstdint>
 #include <optional>
