@@ -344,7 +344,7 @@ namespace {
 class LeaderboardLookTest : public LeaderboardScreenTest,
                             public ::testing::WithParamInterface<const char*> {
 protected:
-    std::string Language() const { return *GetParam() != '\0' ? GetParam() : "english"; }
+    std::string Language() const { return testing_support::LanguageWord(GetParam()); }
 };
 
 // Drawn over the default sky and written into the build folder for a look, in each language.

@@ -439,7 +439,7 @@ namespace {
 
 class QuizLookTest : public QuizOverlayTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    std::string Language() const { return *GetParam() != '\0' ? GetParam() : "english"; }
+    std::string Language() const { return testing_support::LanguageWord(GetParam()); }
     // The button's colour in the picture, near its left end, clear of its label.
     static std::vector<int> ColourOf(const engine::Texture& picture, const engine::Button& button) {
         const engine::Vector3 place = engine::GetRectTransform(button.gameObject()).position();

@@ -22,6 +22,11 @@ inline std::optional<engine::Texture> ShootOffscreen(const std::string& fileName
     return picture;
 }
 
+// The word of a stored language in a picture's name: the base language is stored as none.
+inline std::string LanguageWord(const char* storedLanguage) {
+    return *storedLanguage != '\0' ? storedLanguage : "english";
+}
+
 // The red, green and blue of a pixel of the picture.
 inline std::vector<int> ColourAt(const engine::Texture& picture, int x, int y) {
     const std::uint8_t* pixel = picture.PixelAt(x, y);
