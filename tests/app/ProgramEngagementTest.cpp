@@ -94,13 +94,16 @@ private:
 
 TEST_F(ProgramEngagement, ANewPlayerClaimsTheBonusAnswersAQuizReadsTheNewsAndTheRankings) {
     const std::string script =
-        "wait 1.5\ntap Btn_SetLanguage english\nwait 1\ntap Toggle_TemperatureCelsius\n"
-        "wait 1.5\ntap Toggle_WindspeedKPH\nwait 7\ntap Btn_Play_Load_Game_OnClick\nwait 6\n"
+        "until scene loaded InitialSettings 30\nwait 1.5\ntap Btn_SetLanguage english\nwait 1\n"
+        "tap Toggle_TemperatureCelsius\nwait 1.5\ntap Toggle_WindspeedKPH\n"
+        "until scene loaded WeatherApp 30\nwait 1\ntap Btn_Play_Load_Game_OnClick\n"
+        "until screen entered LoginScreen 30\nwait 0.5\n"
         // The new guest lands home with the first bonus due, and home sends them to claim it:
         // the rollers spin for two seconds, then the reward shows.
-        "tap Btn_LoginGuest\nwait 1.3\n" +
+        "tap Btn_LoginGuest\nuntil screen entered DailyLoginBonusScreen 30\nwait 0.5\n" +
         Shot("bonus-spinning") + "wait 3\n" + Shot("bonus-revealed") +
-        "tap Btn_Exit\nwait 2\ntap Btn_ShowSkipConfirmation\nwait 0.5\n"
+        "tap Btn_Exit\nuntil screen entered HomeScreen 10\nwait 1.5\n"
+        "tap Btn_ShowSkipConfirmation\nwait 0.5\n"
         "tap Btn_SkipWholeTutorial\nwait 1\n" +
         Shot("home-quiz-cloud") +
         // The quiz cloud over home opens the quiz; the answer gets its verdict.
@@ -108,11 +111,11 @@ TEST_F(ProgramEngagement, ANewPlayerClaimsTheBonusAnswersAQuizReadsTheNewsAndThe
         "tap Btn_Answer_OnClick 2\nwait 2\n" + Shot("quiz-verdict") + "tap Btn_Claim\nwait 1.5\n" +
         Shot("home-quiz-pause") +
         // The news, one opened with its picture and link.
-        "tap Nav_Announcements\nwait 2.5\n" + Shot("news-list") +
-        "tap Btn_ClickedThisAnnoucement\nwait 1.5\n" + Shot("news-detail") +
+        "tap Nav_Announcements\nuntil screen entered AnnouncementsScreen 10\nwait 1\n" +
+        Shot("news-list") + "tap Btn_ClickedThisAnnoucement\nwait 1.5\n" + Shot("news-detail") +
         "tap Btn_OpenURL\nwait 0.5\ntap Btn_HideAnnouncement\nwait 1\n"
         // The four rankings.
-        "tap Nav_Leaderboards\nwait 2.5\n" +
+        "tap Nav_Leaderboards\nuntil screen entered LeaderboardScreen 10\nwait 1\n" +
         Shot("rankings-points") + "tap Btn_ShowTab 2\nwait 1.5\n" + Shot("rankings-celebrity") +
         "tap Btn_ShowTab 3\nwait 1.5\n" + Shot("rankings-accuracy") +
         "tap Btn_ShowTab 4\nwait 1.5\n" + Shot("rankings-stars") + "quit\n";
