@@ -15,7 +15,10 @@
 // pixel, as the same frame drawn whole.
 //
 // Textures are uploaded to the renderer the first time they are drawn and kept while their
-// engine texture lives; a texture that has not been drawn for a while is released. On a
+// engine texture lives; a texture that has not been drawn for a while is released. Once
+// uploaded, a picture read from a file lets its own pixels go (it decodes them again when they
+// are next wanted), so the renderer holds its only copy; a target drawn once holds each
+// picture only from the first to the last drawing of it in its frame. On a
 // software target an upright picture drawn at another size or with a tint is drawn from a copy
 // made at that size and colour and kept while it is drawn, because SDL's software blitters
 // stretch and modulate several times slower than they copy.
