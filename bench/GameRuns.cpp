@@ -184,6 +184,9 @@ GameInProcess::~GameInProcess() {
 void GameInProcess::RunFrame() {
     auto started = std::chrono::steady_clock::now();
     m_engine.RunFrame();
+    m_longestFrameMs = std::max(m_longestFrameMs, std::chrono::duration<double, std::milli>(
+                                                      std::chrono::steady_clock::now() - started)
+                                                      .count());
     int rate = engine::Application::targetFrameRate();
     double frame = 1.0 / (rate > 0 ? rate : 60);
     std::this_thread::sleep_until(started + std::chrono::duration<double>(frame));

@@ -80,6 +80,8 @@ public:
     // Runs frames for the seconds.
     void RunFor(double seconds);
     engine::Engine& engine() { return m_engine; }
+    // The longest frame run so far, in milliseconds.
+    double longestFrameMs() const { return m_longestFrameMs; }
 
 private:
     // Sets the program-wide settings before the stores open.
@@ -96,6 +98,7 @@ private:
     engine::Device m_device;
     int m_deviceHook = 0;
     std::unique_ptr<app::ScriptRunner> m_script;
+    double m_longestFrameMs = 0;
 };
 
 }  // namespace bench

@@ -26,6 +26,8 @@ void BM_HomeScreenFrame(benchmark::State& state) {
         state.SkipWithError("the game did not reach the home screen");
         return;
     }
+    // The longest frame of the way home, headless: the game scene is built in one.
+    state.counters["longest_frame_to_home_ms"] = game.longestFrameMs();
     // The screen's entry animations end and its pictures arrive.
     game.RunFor(3);
     auto target =

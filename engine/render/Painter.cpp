@@ -70,6 +70,31 @@ void Tint(SDL_Surface& surface, Uint32 argb) {
     }
 }
 
+// x / 255 for x up to 255 * 255, as SDL's blitters divide.
+Uint32 Share(Uint32 x) {
+    return (x * 32897u) >> 23;
+}
+
+// An ARGB pixel times the tint, its colour premultiplied by its alpha.
+Uint32 Tinted(Uint32 pixel, SDL_Color tint) {
+    Uint32 alpha = Share((pixel >> 24) * tint.a);
+    Uint32 red = Share(Share(((pixel >> 16) & 0xFF) * tint.r) * alpha);
+    Uint32 green = Share(Share(((pixel >> 8) & 0xFF) * tint.g) * alpha);
+    Uint32 blue = Share(Share((pixel & 0xFF) * tint.b) * alpha);
+    return (alpha << 24) | (red << 16) | (green << 8) | blue;
+}
+
+// A premultiplied pixel over what lies below, as SDL's blend puts it; red and blue below are
+// scaled together, a byte apart in one word.
+Uint32 Over(Uint32 pixel, Uint32 below) {
+    Uint32 rest = 255 - (pixel >> 24);
+    Uint32 redBlue = (below & 0x00FF00FFu) * rest;
+    redBlue = (Share(redBlue >> 16) << 16) | Share(redBlue & 0xFFFFu);
+    Uint32 green = Share(((below >> 8) & 0xFF) * rest);
+    Uint32 cover = Share((below >> 24) * rest);
+    return pixel + ((cover << 24) | redBlue | (green << 8));
+}
+
 bool Near(float a, float b) {
     return std::fabs(a - b) < 0.01f;
 }
@@ -172,6 +197,7 @@ void Painter::Begin(int screenWidth, int screenHeight) {
     m_uv.clear();
     m_colors.clear();
     m_indices.clear();
+    m_quads.clear();
 }
 
 void Painter::End() {
@@ -372,6 +398,87 @@ void Painter::Execute(const Op& op, const SDL_Rect* limit) {
         case Op::Kind::Geometry:
             DrawGeometry(renderer, texture, op);
             break;
+        case Op::Kind::Quads:
+            BlendQuads(texture, op, within);
+            break;
+    }
+}
+
+void Painter::BlendQuads(SDL_Texture* texture, const Op& op, const SDL_Rect* clip) {
+    SDL_Surface* surface = m_target.surface();
+    // What SDL was asked to draw before lands first.
+    SDL_RenderFlush(m_target.renderer());
+    SDL_Rect area{0, 0, surface->w, surface->h};
+    if (clip != nullptr && !SDL_IntersectRect(clip, &area, &area)) {
+        return;
+    }
+    const Uint32* pixels = nullptr;
+    int pitch = 0;
+    if (texture != nullptr) {
+        void* locked = nullptr;
+        if (SDL_LockTexture(texture, nullptr, &locked, &pitch) != 0) {
+            return;
+        }
+        pixels = static_cast<const Uint32*>(locked);
+    }
+    const SDL_Rect& from = op.from;
+    std::vector<Uint32>& table = m_sourceTable;
+    for (std::uint32_t i = op.firstVertex; i < op.firstVertex + op.vertexCount; ++i) {
+        const BlendedQuad& quad = m_quads[i];
+        SDL_Rect drawn;
+        if (quad.to.w <= 0 || quad.to.h <= 0 || !SDL_IntersectRect(&quad.to, &area, &drawn)) {
+            continue;
+        }
+        const SDL_Color& tint = quad.color;
+        if (pixels == nullptr) {
+            // A plain square: one colour over every pixel.
+            Uint32 colour = Tinted(0xFFFFFFFFu, tint);
+            for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+                for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
+                    row[x] = Over(colour, row[x]);
+                }
+            }
+            continue;
+        }
+        // The source rect tinted once, when it has fewer pixels than the drawn square.
+        bool tabled = from.w * from.h <= drawn.w * drawn.h;
+        if (tabled) {
+            table.resize(static_cast<std::size_t>(from.w) * from.h);
+            for (int y = 0; y < from.h; ++y) {
+                const auto* source = reinterpret_cast<const Uint32*>(
+                    reinterpret_cast<const Uint8*>(pixels) + (from.y + y) * pitch);
+                for (int x = 0; x < from.w; ++x) {
+                    table[static_cast<std::size_t>(y) * from.w + x] =
+                        Tinted(source[from.x + x], tint);
+                }
+            }
+        }
+        // The nearest source pixel to each target pixel's centre, in 16.16 fixed point.
+        Uint32 stepX = (static_cast<Uint32>(from.w) << 16) / static_cast<Uint32>(quad.to.w);
+        Uint32 stepY = (static_cast<Uint32>(from.h) << 16) / static_cast<Uint32>(quad.to.h);
+        for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  y * surface->pitch);
+            int sourceY =
+                static_cast<int>((static_cast<Uint32>(y - quad.to.y) * stepY + stepY / 2) >> 16);
+            const Uint32* tableRow = table.data() + static_cast<std::size_t>(sourceY) * from.w;
+            const auto* sourceRow = reinterpret_cast<const Uint32*>(
+                reinterpret_cast<const Uint8*>(pixels) + (from.y + sourceY) * pitch);
+            for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
+                int sourceX = static_cast<int>(
+                    (static_cast<Uint32>(x - quad.to.x) * stepX + stepX / 2) >> 16);
+                Uint32 colour =
+                    tabled ? tableRow[sourceX] : Tinted(sourceRow[from.x + sourceX], tint);
+                if ((colour >> 24) != 0) {
+                    row[x] = Over(colour, row[x]);
+                }
+            }
+        }
+    }
+    if (texture != nullptr) {
+        SDL_UnlockTexture(texture);
     }
 }
 
@@ -433,6 +540,9 @@ void Painter::Record(Op op, SDL_Rect bounds, std::uint64_t contentId) {
     signature.Add(op.key.x).Add(op.key.y).Add(op.key.width).Add(op.key.height);
     signature.Add(op.key.targetWidth).Add(op.key.targetHeight).Add(op.key.tint);
     signature.Add(op.clipped).Add(op.clip);
+    if (op.kind == Op::Kind::Quads) {
+        signature.AddBytes(m_quads.data() + op.firstVertex, op.vertexCount * sizeof(BlendedQuad));
+    }
     if (op.kind == Op::Kind::Geometry || op.kind == Op::Kind::Gradient) {
         signature.AddBytes(m_xy.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
         signature.AddBytes(m_uv.data() + op.firstVertex * 2, op.vertexCount * 2 * sizeof(float));
@@ -611,6 +721,64 @@ void Painter::DrawTriangles(const std::shared_ptr<const Texture>& texture,
     }
 }
 
+void Painter::DrawQuads(const std::shared_ptr<const Texture>& texture, const SpriteRect& source,
+                        std::span<const Quad> quads, std::span<const Color> colors) {
+    if (ClippedAway() || quads.empty() || quads.size() != colors.size()) {
+        return;
+    }
+    Uploaded* uploaded = texture ? Entry(texture) : nullptr;
+    if (texture && uploaded == nullptr) {
+        return;
+    }
+    SDL_Surface* surface = m_target.surface();
+    bool blended = m_keepScaledCopies && surface != nullptr &&
+                   surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                   std::all_of(quads.begin(), quads.end(), IsUpright);
+    if (!blended) {
+        // The corners' texture coordinates: bottom left, bottom right, top right, top left.
+        const Vector2 uv[4] = {{source.x, source.y + source.height},
+                               {source.x + source.width, source.y + source.height},
+                               {source.x + source.width, source.y},
+                               {source.x, source.y}};
+        std::vector<PaintVertex> vertices;
+        std::vector<int> indices;
+        vertices.reserve(quads.size() * 4);
+        indices.reserve(quads.size() * 6);
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            int first = static_cast<int>(vertices.size());
+            for (int corner = 0; corner < 4; ++corner) {
+                vertices.push_back({quads[i][corner], uv[corner], colors[i]});
+            }
+            indices.insert(indices.end(),
+                           {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        DrawTriangles(texture, vertices, indices);
+        return;
+    }
+    Op op;
+    op.kind = Op::Kind::Quads;
+    op.uploaded = uploaded;
+    op.from = texture ? PixelsOf(source) : SDL_Rect{0, 0, 1, 1};
+    op.firstVertex = static_cast<std::uint32_t>(m_quads.size());
+    op.vertexCount = static_cast<std::uint32_t>(quads.size());
+    int left = m_target.width(), top = m_target.height(), right = 0, bottom = 0;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        SDL_FRect onTarget = OnTarget(quads[i]);
+        int x0 = static_cast<int>(std::lround(onTarget.x));
+        int y0 = static_cast<int>(std::lround(onTarget.y));
+        int x1 = static_cast<int>(std::lround(onTarget.x + onTarget.w));
+        int y1 = static_cast<int>(std::lround(onTarget.y + onTarget.h));
+        m_quads.push_back({{x0, y0, x1 - x0, y1 - y0}, ToSdl(colors[i])});
+        left = std::min(left, x0), top = std::min(top, y0);
+        right = std::max(right, x1), bottom = std::max(bottom, y1);
+    }
+    if (right <= left || bottom <= top) {
+        m_quads.resize(op.firstVertex);
+        return;
+    }
+    Record(op, Widened(left, top, right, bottom), uploaded != nullptr ? uploaded->id : 0);
+}
+
 void Painter::RecordGeometry(const Source& from, std::span<const PaintVertex> vertices,
                              std::span<const int> indices, Filling filling) {
     if (ClippedAway() || vertices.empty() || indices.empty()) {
@@ -649,8 +817,8 @@ void Painter::RecordGeometry(const Source& from, std::span<const PaintVertex> ve
         // Its picture is made once it is seen in a second frame running: a target drawn once
         // (a screenshot) fills it directly.
         auto [picture, fresh] = m_gradients.try_emplace(op.gradient);
-        op.paintGradient = !fresh && picture->second.lastFrame == m_frame - 1 &&
-                           m_frames == DrawnFrames::Many;
+        op.paintGradient =
+            !fresh && picture->second.lastFrame == m_frame - 1 && m_frames == DrawnFrames::Many;
         picture->second.lastFrame = m_frame;
     }
     // Far outside the target (a sky many screens high) the bounds are cut to it first.

@@ -15,7 +15,10 @@
 // pixel, as the same frame drawn whole.
 //
 // Textures are uploaded to the renderer the first time they are drawn and kept while their
-// engine texture lives; a texture that has not been drawn for a while is released. On a
+// engine texture lives; a texture that has not been drawn for a while is released. Once
+// uploaded, a picture read from a file lets its own pixels go (it decodes them again when they
+// are next wanted), so the renderer holds its only copy; a target drawn once holds each
+// picture only from the first to the last drawing of it in its frame. On a
 // software target an upright picture drawn at another size or with a tint is drawn from a copy
 // made at that size and colour and kept while it is drawn, because SDL's software blitters
 // stretch and modulate several times slower than they copy.
@@ -79,6 +82,12 @@ public:
     // Triangles by index; without a texture the vertex colours alone fill them.
     void DrawTriangles(const std::shared_ptr<const Texture>& texture,
                        std::span<const PaintVertex> vertices, std::span<const int> indices);
+    // Many quads of one picture (particles), the source rect stretched over each and tinted by
+    // its colour; without a texture each is filled with its colour. On a software target a
+    // batch of upright quads is blended by the painter itself, many times faster than SDL's
+    // textured triangles, taking the nearest source pixel as they do.
+    void DrawQuads(const std::shared_ptr<const Texture>& texture, const SpriteRect& source,
+                   std::span<const Quad> quads, std::span<const Color> colors);
     // An SDL texture made by other drawing code (text) of textureWidth x textureHeight pixels,
     // its source rect stretched over the quad. The content id names what the texture shows:
     // the same id, the same pixels, for as long as the texture lives.
@@ -138,7 +147,16 @@ private:
     };
     // One drawing of the frame, as SDL is asked for it.
     struct Op {
-        enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyScaled, CopyF, Gradient, Geometry };
+        enum class Kind : std::uint8_t {
+            Clear,
+            Fill,
+            Copy,
+            CopyScaled,
+            CopyF,
+            Gradient,
+            Geometry,
+            Quads
+        };
         Kind kind = Kind::Clear;
         SDL_Color color{};               // the fill colour, or the tint
         Uploaded* uploaded = nullptr;    // the picture it draws, or
@@ -149,6 +167,7 @@ private:
         SDL_FRect toF{};                 // Fill, CopyF
         int textureWidth = 0;            // CopyF
         int textureHeight = 0;
+        // Geometry: its vertices and indices; Quads: its quads.
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         float uScale = 0, vScale = 0;  // Geometry: texture pixels to texture coordinates
         std::uint64_t gradient = 0;    // Gradient: its picture's key
@@ -195,6 +214,8 @@ private:
     // The gradient op's triangles drawn alone onto a new picture of the target's size.
     SDL_Texture* PaintGradient(const Op& op);
     void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Op& op);
+    // Blends the op's quads onto the target's pixels within the clip.
+    void BlendQuads(SDL_Texture* texture, const Op& op, const SDL_Rect* clip);
     // Adds the op with the current clip, its bounds cut to it, and its signature.
     void Record(Op op, SDL_Rect bounds, std::uint64_t contentId);
 
@@ -225,6 +246,13 @@ private:
     std::vector<float> m_uv;
     std::vector<std::uint8_t> m_colors;  // four bytes a vertex, as SDL_Color
     std::vector<int> m_indices;
+    // A quad of a Quads op, in whole target pixels.
+    struct BlendedQuad {
+        SDL_Rect to;
+        SDL_Color color;
+    };
+    std::vector<BlendedQuad> m_quads;
+    std::vector<std::uint32_t> m_sourceTable;  // a quad's source pixels, tinted
     // What SDL was last told, so that unchanged state is not sent again.
     bool m_clipSet = false;
     SDL_Rect m_clipRect{};

@@ -1,8 +1,8 @@
 #pragma once
-// Draws the living particles of an emitter in one batch of triangles: a square of each
-// particle's size about its position, the sprite stretched over it (a plain square without one),
-// tinted by its colour. One batch, rather than a quad each, keeps thousands of particles whose
-// sizes and colours change every frame cheap on the software renderer.
+// Draws the living particles of an emitter in one batch of quads: a square of each particle's
+// size about its position, the sprite stretched over it (a plain square without one), tinted by
+// its colour. One batch, rather than a drawing each, keeps thousands of particles whose sizes
+// and colours change every frame cheap on the software renderer.
 #include "engine/math/Matrix4x4.h"
 
 namespace engine {

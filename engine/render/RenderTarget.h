@@ -34,6 +34,9 @@ public:
     // Whether what was drawn stays as it is until it is drawn over, so that a frame needs to
     // draw only what changed since the last one. A window's buffers do not.
     virtual bool keepsPixels() const { return false; }
+    // The pixels the renderer draws into, for drawing of the painter's own; null when they
+    // cannot be reached (a window's).
+    virtual SDL_Surface* surface() const { return nullptr; }
 
 protected:
     RenderTarget() = default;
@@ -52,6 +55,7 @@ public:
     Texture ReadPixels() const;
     bool software() const override { return true; }
     bool keepsPixels() const override { return true; }
+    SDL_Surface* surface() const override { return m_surface; }
 
 private:
     OffscreenTarget() = default;

@@ -3,6 +3,7 @@
 // only and never into the log.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/storage/CredentialStore.h"
@@ -38,10 +39,17 @@ TEST(ProgramAccount, AStoredTokenLogsThePlayerInAndReadsTheProfileFromTheBackend
         engine::FileCredentialStore credentials(scratch / "credentials");
         ASSERT_TRUE(credentials.Set("jwt", token));
     }
+    // The run ends once the wager limit is read and the other host has been asked for the
+    // announcements, with a second to spare for what follows them.
+    std::ofstream(scratch / "account.script")
+        << "until request answered GET " << server.Url("/skyvane/wager-limit/upgrade-level/1")
+        << " 20\nuntil request answered GET " << otherHost.Url("/announcements") << " 20\nwait 1\n"
+        << "quit\n";
     testing_support::ProgramRun run =
-        RunProgram("--headless --trace --seconds 6 --position 52.2297,21.0122 --data-dir '" +
+        RunProgram("--headless --trace --seconds 30 --position 52.2297,21.0122 --data-dir '" +
                    scratch.path().string() + "' --backend " + server.Url() + " --announcements " +
-                   otherHost.Url("") + " --assets " + otherHost.Url(""));
+                   otherHost.Url("") + " --assets " + otherHost.Url("") + " --script '" +
+                   (scratch / "account.script").string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
 
     // The stand-in answers the login and the profile only to the player's own token.

@@ -95,15 +95,17 @@ private:
 TEST_F(ProgramEngagement, ANewPlayerClaimsTheBonusAnswersAQuizReadsTheNewsAndTheRankings) {
     const std::string picture = server.Url("/skyvane/announcement/welcome.png");
     const std::string script =
-        "wait 1.5\ntap Btn_SetLanguage english\nwait 1\ntap Toggle_TemperatureCelsius\n"
-        "wait 1.5\ntap Toggle_WindspeedKPH\nwait 7\ntap Btn_Play_Load_Game_OnClick\n"
-        "until screen entered LoginScreen 30\nwait 1\n"
+        "until scene loaded InitialSettings 30\nwait 1.5\ntap Btn_SetLanguage english\nwait 1\n"
+        "tap Toggle_TemperatureCelsius\nwait 1.5\ntap Toggle_WindspeedKPH\n"
+        "until scene loaded WeatherApp 30\nwait 1\ntap Btn_Play_Load_Game_OnClick\n"
+        "until screen entered LoginScreen 30\nwait 0.5\n"
         // The new guest lands home with the first bonus due, and home sends them to claim it:
         // the rollers spin for two seconds, then the reward shows.
-        "tap Btn_LoginGuest\nuntil screen entered DailyLoginBonusScreen 20\nwait 0.8\n" +
-        Shot("bonus-spinning") + "wait 2.5\n" + Shot("bonus-revealed") +
+        "tap Btn_LoginGuest\nuntil screen entered DailyLoginBonusScreen 30\nwait 0.5\n" +
+        Shot("bonus-spinning") + "wait 3\n" + Shot("bonus-revealed") +
         "tap Btn_Exit\nuntil screen entered HomeScreen 10\nwait 1.5\n"
-        "tap Btn_ShowSkipConfirmation\nwait 0.5\ntap Btn_SkipWholeTutorial\nwait 1\n" +
+        "tap Btn_ShowSkipConfirmation\nwait 0.5\n"
+        "tap Btn_SkipWholeTutorial\nwait 1\n" +
         Shot("home-quiz-cloud") +
         // The quiz cloud over home opens the quiz; the answer gets its verdict.
         "tap Btn_CloudClick\nwait 1\n" + Shot("quiz-question") +

@@ -30,14 +30,17 @@ TEST(ProgramFirstRun, ANewPlayerChoosesLanguageAndUnitsAndWalksIntoTheGame) {
         return "screenshot " + TestOutputPath(std::string("first-run-") + name + ".png").string() +
                "\n";
     };
+    const std::string url = server.Url();
     const std::string script =
-        "wait 1.5\n" + shot("language") + "tap Btn_SetLanguage italian\nwait 1\n" +
-        shot("temperature") + "tap Toggle_TemperatureFahrenheit\nwait 1.5\n" + shot("windspeed") +
-        "tap Toggle_WindspeedMPH\nwait 7\n" + shot("weather-app") +
-        "tap Btn_Play_Load_Game_OnClick\nwait 0.5\n" + shot("loading") + "wait 4\nquit\n";
+        "until scene loaded InitialSettings 30\nwait 1.5\n" + shot("language") +
+        "tap Btn_SetLanguage italian\nwait 1\n" + shot("temperature") +
+        "tap Toggle_TemperatureFahrenheit\nwait 1.5\n" + shot("windspeed") +
+        "tap Toggle_WindspeedMPH\nuntil scene loaded WeatherApp 30\nuntil request answered GET " +
+        url + "/skyvane/weather-data/cached/forecast/ 30\nwait 1\n" + shot("weather-app") +
+        "tap Btn_Play_Load_Game_OnClick\nwait 0.5\n" + shot("loading") +
+        "until scene loaded Main 30\nwait 0.5\nquit\n";
     std::ofstream(scratch / "road.script") << script;
 
-    const std::string url = server.Url();
     testing_support::ProgramRun run = RunProgram(
         "--headless --seconds 40 --trace --position 52.2297,21.0122 --backend " + url +
         " --announcements " + url + " --assets " + url + " --data-dir '" + scratch.path().string() +

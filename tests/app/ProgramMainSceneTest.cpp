@@ -56,6 +56,18 @@ class ProgramMainScene : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.Start()); }
 
+    enum class Player { New, Returning };
+    // Play on the front scene a second after it is shown, when it has begun to load the game
+    // scene, and once a returning player's profile is read.
+    std::string FrontSceneThenPlay(Player player) const {
+        std::string profile = player == Player::Returning
+                                  ? "until request answered GET " + server.Url() +
+                                        "/skyvane/user-profile/profile/ 30\n"
+                                  : "";
+        return "until scene loaded WeatherApp 30\n" + profile +
+               "wait 1\ntap Btn_Play_Load_Game_OnClick\n";
+    }
+
     testing_support::ProgramRun Run(const std::string& script, int seconds) {
         std::ofstream(scratch / "walk.script") << script;
         const std::string url = server.Url();
@@ -73,29 +85,37 @@ protected:
 TEST_F(ProgramMainScene, ANewGuestWalksTheNavbarAndChangesTheTemperatureUnitWithARestart) {
     const std::string script =
         // The first-run choices and the front scene.
-        "wait 1.5\ntap Btn_SetLanguage english\nwait 1\ntap Toggle_TemperatureCelsius\n"
-        "wait 1.5\ntap Toggle_WindspeedKPH\nwait 7\ntap Btn_Play_Load_Game_OnClick\nwait 6\n" +
+        "until scene loaded InitialSettings 30\nwait 1.5\ntap Btn_SetLanguage english\nwait 1\n"
+        "tap Toggle_TemperatureCelsius\nwait 1.5\ntap Toggle_WindspeedKPH\n" +
+        FrontSceneThenPlay(Player::New) + "until screen entered LoginScreen 30\nwait 0.5\n" +
         Shot("login") +
         // A guest; the new player's daily bonus is claimed on its screen.
-        "tap Btn_LoginGuest\nwait 5\n" + Shot("daily-bonus") + "tap Btn_Exit\nwait 2\n" +
+        "tap Btn_LoginGuest\nuntil screen entered DailyLoginBonusScreen 30\nwait 4\n" +
+        Shot("daily-bonus") + "tap Btn_Exit\nuntil screen entered HomeScreen 10\nwait 1.5\n" +
         // The first tutorial greets the player, who skips it.
         Shot("home-tutorial") +
         "tap Btn_ShowSkipConfirmation\nwait 0.5\ntap Btn_SkipWholeTutorial\nwait 1\n" +
         Shot("home") +
         // Along the navbar: left to the two screens there, right to the two beyond home.
-        "drag HomeScreen 700 0 0.4\nwait 1.2\ndrag LeaderboardScreen 700 0 0.4\nwait 1.2\n" +
+        "drag HomeScreen 700 0 0.4\nuntil screen entered LeaderboardScreen 10\nwait 0.5\n"
+        "drag LeaderboardScreen 700 0 0.4\nuntil screen entered QuickModeScreen 10\nwait 0.5\n" +
         Shot("quick-mode") +
-        "tap Nav_Announcements\nwait 1.5\ndrag AnnouncementsScreen 700 0 0.4\nwait 1.2\n"
-        "tap Nav_Home\nwait 1.5\n" +
+        "tap Nav_Announcements\nuntil screen entered AnnouncementsScreen 10\nwait 0.5\n"
+        "drag AnnouncementsScreen 700 0 0.4\nuntil screen entered CelebrityScreen 10\nwait 0.5\n"
+        "tap Nav_Home\nuntil screen entered HomeScreen 10\nwait 1\n" +
         // Back home the celebrity's tutorial follows; then the settings, their language list and
         // the about page.
         Shot("home-celebrity-tutorial") +
-        "tap Btn_ClaimAndActivateNextScreen\nwait 0.5\ntap Btn_OpenSettings\nwait 1\n" +
+        "tap Btn_ClaimAndActivateNextScreen\nwait 0.5\ntap Btn_OpenSettings\n"
+        "until screen entered SettingsScreen 10\nwait 0.5\n" +
         Shot("settings") + "tap Btn_ShowHideLanguageChooser\nwait 0.5\n" + Shot("language") +
-        "tap Btn_HideLanguageChooser\nwait 0.5\ntap Btn_About\nwait 1\n" + Shot("about") +
-        "back\nwait 1\n"
+        "tap Btn_HideLanguageChooser\nwait 0.5\ntap Btn_About\n"
+        "until screen entered AboutScreen 10\nwait 0.5\n" +
+        Shot("about") +
+        "back\nuntil screen entered SettingsScreen 10\n"
         // The unit change restarts the game from the front scene, and play leads home again.
-        "tap Toggle_Fahrenheit\nwait 14\ntap Btn_Play_Load_Game_OnClick\nwait 6\n" +
+        "tap Toggle_Fahrenheit\n" +
+        FrontSceneThenPlay(Player::Returning) + "until screen entered HomeScreen 30\nwait 1\n" +
         Shot("home-fahrenheit") + "quit\n";
 
     testing_support::ProgramRun run = Run(script, 150);
@@ -132,9 +152,12 @@ TEST_F(ProgramMainScene, ANewGuestWalksTheNavbarAndChangesTheTemperatureUnitWith
 
 TEST_F(ProgramMainScene, OnTheTwentySixthLoadOfTheGameSceneTheHomeScreenAsksForStars) {
     // A first run makes the guest; the second is the scene's 26th load.
-    ASSERT_EQ(Run("wait 1.5\ntap Btn_SetLanguage english\nwait 1\n"
-                  "tap Toggle_TemperatureCelsius\nwait 1.5\ntap Toggle_WindspeedKPH\nwait 7\n"
-                  "tap Btn_Play_Load_Game_OnClick\nwait 6\ntap Btn_LoginGuest\nwait 5\nquit\n",
+    ASSERT_EQ(Run("until scene loaded InitialSettings 30\nwait 1.5\ntap Btn_SetLanguage english\n"
+                  "wait 1\ntap Toggle_TemperatureCelsius\nwait 1.5\ntap Toggle_WindspeedKPH\n" +
+                      FrontSceneThenPlay(Player::New) +
+                      "until screen entered LoginScreen 30\nwait 0.5\ntap Btn_LoginGuest\n"
+                      "until request answered POST " +
+                      server.Url() + "/skyvane/user-profile/register-guest 30\nwait 1\nquit\n",
                   60)
                   .status,
               0);
@@ -142,11 +165,13 @@ TEST_F(ProgramMainScene, OnTheTwentySixthLoadOfTheGameSceneTheHomeScreenAsksForS
         SqliteTestDatabase db(scratch / "prefs.sqlite");
         db.Execute("INSERT OR REPLACE INTO prefs VALUES ('gameLoadedTimes', 25)");
     }
-    testing_support::ProgramRun run =
-        Run("wait 9\ntap Btn_Play_Load_Game_OnClick\nwait 6\n" + Shot("rating") +
-                "tap Btn_RateStars 3\nwait 0.5\ntap Btn_Rate\n"
-                "wait 2\nquit\n",
-            60);
+    testing_support::ProgramRun run = Run(
+        FrontSceneThenPlay(Player::Returning) + "until screen entered RatingScreen 30\nwait 0.5\n" +
+            Shot("rating") + "tap Btn_RateStars 3\nwait 0.5\ntap Btn_Rate\n" +
+            "until request answered PATCH " + server.Url() +
+            "/skyvane/user-profile/user-review-rating/ 10\nuntil screen entered HomeScreen 10\n"
+            "wait 0.5\nquit\n",
+        60);
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> screens =
         LinesStartingWith(run.output, "trace: screen entered ");

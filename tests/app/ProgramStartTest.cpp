@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,19 @@ using testing_support::SceneTrace;
 using testing_support::ScratchFolder;
 using testing_support::SqliteTestDatabase;
 
-ProgramRun RunTraced(const std::filesystem::path& dataDir, const char* seconds) {
+// A run that ends a moment after the scene is loaded, or after the seconds.
+ProgramRun RunTraced(const std::filesystem::path& dataDir, const char* seconds,
+                     const std::string& lastScene) {
+    std::ofstream(dataDir / "start.script")
+        << "until scene loaded " << lastScene << " " << seconds << "\nwait 0.2\nquit\n";
     return RunProgram(std::string("--headless --seconds ") + seconds + " --trace --data-dir '" +
-                      dataDir.string() + "'");
+                      dataDir.string() + "' --script '" + (dataDir / "start.script").string() +
+                      "'");
 }
 
 TEST(ProgramStart, AFreshDataFolderShowsTheFirstRunSettingsAloneAndStoresTheThreeSettingsAsZero) {
     ScratchFolder scratch;
-    ProgramRun run = RunTraced(scratch.path(), "2");
+    ProgramRun run = RunTraced(scratch.path(), "2", "InitialSettings");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(SceneTrace(run.output), (std::vector<std::string>{
                                           "trace: scene loaded Managers (single)",
@@ -49,7 +55,7 @@ TEST(ProgramStart, StoredUnitsGoOnToThePermissionSceneBesideTheManagers) {
         store->SetInt("settings_windspeed_units", 3);
         ASSERT_TRUE(store->Save());
     }
-    ProgramRun run = RunTraced(scratch.path(), "2.5");
+    ProgramRun run = RunTraced(scratch.path(), "2.5", "LocationServiceScene");
     ASSERT_EQ(run.status, 0) << run.output;
     // The desktop grants the location at once, so the permission scene makes way for the
     // location scene.

@@ -29,14 +29,21 @@ TEST(ProgramTrace, ANewPlayersWalkThroughEveryNavbarScreenKeepsItsSceneAndScreen
     standin::Standin server;
     ASSERT_TRUE(server.Start());
     testing_support::ScratchFolder scratch;
+    // Each step waits for the screen or scene it leads to, and a moment more for the screen's
+    // own entrance; the last tap has two seconds to show that it leads nowhere new.
     std::ofstream(scratch / "walk.script")
-        << "wait 3\ntap Btn_SetLanguage english\nwait 2\ntap Toggle_TemperatureCelsius\n"
-           "wait 3\ntap Toggle_WindspeedKPH\nwait 10\ntap Btn_Play_Load_Game_OnClick\nwait 9\n"
-           "tap Btn_LoginGuest\nwait 8\ntap Btn_Exit\nwait 3\n"
-           "tap Btn_ShowSkipConfirmation\nwait 1\ntap Btn_SkipWholeTutorial\nwait 2\n"
-           "tap Nav_Leaderboards\nwait 2\ntap Nav_QuickMode\nwait 2\ntap Nav_Celebrity\n"
-           "wait 2\ntap Nav_Announcements\nwait 2\nback\nwait 2\ntap Nav_Home\nwait 2\n"
-           "quit\n";
+        << "until scene loaded InitialSettings 30\nwait 1.5\ntap Btn_SetLanguage english\n"
+           "wait 1\ntap Toggle_TemperatureCelsius\nwait 1.5\ntap Toggle_WindspeedKPH\n"
+           "until scene loaded WeatherApp 30\nwait 1\ntap Btn_Play_Load_Game_OnClick\n"
+           "until screen entered LoginScreen 30\nwait 0.5\ntap Btn_LoginGuest\n"
+           "until screen entered DailyLoginBonusScreen 30\nwait 4\ntap Btn_Exit\n"
+           "until screen entered HomeScreen 10\nwait 1.5\n"
+           "tap Btn_ShowSkipConfirmation\nwait 0.5\ntap Btn_SkipWholeTutorial\nwait 1\n"
+           "tap Nav_Leaderboards\nuntil screen entered LeaderboardScreen 10\nwait 0.5\n"
+           "tap Nav_QuickMode\nuntil screen entered QuickModeScreen 10\nwait 0.5\n"
+           "tap Nav_Celebrity\nuntil screen entered CelebrityScreen 10\nwait 0.5\n"
+           "tap Nav_Announcements\nuntil screen entered AnnouncementsScreen 10\nwait 0.5\n"
+           "back\nuntil screen entered HomeScreen 10\nwait 0.5\ntap Nav_Home\nwait 2\nquit\n";
     const std::string url = server.Url();
     testing_support::ProgramRun run = testing_support::RunProgram(
         "--headless --seconds 150 --trace --position 52.2297,21.0122 --backend " + url +

@@ -93,6 +93,22 @@ TEST(ImageCodec, ATruncatedPngGivesNull) {
     EXPECT_EQ(ImageCodec::Decode(png), nullptr);
 }
 
+TEST(ImageCodec, APngsSizeIsReadFromItsHeaderAndAnythingElseHasNone) {
+    Texture picture(300, 7);
+    std::vector<std::uint8_t> png = ImageCodec::EncodePng(picture);
+    EXPECT_EQ(ImageCodec::PngSize(png), (std::pair{300, 7}));
+    // The first 24 bytes are enough; fewer are not.
+    EXPECT_EQ(ImageCodec::PngSize(std::span(png).first(24)), (std::pair{300, 7}));
+    EXPECT_EQ(ImageCodec::PngSize(std::span(png).first(23)), std::nullopt);
+    auto jpeg = SolidPicture(
+        8, 1, 2, 3, [](SDL_Surface* s, SDL_RWops* out) { return IMG_SaveJPG_RW(s, out, 0, 90); });
+    EXPECT_EQ(ImageCodec::PngSize(jpeg), std::nullopt);
+    // A header of no pixels is no picture.
+    std::vector<std::uint8_t> empty = png;
+    std::fill(empty.begin() + 16, empty.begin() + 20, 0);
+    EXPECT_EQ(ImageCodec::PngSize(empty), std::nullopt);
+}
+
 TEST(ImageCodec, AnEmptyTextureEncodesToNothing) {
     EXPECT_TRUE(ImageCodec::EncodePng(Texture()).empty());
 }

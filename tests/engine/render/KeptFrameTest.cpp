@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/Screen.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/Transform.h"
@@ -72,6 +73,21 @@ protected:
         kite = &World("Kite", {-60, 340}, Blob(120, {255, 200, 0, 255}), 1);
         kite->flipX = true;
         GetTransform(kite->gameObject()).SetLocalScale({1.37f, 1.61f, 1});
+
+        // Still raindrops beside the cloud, which the painter blends itself.
+        GameObject& rainObject = GameObject::Create("Rain");
+        engine::GetTransform(rainObject).SetPosition({-150, 250, 0});
+        auto& rain = rainObject.AddComponent<engine::ParticleSystem>();
+        rain.useAutoRandomSeed = false;
+        rain.randomSeed = 7;
+        rain.rateOverTime = 0;
+        rain.startSpeed = 0;
+        rain.startSize = 23;
+        rain.startLifetime = 1000;
+        rain.emitBoxSize = {420, 300};
+        rain.startColor = rain.endColor = Color(0.37f, 0.7f, 0.96f, 0.7f);
+        rain.sprite = engine::Sprite::Create(Blob(16, {255, 255, 255, 255}));
+        rain.Emit(60);
 
         // The screen: a panel and a label over the cloud, a masked list, a faded group.
         GameObject& canvasObject = GameObject::Create("Canvas");

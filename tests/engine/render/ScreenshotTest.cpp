@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -193,6 +194,37 @@ TEST_F(ScreenshotTest, AScreenshotReplacesOnlyARegularFileAndNeverWritesThroughA
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     EXPECT_EQ(engine::Resources::ReadFile(victim)->size(), 7u);
+}
+
+TEST_F(ScreenshotTest, APictureFromAFileLooksAsIfDecodedAtOnceAndIsHeldByTheRendererAlone) {
+    // A stretched, tinted picture with soft edges, drawn from its file and from its bytes.
+    auto picture = Solid(37, 23, {250, 200, 40, 255});
+    for (int x = 0; x < 37; ++x) {
+        picture->PixelAt(x, 0)[3] = picture->PixelAt(x, 22)[3] = 90;
+        picture->PixelAt(x, 11)[1] = static_cast<std::uint8_t>(x * 7);
+    }
+    std::vector<std::uint8_t> png = engine::ImageCodec::EncodePng(*picture);
+    testing_support::ScratchFolder folder;
+    std::filesystem::create_directories(folder / "Decorations");
+    ASSERT_TRUE(engine::Files::WriteAllBytes(folder / "Decorations/Kite.png", png));
+    engine::Resources::SetRoot(folder.path());
+    engine::SpritePtr fromFile = engine::Resources::LoadSprite("Decorations/Kite");
+    engine::Resources::SetRoot({});
+    ASSERT_NE(fromFile, nullptr);
+    engine::SpriteRenderer& kite = AddSprite("Kite", {0.3f, -1.2f, 0}, {0, 0, 0, 0}, 0);
+    GetTransform(kite.gameObject()).SetLocalScale({4.3f, 2.9f, 1});
+    kite.color = Color(1, 0.8f, 0.9f, 0.75f);
+
+    kite.sprite = engine::Sprite::Create(engine::ImageCodec::Decode(png));
+    std::optional<Texture> atOnce = engine::RenderOffscreen();
+    kite.sprite = fromFile;
+    EXPECT_FALSE(fromFile->texture->decoded());
+    std::optional<Texture> onFirstShow = engine::RenderOffscreen();
+    ASSERT_TRUE(atOnce && onFirstShow);
+    EXPECT_TRUE(std::ranges::equal(atOnce->Pixels(), onFirstShow->Pixels()));
+    EXPECT_NE(At(*onFirstShow, ScreenX(0.3f), ScreenY(-1.2f)), Color32(0, 0, 255, 255));
+    // The renderer took its copy and let the picture's own go; it decodes again when wanted.
+    EXPECT_FALSE(fromFile->texture->decoded());
 }
 
 }  // namespace

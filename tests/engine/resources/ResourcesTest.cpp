@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -192,6 +193,56 @@ TEST_F(ResourcesTest, AnAsyncLoadOfAMissingPathIsDoneOnTheNextFrameWithNoSprite)
     m_clock.BeginFrame();
     EXPECT_TRUE(request->isDone());
     EXPECT_EQ(request->asset(), nullptr);
+}
+
+TEST_F(ResourcesTest, APictureIsDecodedWhenItsPixelsAreFirstReadAsTheFileDecodesAtOnce) {
+    engine::Texture picture(5, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            std::uint8_t* pixel = picture.PixelAt(x, y);
+            pixel[0] = static_cast<std::uint8_t>(40 * x),
+            pixel[1] = static_cast<std::uint8_t>(80 * y);
+            pixel[2] = 7, pixel[3] = static_cast<std::uint8_t>(255 - 50 * x);
+        }
+    }
+    std::vector<std::uint8_t> png = engine::ImageCodec::EncodePng(picture);
+    Write("Landscape/SunnyFar.png", std::string(png.begin(), png.end()));
+
+    engine::SpritePtr sprite = Resources::LoadSprite("Landscape/SunnyFar");
+    ASSERT_NE(sprite, nullptr);
+    // Its size comes from the file's header; nothing is decoded until a pixel is read.
+    EXPECT_EQ(sprite->texture->width, 5);
+    EXPECT_EQ(sprite->texture->height, 3);
+    EXPECT_FLOAT_EQ(sprite->rect.width, 5);
+    EXPECT_FALSE(sprite->texture->decoded());
+    engine::TexturePtr atOnce = engine::ImageCodec::Decode(png);
+    ASSERT_NE(atOnce, nullptr);
+    EXPECT_TRUE(std::ranges::equal(sprite->texture->Pixels(), atOnce->Pixels()));
+    EXPECT_TRUE(sprite->texture->decoded());
+    // Released, the pixels are decoded anew, the same, when they are next read.
+    EXPECT_TRUE(sprite->texture->ReleasePixels());
+    EXPECT_FALSE(sprite->texture->decoded());
+    EXPECT_TRUE(std::ranges::equal(sprite->texture->Pixels(), atOnce->Pixels()));
+    // A picture made in memory has nothing to decode again from.
+    EXPECT_FALSE(atOnce->ReleasePixels());
+    EXPECT_TRUE(atOnce->decoded());
+}
+
+TEST_F(ResourcesTest, APictureWhoseBodyDoesNotDecodeIsReportedWhenReadAndShowsNothing) {
+    engine::Texture picture(16, 16);
+    std::vector<std::uint8_t> png = engine::ImageCodec::EncodePng(picture);
+    png.resize(png.size() / 2);
+    Write("UI/Broken.png", std::string(png.begin(), png.end()));
+    engine::LogCapture log;
+
+    engine::SpritePtr sprite = Resources::LoadSprite("UI/Broken");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture->width, 16);
+    EXPECT_FALSE(log.HasContaining(engine::LogLevel::Warning, "Broken.png"));
+    EXPECT_TRUE(sprite->texture->Pixels().empty());
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Warning, "Picture does not decode"));
+    const std::uint8_t* pixel = sprite->texture->PixelAt(3, 3);
+    EXPECT_EQ(pixel[3], 0);
 }
 
 TEST(ResourcesRoot, TheDefaultRootIsTheResourcesFolderBesideTheProgram) {
