@@ -122,14 +122,16 @@ TEST_F(StandinShopTest, AnItemBundleTakesItsGemsAndPutsItsItemsIntoTheInventory)
 }
 
 TEST_F(StandinShopTest, TooFewGemsAreRefusedAndChangeNothing) {
-    ASSERT_LT(player.coins, 90);
-    std::optional<BuyItemBundleResponse> refused = BuyItemBundle("itemBundle_large");
+    ASSERT_EQ(BuyItemBundle("itemBundle_large")->errorCode, BuyBundleErrorCode::None);
+    player = PlayerNamed(player.id);
+    ASSERT_LT(player.coins, 24);
+    std::optional<BuyItemBundleResponse> refused = BuyItemBundle("itemBundle_medium");
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->errorCode, BuyBundleErrorCode::NotEnoughCash);
     EXPECT_FALSE(refused->IsSuccess());
     Player now = PlayerNamed(player.id);
     EXPECT_EQ(now.coins, player.coins);
-    EXPECT_TRUE(now.items.empty());
+    EXPECT_EQ(now.items, player.items);
 }
 
 TEST_F(StandinShopTest, ASoftCurrencyBundleTurnsItsGemsIntoCash) {
