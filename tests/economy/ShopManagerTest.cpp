@@ -18,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "scenes/PopupTemplate.h"
+#include "support/PopupShown.h"
 
 namespace {
 
@@ -94,22 +95,7 @@ protected:
         }
         return urls;
     }
-    // The popup up now: title, message and the label of its first button shown.
-    std::vector<std::string> Popup() const {
-        if (!popups->IsPopupActive()) {
-            return {};
-        }
-        PopupScreen& screen = *popups->popupScreen;
-        std::string button;
-        for (const engine::Ref<engine::GameObject>& candidate :
-             {screen.buttonOk, screen.buttonYes}) {
-            if (candidate && candidate->activeSelf() && PopupButtonLabel(*candidate)) {
-                button = PopupButtonLabel(*candidate)->text();
-                break;
-            }
-        }
-        return {screen.textTitle->text(), screen.textMessage->text(), button};
-    }
+    static std::vector<std::string> Popup() { return test::PopupShown(); }
     bool Spinning() const {
         return popups->IsPopupActive() && popups->popupScreen->loadingIndicator->activeSelf();
     }
@@ -305,7 +291,8 @@ TEST_F(ShopManagerTest, ABuyWhoseFirstAnswerIsLostIsMadeOnceWithOneSuccessPopup)
     std::vector<engine::RecordedRequest> buys = SentTo(kShop + "/item-bundles/buy");
     ASSERT_EQ(buys.size(), 2u);
     EXPECT_EQ(buys[0].Header("Idempotency-Key"), buys[1].Header("Idempotency-Key"));
-    EXPECT_EQ(Popup(), (std::vector<std::string>{"Great!", "You have bought Storm chaser box!", "OK"}));
+    EXPECT_EQ(Popup(),
+              (std::vector<std::string>{"Great!", "You have bought Storm chaser box!", "OK"}));
     EXPECT_NE(SmallImage(), "itemBundle_large") << "a bundle without a picture id shows none";
     EXPECT_EQ(SentUrls(kProfileRead).size(), 1u);
 }

@@ -20,6 +20,7 @@
 #include "scenes/MainShopScreens.h"
 #include "screens/general/GameScreensFixture.h"
 #include "screens/ui/general/OverlayCanvasScript.h"
+#include "support/PopupShown.h"
 
 namespace economy_testing {
 
@@ -132,22 +133,7 @@ protected:
         }
         return urls;
     }
-    // Title, message and the labels of the shown buttons of the popup up now.
-    std::vector<std::string> Popup() const {
-        auto* popups = skyvane::PopupManager::Instance();
-        if (!popups->IsPopupActive()) {
-            return {};
-        }
-        skyvane::PopupScreen& screen = *popups->popupScreen;
-        std::vector<std::string> shown = {screen.textTitle->text(), screen.textMessage->text()};
-        for (const engine::Ref<engine::GameObject>& button :
-             {screen.buttonOk, screen.buttonYes, screen.buttonNo}) {
-            if (button && button->activeSelf()) {
-                shown.push_back(skyvane::PopupButtonLabel(*button)->text());
-            }
-        }
-        return shown;
-    }
+    static std::vector<std::string> Popup() { return test::PopupShown(); }
     static skyvane::ShopGrid& GridOf(engine::Component& holder) {
         return *holder.GetComponent<skyvane::ShopGrid>();
     }

@@ -26,6 +26,30 @@ using Texts = std::vector<std::string>;
 
 class ShopScreenTest : public economy_testing::ShopScreensTest {};
 
+// With the managers whose news the shop's indicators and bonus jump follow.
+class ShopNewsTest : public economy_testing::ShopScreensTest {
+protected:
+    void SetUp() override {
+        ShopScreensTest::SetUp();
+        more = [this] {
+            bonus = &engine::GameObject::Create("DailyBonusManager")
+                         .AddComponent<skyvane::DailyBonusManager>();
+            notifications = &engine::GameObject::Create("NotificationsManager")
+                                 .AddComponent<skyvane::NotificationsManager>();
+        };
+    }
+    // A bonus of that name to claim now.
+    void Bonus(const std::string& name) {
+        skyvane::DailyBonusServer server;
+        server.bonus = skyvane::DailyBonusData{};
+        server.bonus->name = name;
+        bonus->SetDailyBonus(server);
+    }
+
+    skyvane::DailyBonusManager* bonus = nullptr;
+    skyvane::NotificationsManager* notifications = nullptr;
+};
+
 TEST_F(ShopScreenTest, TheFirstVisitShowsTheItemBundlesByIdInCellsFilledAFrameLater) {
     SignedIn(100);
     navigator->TeleportToScreen(Screen("ShopScreen"));
@@ -184,21 +208,10 @@ TEST_F(ShopScreenTest, ASoftCurrencyBundleAsksInCapitalsOrSaysTheGemsDoNotSuffic
         R"({"buyer":{"user_id":"player"},"softCurrencyBundles":[{"softCurrencyBundleID":"s2","quantity":"1"}]})");
 }
 
-TEST_F(ShopScreenTest, ABonusAtEntryJumpsToItsScreenBeforeAnyIndicatorIsLit) {
-    skyvane::DailyBonusManager* bonus = nullptr;
-    skyvane::NotificationsManager* notifications = nullptr;
-    more = [&] {
-        bonus = &engine::GameObject::Create("DailyBonusManager")
-                     .AddComponent<skyvane::DailyBonusManager>();
-        notifications = &engine::GameObject::Create("NotificationsManager")
-                             .AddComponent<skyvane::NotificationsManager>();
-    };
+TEST_F(ShopNewsTest, ABonusAtEntryJumpsToItsScreenBeforeAnyIndicatorIsLit) {
     SignedIn(10);
     notifications->SetCurrentNotifications({std::make_shared<skyvane::ResolvedBetNotification>()});
-    skyvane::DailyBonusServer server;
-    server.bonus = skyvane::DailyBonusData{};
-    server.bonus->name = "Day 2";
-    bonus->SetDailyBonus(server);
+    Bonus("Day 2");
     engine::LogCapture log;
     OpenShop();
     EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen");
@@ -208,15 +221,7 @@ TEST_F(ShopScreenTest, ABonusAtEntryJumpsToItsScreenBeforeAnyIndicatorIsLit) {
                         "is: Day 2"));
 }
 
-TEST_F(ShopScreenTest, NewsLightTheIndicatorsOnlyWhileTheShopShows) {
-    skyvane::DailyBonusManager* bonus = nullptr;
-    skyvane::NotificationsManager* notifications = nullptr;
-    more = [&] {
-        bonus = &engine::GameObject::Create("DailyBonusManager")
-                     .AddComponent<skyvane::DailyBonusManager>();
-        notifications = &engine::GameObject::Create("NotificationsManager")
-                             .AddComponent<skyvane::NotificationsManager>();
-    };
+TEST_F(ShopNewsTest, NewsLightTheIndicatorsOnlyWhileTheShopShows) {
     SignedIn(10);
     // Away from the shop: nothing is lit.
     notifications->SetCurrentNotifications({std::make_shared<skyvane::ResolvedBetNotification>()});
@@ -228,10 +233,7 @@ TEST_F(ShopScreenTest, NewsLightTheIndicatorsOnlyWhileTheShopShows) {
     EXPECT_TRUE(shop->notificationsIndicator->activeSelf()) << "no handler hides an indicator";
 
     // A bonus that comes while the shop shows takes the player to it.
-    skyvane::DailyBonusServer server;
-    server.bonus = skyvane::DailyBonusData{};
-    server.bonus->name = "Day 3";
-    bonus->SetDailyBonus(server);
+    Bonus("Day 3");
     engine.StepFrames(2);
     EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen");
 }
