@@ -88,13 +88,6 @@ protected:
         Run();
         transport.ClearRequests();
     }
-    std::vector<std::string> SentUrls(const std::string& prefix) const {
-        std::vector<std::string> urls;
-        for (const engine::RecordedRequest& sent : SentTo(prefix)) {
-            urls.push_back(sent.url);
-        }
-        return urls;
-    }
     static std::vector<std::string> Popup() { return test::PopupShown(); }
     bool Spinning() const {
         return popups->IsPopupActive() && popups->popupScreen->loadingIndicator->activeSelf();

@@ -126,14 +126,18 @@ protected:
         }
         return labels;
     }
-    std::vector<std::string> SentUrls(const std::string& prefix) const {
-        std::vector<std::string> urls;
-        for (const engine::RecordedRequest& sent : SentTo(prefix)) {
-            urls.push_back(sent.url);
-        }
-        return urls;
-    }
     static std::vector<std::string> Popup() { return test::PopupShown(); }
+    // Presses the cell's buy button and the confirmation's Yes; the bodies then sent to the path.
+    std::vector<std::string> ConfirmBuy(skyvane::ShopItemElement& cell, const std::string& path) {
+        cell.buttonBuy->onClick.Invoke();
+        skyvane::PopupManager::Instance()->popupScreen->Btn_Yes_OnClick();
+        engine.StepSeconds(1.0, 0.1);
+        std::vector<std::string> bodies;
+        for (const engine::RecordedRequest& sent : SentTo(kShop + path)) {
+            bodies.push_back(sent.text());
+        }
+        return bodies;
+    }
     static skyvane::ShopGrid& GridOf(engine::Component& holder) {
         return *holder.GetComponent<skyvane::ShopGrid>();
     }

@@ -159,14 +159,10 @@ TEST_F(ShopScreenTest, ConfirmingABuySendsTheRememberedBundle) {
         engine::FakeAnswer::Text(200, R"({"itemBundlesBought":[{"itemBundleID":"b_a"}]})"));
     OpenShop();
     engine.Step();
-    Cells(*shop->shopGrid)[0]->buttonBuy->onClick.Invoke();
-    skyvane::PopupManager::Instance()->popupScreen->Btn_Yes_OnClick();
-    engine.StepSeconds(1.0, 0.1);
-    std::vector<engine::RecordedRequest> buys = SentTo(kShop + "/item-bundles/buy");
-    ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(
-        buys[0].text(),
-        R"({"buyer":{"user_id":"player"},"itemBundles":[{"itemBundleID":"b_a","quantity":"1"}]})");
+        ConfirmBuy(*Cells(*shop->shopGrid)[0], "/item-bundles/buy"),
+        Texts{
+            R"({"buyer":{"user_id":"player"},"itemBundles":[{"itemBundleID":"b_a","quantity":"1"}]})"});
     EXPECT_EQ(Popup(), (Texts{"Great!", "You have bought b_a!", "OK"}));
 }
 
@@ -198,14 +194,10 @@ TEST_F(ShopScreenTest, ASoftCurrencyBundleAsksInCapitalsOrSaysTheGemsDoNotSuffic
         << "this popup's button is spelled as the table has it";
     transport.On(engine::HttpMethod::Post, kShop + "/soft-currency-bundles/buy",
                  engine::FakeAnswer::Text(200, "{}"));
-    cells[0]->buttonBuy->onClick.Invoke();
-    skyvane::PopupManager::Instance()->popupScreen->Btn_Yes_OnClick();
-    engine.StepSeconds(1.0, 0.1);
-    std::vector<engine::RecordedRequest> buys = SentTo(kShop + "/soft-currency-bundles/buy");
-    ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(
-        buys[0].text(),
-        R"({"buyer":{"user_id":"player"},"softCurrencyBundles":[{"softCurrencyBundleID":"s2","quantity":"1"}]})");
+        ConfirmBuy(*cells[0], "/soft-currency-bundles/buy"),
+        Texts{
+            R"({"buyer":{"user_id":"player"},"softCurrencyBundles":[{"softCurrencyBundleID":"s2","quantity":"1"}]})"});
 }
 
 TEST_F(ShopNewsTest, ABonusAtEntryJumpsToItsScreenBeforeAnyIndicatorIsLit) {
