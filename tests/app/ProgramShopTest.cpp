@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bets/Items.h"
 #include "standin/AccountArea.h"
 #include "standin/Standin.h"
 #include "support/ProgramRun.h"
@@ -87,10 +90,17 @@ TEST(ProgramShop, ANewGuestBuysAnItemBundleOpensTheBankAndRaisesTheWagerLimit) {
         [&] { player = *server.context().State<standin::AccountState>().FindPlayer("player-1"); });
     EXPECT_EQ(player.coins, standin::AccountState::kStartingCoins - 45);
     EXPECT_EQ(player.wagerLimitLevel, 2);
-    EXPECT_EQ(player.items.size(), 6u);
-    for (const auto& [id, quantity] : player.items) {
-        EXPECT_EQ(quantity, 5) << id;
+    // A new player's own items and five of each of the six a bet can carry.
+    standin::AccountState fresh;
+    std::map<std::string, std::int32_t> expected;
+    for (const auto& [id, quantity] : fresh.NewPlayer("guest", "token").items) {
+        expected[id] += quantity;
     }
+    for (std::string_view id : skyvane::ItemIds::All) {
+        expected[std::string(id)] += 5;
+    }
+    std::map<std::string, std::int32_t> owned(player.items.begin(), player.items.end());
+    EXPECT_EQ(owned, expected);
 }
 
 }  // namespace

@@ -116,9 +116,9 @@ TEST_F(StandinShopTest, AnItemBundleTakesItsGemsAndPutsItsItemsIntoTheInventory)
     EXPECT_EQ(bought->itemBundlesBought, std::vector<std::string>{"itemBundle_small"});
     Player now = PlayerNamed(player.id);
     EXPECT_EQ(now.coins, player.coins - 12);
-    EXPECT_EQ(Owned(now, "item_pocket_watch"), 1);
-    EXPECT_EQ(Owned(now, "item_lucky_star"), 1);
-    EXPECT_EQ(Owned(now, "item_lifebelt"), 1);
+    for (const char* item : {"item_pocket_watch", "item_lucky_star", "item_lifebelt"}) {
+        EXPECT_EQ(Owned(now, item), Owned(player, item) + 1) << item;
+    }
 }
 
 TEST_F(StandinShopTest, TooFewGemsAreRefusedAndChangeNothing) {
@@ -172,7 +172,7 @@ TEST_F(StandinShopTest, ARepeatWithTheSameKeyIsAnsweredAsTheFirstAndPaysOnce) {
     EXPECT_EQ(second->body, first->body);
     Player now = PlayerNamed(player.id);
     EXPECT_EQ(now.coins, player.coins - 8);
-    EXPECT_EQ(Owned(now, "item_lifebelt"), 3);
+    EXPECT_EQ(Owned(now, "item_lifebelt"), Owned(player, "item_lifebelt") + 3);
 }
 
 TEST_F(StandinShopTest, ABuyForAnotherPlayerOrWithTheQuantityAsANumberIsRefused) {
