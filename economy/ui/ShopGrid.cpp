@@ -178,8 +178,15 @@ engine::Routine ShopGrid::Fill(const std::vector<std::shared_ptr<const Bundle>>&
     if (grid == nullptr) {
         co_return;
     }
-    for (std::size_t i = 0; i < bundles.size() && i < grid->childCount(); ++i) {
-        auto* cell = grid->GetChild(i).GetComponent<ShopItemElement>();
+    // A rebuild between two frames destroys the old cells only at the end of the next one.
+    std::vector<engine::GameObject*> children;
+    for (const auto& child : grid->children()) {
+        if (!child->IsDestroyRequested()) {
+            children.push_back(child.get());
+        }
+    }
+    for (std::size_t i = 0; i < bundles.size() && i < children.size(); ++i) {
+        auto* cell = children[i]->GetComponent<ShopItemElement>();
         if (cell == nullptr) {
             continue;
         }

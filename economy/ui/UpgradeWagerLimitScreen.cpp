@@ -58,6 +58,13 @@ std::string Money(std::int64_t amount) {
     return AuxiliaryMethods::CashFormat(amount);
 }
 
+// The tier whose levels to list: the next level's, or the current one's at the top, where the
+// next level names none.
+std::int64_t TierToShow(const WagerLimitCurrentLevel& current,
+                        const std::optional<WagerLimitNextLevel>& next) {
+    return next && !next->IsMaxLevel ? next->Tier : current.Tier;
+}
+
 void ShowOk(const std::string& message) {
     if (PopupManager* popup = PopupManager::Instance()) {
         popup->ShowPopupOk(Text("title.oops"), message, Text("ok"), nullptr);
@@ -130,8 +137,7 @@ void UpgradeWagerLimitScreen::FetchLevels() {
             }
             return;
         }
-        const std::int64_t tier =
-            details->NextLevel ? details->NextLevel->Tier : details->CurrentLevel->Tier;
+        const std::int64_t tier = TierToShow(*details->CurrentLevel, details->NextLevel);
         profiles->GetUpgradeInTierDetails(static_cast<int>(tier), [self](WagerUpgradesPtr) {
             if (self && self->loading) {
                 self->loading->FinishLoading();
@@ -373,7 +379,7 @@ void UpgradeWagerLimitScreen::ShowBuyResult(const WagerLimitUpgradeTransactionRe
         return;
     }
     engine::Ref<UpgradeWagerLimitScreen> self(this);
-    profiles->GetUpgradeInTierDetails(static_cast<int>(answer->Next->Tier),
+    profiles->GetUpgradeInTierDetails(static_cast<int>(TierToShow(*answer->Current, answer->Next)),
                                       [self, answer](WagerUpgradesPtr upgradesInTier) {
                                           if (!self) {
                                               return;
@@ -413,6 +419,19 @@ void UpgradeWagerLimitScreen::Btn_ShowHideUpgradePopup() {
 }
 
 void UpgradeWagerLimitScreen::OpenShop() {
+    StartRoutine(SlideToShop());
+}
+
+engine::Routine UpgradeWagerLimitScreen::SlideToShop() {
+    // The navigator slides nowhere while a popup is up, and the popup whose Yes asked for the
+    // shop is only gone at the end of the frame.
+    PopupManager* popup = PopupManager::Instance();
+    if (popup != nullptr && popup->IsPopupActive()) {
+        co_await engine::WaitWhile{[] {
+            PopupManager* shown = PopupManager::Instance();
+            return shown != nullptr && shown->IsPopupActive();
+        }};
+    }
     CameraController* cam = Navigator();
     if (cam != nullptr && screenShop) {
         cam->SlideToScreen(screenShop.Get());

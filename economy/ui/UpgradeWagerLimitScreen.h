@@ -86,6 +86,7 @@ protected:
 
 private:
     engine::Routine SubscribeOnceProfileExists();
+    engine::Routine SlideToShop();
     // The display of a profile whose level details could not be had.
     void ShowNoData();
     // Works out the chosen level, its level count and prices, without the display.

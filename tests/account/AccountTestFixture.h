@@ -60,6 +60,15 @@ protected:
         return sent;
     }
 
+    // The addresses of the requests sent to URLs that begin with the prefix, in order.
+    std::vector<std::string> SentUrls(const std::string& prefix) const {
+        std::vector<std::string> urls;
+        for (const engine::RecordedRequest& sent : SentTo(prefix)) {
+            urls.push_back(sent.url);
+        }
+        return urls;
+    }
+
     engine::RecordingAnalyticsClient& Recorder() {
         return static_cast<engine::RecordingAnalyticsClient&>(analytics.client());
     }

@@ -123,7 +123,8 @@ TEST_F(ItemDeckTest, TheRowRunsEndlesslyOverTheDeckBothWays) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"item_pocket_watch", "item_umbrella",
                                               "item_lucky_star", "item_pocket_watch"}));
-    EXPECT_EQ(Deck().itemNameText->text(), "Name of item_pocket_watch");
+    // The string tables name the game's own items; the answer's name stands for the others.
+    EXPECT_EQ(Deck().itemNameText->text(), "Pocket watch");
 }
 
 TEST_F(ItemDeckTest, ADeckOfOneShowsItOnEveryCardWhicheverWayItIsDragged) {

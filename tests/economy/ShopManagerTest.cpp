@@ -18,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "scenes/PopupTemplate.h"
+#include "support/PopupShown.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ const std::string kShop = kBackend + "/skyvane/shop";
 const std::string kProfileRead = kProfileConn + "/profile/u1";
 
 constexpr const char* kBundles = R"({"itemBundles": [
-    {"itemBundleID": "itemBundle_small", "name": "Small box", "shopDescription": "Three",
+    {"itemBundleID": "itemBundle_small", "name": "Small", "shopDescription": "Three",
      "imageID": "box", "itemsInBundle": [], "price": 20},
     {"itemBundleID": "itemBundle_large", "name": "Large box", "shopDescription": "Ten",
      "itemsInBundle": [], "price": 60}]})";
@@ -87,29 +88,7 @@ protected:
         Run();
         transport.ClearRequests();
     }
-    std::vector<std::string> SentUrls(const std::string& prefix) const {
-        std::vector<std::string> urls;
-        for (const engine::RecordedRequest& sent : SentTo(prefix)) {
-            urls.push_back(sent.url);
-        }
-        return urls;
-    }
-    // The popup up now: title, message and the label of its first button shown.
-    std::vector<std::string> Popup() const {
-        if (!popups->IsPopupActive()) {
-            return {};
-        }
-        PopupScreen& screen = *popups->popupScreen;
-        std::string button;
-        for (const engine::Ref<engine::GameObject>& candidate :
-             {screen.buttonOk, screen.buttonYes}) {
-            if (candidate && candidate->activeSelf() && PopupButtonLabel(*candidate)) {
-                button = PopupButtonLabel(*candidate)->text();
-                break;
-            }
-        }
-        return {screen.textTitle->text(), screen.textMessage->text(), button};
-    }
+    static std::vector<std::string> Popup() { return test::PopupShown(); }
     bool Spinning() const {
         return popups->IsPopupActive() && popups->popupScreen->loadingIndicator->activeSelf();
     }
@@ -256,7 +235,7 @@ TEST_F(ShopManagerTest, APurchaseShowsTheLoadingPopupThenItsSuccessAndReReadsThe
     EXPECT_TRUE(Spinning());
     EXPECT_EQ(calls, 0);
     Run(1.0);
-    EXPECT_EQ(Popup(), (std::vector<std::string>{"Great!", "You have bought Small box!", "OK"}));
+    EXPECT_EQ(Popup(), (std::vector<std::string>{"Great!", "You have bought Starter box!", "OK"}));
     EXPECT_EQ(SmallImage(), "itemBundle_small");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(SentUrls(kProfileRead).size(), 1u);
@@ -305,7 +284,8 @@ TEST_F(ShopManagerTest, ABuyWhoseFirstAnswerIsLostIsMadeOnceWithOneSuccessPopup)
     std::vector<engine::RecordedRequest> buys = SentTo(kShop + "/item-bundles/buy");
     ASSERT_EQ(buys.size(), 2u);
     EXPECT_EQ(buys[0].Header("Idempotency-Key"), buys[1].Header("Idempotency-Key"));
-    EXPECT_EQ(Popup(), (std::vector<std::string>{"Great!", "You have bought Large box!", "OK"}));
+    EXPECT_EQ(Popup(),
+              (std::vector<std::string>{"Great!", "You have bought Storm chaser box!", "OK"}));
     EXPECT_NE(SmallImage(), "itemBundle_large") << "a bundle without a picture id shows none";
     EXPECT_EQ(SentUrls(kProfileRead).size(), 1u);
 }

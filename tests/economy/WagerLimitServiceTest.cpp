@@ -1,5 +1,5 @@
-// The wager-limit service on the scripted transport: its paths and buy queries, and what the
-// caller hears after a failure or an unreadable body.
+// The wager-limit service on the scripted transport: its paths and buy queries, one idempotency
+// key over a buy's retries, and what the caller hears after a failure or an unreadable body.
 #include <gtest/gtest.h>
 
 #include "account/AccountTestFixture.h"
@@ -94,6 +94,24 @@ TEST_F(WagerLimitServiceTest, AFailureCallsNothingBackAndAnUnreadableBodyCallsBa
         EXPECT_EQ(calls, c.calls);
         EXPECT_TRUE(log.Has(LogLevel::Error, c.errorLine)) << c.errorLine;
     }
+}
+
+TEST_F(WagerLimitServiceTest, ABuyWhoseFirstAnswerIsLostIsRepeatedWithTheSameKey) {
+    transport.On(engine::HttpMethod::Get, kWagerConn + "/buy-wager-upgrade/u*",
+                 std::vector<FakeAnswer>{FakeAnswer::Failure(engine::NetworkError::Timeout),
+                                         FakeAnswer::Text(200, R"({"upgradeResponse":{}})")});
+    int calls = 0;
+    Run(WagerLimitService::RequestWagerLimitUpgrade("u", kWagerConn, true, 2,
+                                                    [&](auto answer) {
+                                                        ++calls;
+                                                        EXPECT_NE(answer, nullptr);
+                                                    }),
+        3.0);
+    ASSERT_EQ(transport.requests().size(), 2u);
+    std::optional<std::string> key = transport.requests()[0].Header("Idempotency-Key");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(transport.requests()[1].Header("Idempotency-Key"), key);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

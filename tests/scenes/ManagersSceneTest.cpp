@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "bets/Items.h"
 #include "core/audio/AudioController.h"
 #include "core/session/SessionManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/DontDestroy.h"
 #include "core/startup/GameLoaderManager.h"
+#include "economy/ShopManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -93,6 +95,26 @@ TEST(ManagersSceneTest, TheStartUpObjectsBearTheirNamesAndTheLoaderHasItsLoading
     for (const char* scene : {"RestartScene", "InitialSettings", "AskPermissionsScene",
                               "LocationServiceScene", "WeatherApp", "Main"}) {
         EXPECT_TRUE(engine::SceneManager::IsRegistered(scene)) << scene;
+    }
+}
+
+TEST(ManagersSceneTest, TheShopManagerHoldsTheCardsOfEveryItemABetCanCarry) {
+    engine::Engine engine;
+    engine::Audio::UseRecorder();
+    scenes::RegisterScenes();
+    engine::SceneManager::LoadScene("Managers", engine::LoadSceneMode::Single);
+    engine.Step();
+    auto* shop = skyvane::ShopManager::Instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->gameObject().name, "ShopManager");
+    EXPECT_EQ(shop->spritesForCardFront.size(), skyvane::ItemIds::All.size());
+    for (std::string_view id : skyvane::ItemIds::All) {
+        engine::SpritePtr front = shop->GetFrontItemImage(id);
+        engine::SpritePtr back = shop->GetBackItemImage(id);
+        ASSERT_NE(front, nullptr) << id;
+        ASSERT_NE(back, nullptr) << id;
+        EXPECT_EQ(front->texture->width, 320) << id;
+        EXPECT_EQ(back->texture->height, 448) << id;
     }
 }
 

@@ -36,6 +36,18 @@ TEST_F(StandinAssetTest, EveryPictureOfTheCelebritiesWithPicturesDecodes) {
     EXPECT_FALSE(announcement->isError()) << announcement->error();
 }
 
+TEST_F(StandinAssetTest, EveryItemOfTheShopsCatalogHasItsPicture) {
+    for (const char* item :
+         {"item_pocket_watch", "item_lucky_star", "item_lifebelt", "item_thermometer",
+          "item_umbrella", "item_windmill", "item_barometer", "item_rain_gauge", "item_anemometer",
+          "item_sun_hat", "item_kite", "item_snow_globe"}) {
+        const std::string path = std::string("/skyvane/items/") + item + ".png";
+        auto picture = Download(path);
+        ASSERT_FALSE(picture->isError()) << path << " " << picture->error();
+        EXPECT_EQ(picture->texture()->width, 256) << path;
+    }
+}
+
 TEST_F(StandinAssetTest, MissingPicturesAndNamesThatAreNoFileNameAnswerNotFound) {
     for (const char* path :
          {"/skyvane/celebrity/dario-vento.png", "/skyvane/celebrity/dario-vento_splash.png",

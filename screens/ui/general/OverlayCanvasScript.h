@@ -39,7 +39,6 @@ private:
     engine::Routine ShowOnceProfileExists();
     void OpenBank();
     void CloseBank();
-    void ReopenItemDeck();
     static void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects,
                              bool active);
 
