@@ -21,23 +21,13 @@
 
 namespace {
 
+using testing_support::LinesStartingWith;
 using testing_support::RunProgram;
 using testing_support::ScratchFolder;
 using testing_support::TestOutputPath;
 
 std::string Shot(const char* name) {
     return "screenshot " + TestOutputPath(std::string("bet-walk-") + name + ".png").string() + "\n";
-}
-
-std::vector<std::string> Lines(const std::string& output, const std::string& start) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.starts_with(start)) {
-            lines.push_back(line.substr(start.size()));
-        }
-    }
-    return lines;
 }
 
 TEST(ProgramBet, ANewGuestPlacesABetWithThePickersAndTheStakeItChose) {
@@ -69,11 +59,12 @@ TEST(ProgramBet, ANewGuestPlacesABetWithThePickersAndTheStakeItChose) {
         "' --script '" + (scratch / "bet.script").string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
 
-    const std::vector<std::string> screens = Lines(run.output, "trace: screen entered ");
+    const std::vector<std::string> screens =
+        LinesStartingWith(run.output, "trace: screen entered ");
     const std::vector<std::string> road = {"BetTimeSlotScreen", "PlaceBetScreen", "BetCheckScreen"};
     auto at = std::search(screens.begin(), screens.end(), road.begin(), road.end());
     EXPECT_NE(at, screens.end()) << run.output;
-    const std::vector<std::string> sent = Lines(run.output, "trace: request sent ");
+    const std::vector<std::string> sent = LinesStartingWith(run.output, "trace: request sent ");
     // Odds of the forecast and of each of the three moves.
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST " + url + "/skyvane/odds/odds"), 4)
         << run.output;
