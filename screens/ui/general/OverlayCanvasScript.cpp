@@ -1,16 +1,10 @@
 #include "screens/ui/general/OverlayCanvasScript.h"
 
 #include "account/UserProfileManager.h"
+#include "bets/ui/PlaceBetScreen.h"
 #include "economy/ui/OverlayBankScript.h"
 #include "engine/core/Engine.h"
 #include "screens/navigation/CameraController.h"
-
-// FIXME: the place-bet screen is being built beside the bank; until its logic is in the tree the
-// bank closes without reopening the item deck.
-#if __has_include("bets/ui/PlaceBetScreen.h")
-#include "bets/ui/PlaceBetScreen.h"
-#define SKYVANE_HAS_PLACE_BET_SCREEN 1
-#endif
 
 namespace skyvane {
 
@@ -103,9 +97,7 @@ void OverlayCanvasScript::CloseBank() {
 }
 
 void OverlayCanvasScript::ReopenItemDeck() {
-#ifdef SKYVANE_HAS_PLACE_BET_SCREEN
     placeBetScreenScript->Btn_ShowItems_OnClick();
-#endif
 }
 
 }  // namespace skyvane
