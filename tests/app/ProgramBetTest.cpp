@@ -1,7 +1,8 @@
 // A new guest places a first bet in the program, scripted against the stand-in: play on the home
-// screen, the second time slot, a drag on each picker, the stake raised twice and the bet
-// placed; the stand-in then holds the bet as the pickers and the stake showed it. The run writes
-// a picture of each step into the build folder for a look.
+// screen, the second time slot, a drag on each picker, the stake raised twice, the lucky star
+// played from the item deck and the bet placed; the stand-in then holds the bet as the pickers,
+// the stake and the deck showed it. The run writes a picture of each step into the build folder
+// for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +31,7 @@ std::string Shot(const char* name) {
     return "screenshot " + TestOutputPath(std::string("bet-walk-") + name + ".png").string() + "\n";
 }
 
-TEST(ProgramBet, ANewGuestPlacesABetWithThePickersAndTheStakeItChose) {
+TEST(ProgramBet, ANewGuestPlacesABetWithThePickersTheStakeAndTheItemItChose) {
     standin::Standin server;
     ASSERT_TRUE(server.Start());
     ScratchFolder scratch;
@@ -49,8 +50,11 @@ TEST(ProgramBet, ANewGuestPlacesABetWithThePickersAndTheStakeItChose) {
         "drag TemperaturePicker 0 130 0.3\nwait 1.5\ndrag OvercastPicker 0 130 0.3\nwait 1.5\n"
         "drag WindPicker 0 -130 0.3\nwait 2\n"
         "tap Btn_PlusOnClick\nwait 0.3\ntap Btn_PlusOnClick\nwait 1\n" +
-        Shot("place-bet-moved") + "tap Btn_Bet_OnClick false\nwait 1\n" + Shot("no-item") +
-        "tap Btn_DontAddItem\nwait 3\n" + Shot("placed") + "quit\n";
+        Shot("place-bet-moved") +
+        // The deck opens on the pocket watch; one card on is the lucky star, which is played.
+        "tap Btn_ShowItems_OnClick\nwait 1\ntap Btn_MoveRightItemToForeground\nwait 1\n" +
+        Shot("item-deck") + "tap Btn_SelectUnselect\nwait 1.5\n" + Shot("item-chosen") +
+        "tap Btn_Bet_OnClick false\nwait 3\n" + Shot("placed") + "quit\n";
     std::ofstream(scratch / "bet.script") << script;
     const std::string url = server.Url();
     testing_support::ProgramRun run = RunProgram(
@@ -73,7 +77,7 @@ TEST(ProgramBet, ANewGuestPlacesABetWithThePickersAndTheStakeItChose) {
     ASSERT_EQ(bets.bets.size(), 1u);
     const standin::StandinBet& bet = bets.bets.front();
     EXPECT_EQ(bet.cashonbet, 30);
-    EXPECT_TRUE(bet.items.empty());
+    EXPECT_EQ(bet.items, std::vector<std::string>{"item_lucky_star"});
     // Each picker moved one value from the forecast it started on: the next colder range (the
     // ranges run 2 degrees wide, 3 apart), the next sky and the calmer wind range.
     const standin::Station* station = standin::FindStation(bet.locationID);
