@@ -725,9 +725,10 @@ std::shared_ptr<const engine::AnimatorController> CounterAnimations() {
     return controller;
 }
 
-// A label on a side of the card: a world canvas in the card's units, ten canvas units to one.
-Text& CardLabel(engine::Card& card, std::string name, engine::CardSide side, Vector2 position,
-                Vector2 size, float fontSize, engine::Color colour) {
+// A world canvas on a side of the card, in the card's units at ten canvas units to one; its
+// holder is the object that shows with that side.
+GameObject& CardCanvas(engine::Card& card, std::string name, engine::CardSide side,
+                       Vector2 position, Vector2 size) {
     GameObject& holder = card.AddLabel(name, side);
     GameObject& canvasObject = holder.AddChild("Canvas");
     RectTransform& rect = engine::GetRectTransform(canvasObject);
@@ -737,16 +738,7 @@ Text& CardLabel(engine::Card& card, std::string name, engine::CardSide side, Vec
     rect.SetLocalPosition(Vector3(position.x, position.y, 0.0f));
     rect.SetSizeDelta(size * 10.0f);
     rect.SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-    Text& label = engine::AddWidget<Text>(canvasObject, std::move(name));
-    Stretch(label.rectTransform());
-    label.SetFontSize(fontSize);
-    label.SetEnableAutoSizing(true);
-    label.SetFontSizeMin(fontSize * 0.5f);
-    label.SetFontSizeMax(fontSize);
-    label.SetColor(colour);
-    label.SetAlignment(engine::TextAlignment::Center);
-    label.SetRaycastTarget(false);
-    return label;
+    return canvasObject;
 }
 
 engine::Template CardTemplate() {
@@ -762,23 +754,22 @@ engine::Template CardTemplate() {
         body.AddComponent<engine::Animator>().SetController(CardAnimations());
         item.spriteOfCard = &card;
         item.cardObject = &body;
-        // The name and the short description on the card's white band.
-        item.title = &CardLabel(card, "Title", engine::CardSide::Front, Vector2(0.0f, -22.0f),
-                                Vector2(42.0f, 7.0f), 56.0f, kBodyText);
+        // The name and the short description on a white band over the picture's lower part,
+        // whatever the picture's colours.
+        GameObject& band = CardCanvas(card, "Band", engine::CardSide::Front, Vector2(0.0f, -24.0f),
+                                      Vector2(44.0f, 16.0f));
+        Stretch(SlicedPicture(band, "Panel", PanelPicture(PanelPlace::OverTexts),
+                              Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f))
+                    .rectTransform());
+        item.title = &Label(band, "Title", "", Vector2(0.0f, 30.0f), Vector2(400.0f, 70.0f), 56.0f,
+                            kBodyText);
         item.title->SetFontStyle(engine::FontStyle::Bold);
-        item.descriptionSmall =
-            &CardLabel(card, "DescriptionSmall", engine::CardSide::Front, Vector2(0.0f, -29.0f),
-                       Vector2(42.0f, 6.0f), 36.0f, kMutedText);
+        item.descriptionSmall = &Label(band, "DescriptionSmall", "", Vector2(0.0f, -38.0f),
+                                       Vector2(400.0f, 56.0f), 36.0f, kMutedText);
         // The number owned on a yellow plate at the top right.
-        GameObject& plate = card.AddLabel("Counter", engine::CardSide::Front);
-        GameObject& plateCanvas = plate.AddChild("Canvas");
-        RectTransform& plateRect = engine::GetRectTransform(plateCanvas);
-        auto& canvas = plateCanvas.AddComponent<engine::Canvas>();
-        canvas.SetRenderMode(engine::RenderMode::WorldSpace);
-        canvas.SetSortingOrder(kCardLabelOrder);
-        plateRect.SetLocalPosition(Vector3(19.0f, 29.0f, 0.0f));
-        plateRect.SetSizeDelta(Vector2(110.0f, 110.0f));
-        plateRect.SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
+        GameObject& plateCanvas = CardCanvas(card, "Counter", engine::CardSide::Front,
+                                             Vector2(19.0f, 29.0f), Vector2(11.0f, 11.0f));
+        GameObject& plate = *plateCanvas.parent();
         Image& disc =
             Picture(plateCanvas, "Plate", engine::Resources::LoadSprite("UI/Game/IconDisc"),
                     Vector2(0.0f, 0.0f), Vector2(110.0f, 110.0f));

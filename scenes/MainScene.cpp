@@ -240,6 +240,9 @@ void BuildMainScene() {
     game::OverlayParts overlay = game::BuildOverlay(camera, navigator, navbarScreens);
     game::ConnectBank(bank, *overlay.overlay);
     bets.deck->overlayCanvasScript = overlay.overlay;
+    // Closing the bank over the open item deck brings the deck back.
+    overlay.overlay->items3DCanvas = bets.deck->canvasWithPlaceBetItems;
+    overlay.overlay->placeBetScreenScript = bets.placeBet;
     skyvane::NavbarController& navbar = *overlay.navbar;
     background.navbarGradientImage = navbar.navbarGradient->GetComponent<engine::Image>();
     // The badges of the other modes sit on their navbar elements.
@@ -261,8 +264,8 @@ void BuildMainScene() {
     game::ConnectQuickModeScreen(quickMode, {&homeController, &dailyBonus, resultsBadge,
                                              celebrityBadge, announcementsBadge});
     // Away from home, waiting results light a badge on home's element.
-    const game::SideScreenIndicators sideIndicators = {
-        &dailyBonus, resultsBadge, celebrityBadge, announcementsBadge, quickModeBadge};
+    const game::SideScreenIndicators sideIndicators = {&dailyBonus, resultsBadge, celebrityBadge,
+                                                       announcementsBadge, quickModeBadge};
     game::ConnectIndicators(leaderboardLogic, sideIndicators);
     game::ConnectIndicators(announcementsLogic, sideIndicators);
 

@@ -452,8 +452,10 @@ void RegisterBets(Context& context) {
         bet.timeslotHours = std::max<std::int64_t>(1, *hours);
         bet.cashonbet = *stake;
         bet.timecreated = now;
+        // The client counts a slot's hours from now, rounded: the slot is the bookable hour
+        // nearest to that many hours from now.
         double slot =
-            std::floor(now / kHour) * kHour + static_cast<double>(bet.timeslotHours) * kHour;
+            std::round((now + static_cast<double>(bet.timeslotHours) * kHour) / kHour) * kHour;
         bet.timeends = Has(bet, "item_pocket_watch") ? now + (slot - now) * 0.5 : slot;
         double widthC = (bet.tempmax - bet.tempmin) * (bet.fahrenheit ? 5.0 / 9.0 : 1.0);
         Odds odds = OddsFor(seed, bet.locationID, bet.timeends, widthC,

@@ -138,12 +138,8 @@ protected:
             managers.AddComponent<skyvane::OddsManager>();
             auto& shop =
                 engine::GameObject::Create("ShopManager").AddComponent<skyvane::ShopManager>();
-            for (const char* id : {"item_pocket_watch", "item_lucky_star", "item_umbrella"}) {
-                shop.spritesForCardFront.push_back(
-                    engine::Resources::LoadSprite(std::string("ItemCards/") + id));
-                shop.spritesForCardBack.push_back(
-                    engine::Resources::LoadSprite(std::string("ItemCards/") + id + "_back"));
-            }
+            shop.spritesForCardFront = engine::Resources::LoadAllSprites("ShopSprites/Cards/Front");
+            shop.spritesForCardBack = engine::Resources::LoadAllSprites("ShopSprites/Cards/Back");
         };
         Answer(HttpMethod::Get, kBets + "/additional-bet-slot-cost/player*", SlotCost(0, 0));
         Answer(HttpMethod::Post, kBets + "/v2/weather-parameters*", WeatherChoices());

@@ -186,6 +186,37 @@ TEST_F(BetsManagerTest, EveryPlaceAnswerReReadsTheProfileBeforeCallingBack) {
     }
 }
 
+TEST_F(BetsManagerTest, APlaceOrAddItemOfUnknownOutcomeReadsTheActiveBetsAgain) {
+    transport.On(HttpMethod::Get, kActive + "*", FakeAnswer::Text(200, R"({"bets":[]})"));
+    SignIn();
+    Run(0.5);
+    struct Case {
+        const char* name;
+        FakeAnswer answer;
+        std::size_t reads;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"an accepted bet", FakeAnswer::Text(200, R"({"bet_id": "b1"})"), 0},
+             {"a refusal", FakeAnswer::Text(400, R"({"error": "NOTENOUGHCASH"})"), 0},
+             {"a 500 without an error text", FakeAnswer::Text(500, "<html>"), 1},
+             {"a lost connection", FakeAnswer::Failure(engine::NetworkError::CannotConnect), 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        transport.On(HttpMethod::Post, kBets + "/bet", c.answer);
+        transport.On(HttpMethod::Post, kBets + "/bet/b1/add-item", c.answer);
+        for (int call = 0; call < 2; ++call) {
+            transport.ClearRequests();
+            if (call == 0) {
+                bets->PlaceBet(Candidate(), false, false, nullptr);
+            } else {
+                bets->UpdateBet({UpdateItemObject("item_lifebelt", 1)}, "b1");
+            }
+            Run(10.0);
+            EXPECT_EQ(Sent(kActive).size(), c.reads) << call;
+        }
+    }
+}
+
 TEST_F(BetsManagerTest, ThePlaceRequestSendsOneCurrencyFlagAndTheBetsBody) {
     SignIn();
     Run(0.5);

@@ -185,6 +185,8 @@ TEST_F(ItemDeckTest, ChoosingAnOwnedItemClosesTheDeckAndTheCardsGoAThirdOfASecon
     EXPECT_EQ(Cards(), (std::vector<std::string>{"-", "-", "-"}));
     EXPECT_TRUE(Deck().activeItemImage->gameObject().activeSelf());
     EXPECT_EQ(Deck().activeItemImage->sprite()->name, "item_pocket_watch");
+    // Closed, the deck gives the screen's drags back to the camera.
+    EXPECT_FALSE(PlaceBet().GetComponent<skyvane::VerticalSliderScreenController>()->stopSliding);
 }
 
 TEST_F(ItemDeckTest, AnItemOwnedNoTimesOpensTheBankAndIsNotChosen) {

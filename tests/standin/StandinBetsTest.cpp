@@ -218,4 +218,27 @@ TEST_F(StandinBetsTest, ABetBeyondTheFreeSlotsIsRefusedUnlessASlotIsPaidFor) {
     EXPECT_EQ(Cash(), AccountState::kStartingCash - 60);
 }
 
+TEST_F(StandinBetsTest, ABetForASlotAnHourAndTwentyMinutesAheadEndsAtThatSlot) {
+    ASSERT_TRUE(RunUntil([&] {
+        return profiles->CurrentUserProfile() &&
+               LocationManager::Instance()->WeatherStationLocation();
+    }));
+    // Forty minutes past the hour the slot two hours on is an hour and twenty minutes away, which
+    // the time-slot screen counts as one hour.
+    Advance(40 * 60);
+    const std::int32_t station = LocationManager::Instance()->WeatherStationLocation()->id;
+    BetDataObject bet(playerId, station, kStart + 7200, 1, 2.0f, 10, WeatherOvercast::Clear, 0, 5,
+                      0, 10, BetDataObject::BetTemperatureUnits::Celsius, "kph");
+    std::optional<Code> placed;
+    bets->PlaceBet(bet, false, false, [&](Code code) { placed = code; });
+    ASSERT_TRUE(RunUntil([&] { return placed.has_value(); }));
+    ASSERT_EQ(*placed, Code::None);
+    bets->GetActiveBets();
+    ASSERT_TRUE(RunUntil([&] {
+        return bets->CurrentBets() && bets->CurrentBets()->bets &&
+               bets->CurrentBets()->bets->size() == 1;
+    }));
+    EXPECT_EQ(bets->CurrentBets()->bets->front().timeends, kStart + 7200);
+}
+
 }  // namespace
