@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,11 @@
 
 namespace {
 
+using testing_support::LinesStartingWith;
 using testing_support::RunProgram;
 using testing_support::ScratchFolder;
 using testing_support::SqliteTestDatabase;
 using testing_support::TestOutputPath;
-
-std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& start) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.starts_with(start)) {
-            lines.push_back(line.substr(start.size()));
-        }
-    }
-    return lines;
-}
 
 // Whether the wanted entries come in this order, others between them allowed.
 bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
