@@ -208,6 +208,8 @@ GameObject& IconActionButton(GameObject& parent, std::string name, const std::st
     Text* label = button.GetComponentInChildren<Text>();
     label->rectTransform().SetSizeDelta(Vector2(-170.0f, 0.0f));
     label->rectTransform().SetAnchoredPosition(Vector2(40.0f, 6.0f));
+    // Longer words ("Nie zgadzam się") shrink rather than break out of the button.
+    label->SetEnableWordWrapping(false);
     return button;
 }
 

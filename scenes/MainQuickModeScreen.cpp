@@ -92,8 +92,8 @@ skyvane::QuickModeBetElement& BetCard(GameObject& card, float scale, bool withDe
         &Label(card, "CityDate", "", at(0.0f, 140.0f), at(390.0f, 50.0f), 30.0f * scale, kWhite);
     // The card on offer has its forecast alone in the middle; a placed or resolved one keeps the
     // right half for the weather that was.
-    const float forecastX = withDecision ? -95.0f : 0.0f;
-    const float forecastWidth = withDecision ? 230.0f : 380.0f;
+    const float forecastX = withDecision ? -100.0f : 0.0f;
+    const float forecastWidth = withDecision ? 200.0f : 380.0f;
     const auto forecast = [&](const char* part) -> GameObject& {
         GameObject& holder = Widget(card, part, at(forecastX, 20.0f), at(forecastWidth, 180.0f));
         OneLine(Bold(Label(holder, "Label", "", Vector2(0.0f, 0.0f), at(forecastWidth, 180.0f),
@@ -131,7 +131,7 @@ skyvane::QuickModeBetElement& BetCard(GameObject& card, float scale, bool withDe
         element.decisionAgreed = engine::Resources::LoadSprite("UI/Celebrity/Agree");
         element.decisionDisagreed = engine::Resources::LoadSprite("UI/Celebrity/Disagree");
     }
-    element.rewardText = &Label(card, "RewardText", "", at(0.0f, withDecision ? -145.0f : -120.0f),
+    element.rewardText = &Label(card, "RewardText", "", at(0.0f, withDecision ? -140.0f : -120.0f),
                                 at(380.0f, 56.0f), 40.0f * scale, kWhite);
     return element;
 }
@@ -203,6 +203,7 @@ void OfferedBet(GameObject& page, skyvane::QuickModeScreen& screen) {
         Text* label = button.GetComponentInChildren<Text>();
         label->rectTransform().SetSizeDelta(Vector2(-160.0f, 0.0f));
         label->rectTransform().SetAnchoredPosition(Vector2(40.0f, 6.0f));
+        OneLine(*label);
     }
     details.SetActive(false);
     screen.betActualDetails = &details;

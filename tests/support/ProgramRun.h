@@ -30,6 +30,19 @@ inline ProgramRun RunProgram(const std::string& arguments) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+// The lines of the output that begin with `start`, without it, in order.
+inline std::vector<std::string> LinesStartingWith(const std::string& output,
+                                                  const std::string& start) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with(start)) {
+            lines.push_back(line.substr(start.size()));
+        }
+    }
+    return lines;
+}
+
 // The "--trace" lines of loads and unloads of named scenes, in order. (Objects made before the
 // first scene, such as the push client's, sit in an untitled scene that the first load ends.)
 inline std::vector<std::string> SceneTrace(const std::string& output) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/shell/LoadingScript.h"
+#include "engagement/dailybonus/DailyBonusManager.h"
+#include "engine/log/Log.h"
 #include "modes/celebrity/CelebrityScreensFixture.h"
 
 namespace {
@@ -142,6 +144,32 @@ TEST_F(CelebrityScreenTest, ResultsArrivingWhileTheScreenIsActiveRefreshItToResu
         {skyvane::ResolvedCelebrityBetNotificationServer(Result("n-1", true, 0))});
     EXPECT_EQ(ButtonText(), "Results");
     EXPECT_TRUE(Shown(screens.celebrity->celebrityNotificationsCounter));
+}
+
+TEST_F(CelebrityScreenTest,
+       ABonusThatArrivesOrWaitsAtAnEntryLeadsToItsScreenWithoutAskingForTheBets) {
+    const std::string daily = account_testing::kBackend + "/skyvane/daily-bonus";
+    Answer(daily + "/available-bonus/player",
+           R"({"bonus":{"name":"Day 2","cash":100,"coins":1},"availableTimestamp":1767268800})");
+    Answer(daily + "/daily-bonus", R"({"dailyBonus":[]})");
+    populate = [this, base = populate] {
+        base();
+        engine::GameObject::Create("DailyBonusManager").AddComponent<skyvane::DailyBonusManager>();
+    };
+    Wake();
+    SignIn();
+    // The bonus's arrival already took the player to its screen; back home it still waits.
+    ASSERT_EQ(ActiveName(), "DailyLoginBonusScreen");
+    Enter("HomeScreen");
+    const std::size_t asked = SentTo(celebrity_testing::kBets).size();
+    engine::LogCapture log;
+    navigator->TeleportToScreen(Screen("CelebrityScreen"));
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(ActiveName(), "DailyLoginBonusScreen");
+    EXPECT_EQ(SentTo(celebrity_testing::kBets).size(), asked);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                        "There is daily bonus Day 2 to claim, going to daily bonus screen, bonus "
+                        "is: Day 2"));
 }
 
 }  // namespace
