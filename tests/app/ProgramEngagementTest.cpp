@@ -21,20 +21,10 @@
 
 namespace {
 
+using testing_support::LinesStartingWith;
 using testing_support::RunProgram;
 using testing_support::ScratchFolder;
 using testing_support::TestOutputPath;
-
-std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& start) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.starts_with(start)) {
-            lines.push_back(line.substr(start.size()));
-        }
-    }
-    return lines;
-}
 
 bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
     auto at = seen.begin();

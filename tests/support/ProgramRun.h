@@ -56,18 +56,4 @@ inline std::vector<std::string> SceneTrace(const std::string& output) {
     return lines;
 }
 
-// The rest of every output line that begins with the text ("trace: screen entered " gives the
-// screens entered), in order.
-inline std::vector<std::string> LinesStartingWith(const std::string& output,
-                                                  const std::string& start) {
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.starts_with(start)) {
-            lines.push_back(line.substr(start.size()));
-        }
-    }
-    return lines;
-}
-
 }  // namespace testing_support
