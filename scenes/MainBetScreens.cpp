@@ -40,6 +40,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/world/Card.h"
 #include "engine/world/Transform.h"
+#include "scenes/CardLabel.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
@@ -725,30 +726,6 @@ std::shared_ptr<const engine::AnimatorController> CounterAnimations() {
     return controller;
 }
 
-// A label on a side of the card: a world canvas in the card's units, ten canvas units to one.
-Text& CardLabel(engine::Card& card, std::string name, engine::CardSide side, Vector2 position,
-                Vector2 size, float fontSize, engine::Color colour) {
-    GameObject& holder = card.AddLabel(name, side);
-    GameObject& canvasObject = holder.AddChild("Canvas");
-    RectTransform& rect = engine::GetRectTransform(canvasObject);
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas.SetSortingOrder(kCardLabelOrder);
-    rect.SetLocalPosition(Vector3(position.x, position.y, 0.0f));
-    rect.SetSizeDelta(size * 10.0f);
-    rect.SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-    Text& label = engine::AddWidget<Text>(canvasObject, std::move(name));
-    Stretch(label.rectTransform());
-    label.SetFontSize(fontSize);
-    label.SetEnableAutoSizing(true);
-    label.SetFontSizeMin(fontSize * 0.5f);
-    label.SetFontSizeMax(fontSize);
-    label.SetColor(colour);
-    label.SetAlignment(engine::TextAlignment::Center);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 engine::Template CardTemplate() {
     return engine::Template("ItemCard", []() -> GameObject& {
         GameObject& root = GameObject::Create("ItemCard");
@@ -764,11 +741,11 @@ engine::Template CardTemplate() {
         item.cardObject = &body;
         // The name and the short description on the card's white band.
         item.title = &CardLabel(card, "Title", engine::CardSide::Front, Vector2(0.0f, -22.0f),
-                                Vector2(42.0f, 7.0f), 56.0f, kBodyText);
+                                Vector2(42.0f, 7.0f), 56.0f, kBodyText, kCardLabelOrder);
         item.title->SetFontStyle(engine::FontStyle::Bold);
         item.descriptionSmall =
             &CardLabel(card, "DescriptionSmall", engine::CardSide::Front, Vector2(0.0f, -29.0f),
-                       Vector2(42.0f, 6.0f), 36.0f, kMutedText);
+                       Vector2(42.0f, 6.0f), 36.0f, kMutedText, kCardLabelOrder);
         // The number owned on a yellow plate at the top right.
         GameObject& plate = card.AddLabel("Counter", engine::CardSide::Front);
         GameObject& plateCanvas = plate.AddChild("Canvas");
