@@ -40,6 +40,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/world/Card.h"
 #include "engine/world/Transform.h"
+#include "scenes/CardLabel.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
@@ -725,22 +726,6 @@ std::shared_ptr<const engine::AnimatorController> CounterAnimations() {
     return controller;
 }
 
-// A world canvas on a side of the card, in the card's units at ten canvas units to one; its
-// holder is the object that shows with that side.
-GameObject& CardCanvas(engine::Card& card, std::string name, engine::CardSide side,
-                       Vector2 position, Vector2 size) {
-    GameObject& holder = card.AddLabel(name, side);
-    GameObject& canvasObject = holder.AddChild("Canvas");
-    RectTransform& rect = engine::GetRectTransform(canvasObject);
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas.SetSortingOrder(kCardLabelOrder);
-    rect.SetLocalPosition(Vector3(position.x, position.y, 0.0f));
-    rect.SetSizeDelta(size * 10.0f);
-    rect.SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-    return canvasObject;
-}
-
 engine::Template CardTemplate() {
     return engine::Template("ItemCard", []() -> GameObject& {
         GameObject& root = GameObject::Create("ItemCard");
@@ -757,7 +742,7 @@ engine::Template CardTemplate() {
         // The name and the short description on a white band over the picture's lower part,
         // whatever the picture's colours.
         GameObject& band = CardCanvas(card, "Band", engine::CardSide::Front, Vector2(0.0f, -24.0f),
-                                      Vector2(44.0f, 16.0f));
+                                      Vector2(44.0f, 16.0f), kCardLabelOrder);
         Stretch(SlicedPicture(band, "Panel", PanelPicture(PanelPlace::OverTexts),
                               Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f))
                     .rectTransform());
@@ -767,8 +752,9 @@ engine::Template CardTemplate() {
         item.descriptionSmall = &Label(band, "DescriptionSmall", "", Vector2(0.0f, -38.0f),
                                        Vector2(400.0f, 56.0f), 36.0f, kMutedText);
         // The number owned on a yellow plate at the top right.
-        GameObject& plateCanvas = CardCanvas(card, "Counter", engine::CardSide::Front,
-                                             Vector2(19.0f, 29.0f), Vector2(11.0f, 11.0f));
+        GameObject& plateCanvas =
+            CardCanvas(card, "Counter", engine::CardSide::Front, Vector2(19.0f, 29.0f),
+                       Vector2(11.0f, 11.0f), kCardLabelOrder);
         GameObject& plate = *plateCanvas.parent();
         Image& disc =
             Picture(plateCanvas, "Plate", engine::Resources::LoadSprite("UI/Game/IconDisc"),

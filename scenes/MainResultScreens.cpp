@@ -21,7 +21,6 @@
 #include "scenes/BusyIndicator.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
-#include "scenes/MainHomeScreen.h"
 #include "scenes/RectPlacement.h"
 #include "scenes/ResultScreenWidgets.h"
 #include "scenes/TutorialWidgets.h"
@@ -48,6 +47,9 @@ using skyvane::BetDetailsElement;
 constexpr float kRowWidth = 980.0f;
 constexpr float kRowHeight = 220.0f;
 constexpr float kRowSpacing = 22.0f;
+constexpr const char* kTutorial = "betCheck";
+// The tutorial of the time slots and the place-bet screen.
+constexpr const char* kBettingTutorial = "betting";
 
 GameObject& Group(GameObject& row, std::string name) {
     GameObject& group = Widget(row, std::move(name), Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
@@ -202,12 +204,15 @@ skyvane::BetCheckScreen& BuildBetCheckScreen(engine::Vector3 position,
     GameObject& tutorials = Widget(screen, "Tutorials", Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
     Stretch(engine::GetRectTransform(tutorials));
     auto& controller = *screen.GetComponent<skyvane::ScreenController>();
+    // A tutorial of its own, which follows once the player has gone through placing a bet.
     skyvane::TutorialScreen& rows =
         TutorialStep(tutorials, content, controller,
-                     {"mainMode", 6, false, "tutorial.mainMode.6", Vector2(0.0f, -560.0f), true});
+                     {kTutorial, 0, false, "tutorial.betCheck.0", Vector2(0.0f, -560.0f), true});
     skyvane::TutorialScreen& results =
         TutorialStep(tutorials, content, controller,
-                     {"mainMode", 7, false, "tutorial.mainMode.7", Vector2(0.0f, 300.0f), true});
+                     {kTutorial, 1, true, "tutorial.betCheck.1", Vector2(0.0f, 300.0f), true});
+    rows.shouldFinishTutorial = kBettingTutorial;
+    results.shouldFinishTutorial = kBettingTutorial;
     rows.nextTutorialWindow = &results;
     logic.tutorialScreenToShow6 = &rows;
     logic.tutorialScreenToShow7 = &results;

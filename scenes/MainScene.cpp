@@ -24,7 +24,12 @@
 #include "modes/celebrity/ui/CelebrityScreen.h"
 #include "modes/quick/ui/QuickModeScreen.h"
 #include "results/ui/BetCheckScreen.h"
+#include "results/ui/CheckBetDetails.h"
+#include "results/ui/CheckBetItemScenario.h"
+#include "screens/ui/general/OverlayCanvasScript.h"
+#include "results/ui/ClaimBetScreen.h"
 #include "scenes/DailyBonusScreenScene.h"
+#include "scenes/MainBetDetailsScreen.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/MainBetScreens.h"
 #include "scenes/MainCelebrityScreens.h"
@@ -32,6 +37,7 @@
 #include "scenes/MainGeneralScreens.h"
 #include "scenes/MainHomeScreen.h"
 #include "scenes/MainLandscape.h"
+#include "scenes/MainClaimScreen.h"
 #include "scenes/MainOverlay.h"
 #include "scenes/MainQuickModeScreen.h"
 #include "scenes/MainResultScreens.h"
@@ -40,7 +46,6 @@
 #include "screens/navigation/TouchHandlerScript.h"
 #include "screens/ui/general/AboutScreen.h"
 #include "screens/ui/general/HomeScreen.h"
-#include "screens/ui/general/PlaceholderScreen.h"
 #include "screens/ui/general/SettingsScreen.h"
 #include "screens/ui/navbar/NavbarController.h"
 #include "screens/ui/navbar/NavbarElement.h"
@@ -56,9 +61,7 @@ using engine::Vector3;
 using game::kScreenHeight;
 using game::kScreenWidth;
 using skyvane::CameraController;
-using skyvane::NavbarScreen;
 using skyvane::ScreenController;
-using Balances = skyvane::ScreenScriptBase::Balances;
 
 // Where the floors stand: the main floor at the origin, the bet screens above it, the celebrity
 // bet screen below the celebrity screen, the isolated screens in a row further below, far enough
@@ -87,34 +90,9 @@ CameraController& Navigator() {
     return navigator;
 }
 
-// A slider screen whose logic is still to come, with its navbar area and its title.
-GameObject& WaitingSliderScreen(const std::string& name, Vector3 position, NavbarScreen area,
-                                const std::string& title) {
-    GameObject& screen = game::SliderScreen(name, position);
-    screen.AddComponent<skyvane::PlaceholderScreen>().navbarSlot = area;
-    if (!title.empty()) {
-        // Below the balances, which these screens show.
-        game::Heading(screen, title, Vector2(0.0f, 700.0f));
-    }
-    return screen;
-}
-
-// An isolated screen whose logic is still to come, with or without the balances over it.
-GameObject& WaitingIsolatedScreen(const std::string& name, Vector3 position,
-                                  Balances balances = Balances::Shown) {
-    GameObject& screen = game::IsolatedScreen(name, position);
-    screen.AddComponent<skyvane::PlaceholderScreen>().balances = balances;
-    return screen;
-}
-
 void AddToFloor(CameraController& navigator, int floor, GameObject& screen) {
     navigator.sliderScreens[floor].screenList.emplace_back(
         screen.GetComponent<skyvane::VerticalSliderScreenController>());
-}
-
-// Until its mode comes, a screen away from the main floor offers the way home.
-void HomeButton(GameObject& screen, ScreenController& home) {
-    game::BackButton(screen, game::BackArrow::Home, game::JumpTo(home));
 }
 
 }  // namespace
@@ -165,13 +143,11 @@ void BuildMainScene() {
     skyvane::BetCheckScreen& betCheckLogic =
         game::BuildBetCheckScreen(Vector3(2.0f * w, kBetFloorY, 0.0f), homeController);
     GameObject& betCheck = betCheckLogic.gameObject();
-    GameObject& betDetails = WaitingSliderScreen(
-        "BetDetailsScreen", Vector3(3.0f * w, kBetFloorY, 0.0f), NavbarScreen::None, "");
+    skyvane::CheckBetDetails& betDetailsLogic = game::BuildBetDetailsScreen(
+        Vector3(3.0f * w, kBetFloorY, 0.0f), *betCheck.GetComponent<ScreenController>());
+    GameObject& betDetails = betDetailsLogic.gameObject();
     for (GameObject* screen : {&timeSlots, &placeBet, &betCheck, &betDetails}) {
         AddToFloor(navigator, kBetFloor, *screen);
-    }
-    for (GameObject* screen : {&betDetails}) {
-        HomeButton(*screen, homeController);
     }
     bets.placeBet->screenAfterPlacingBet = betCheck.GetComponent<ScreenController>();
 
@@ -199,11 +175,8 @@ void BuildMainScene() {
     ScreenController& settingsController = add(settings.gameObject());
     about.slideToThisScreenOnBack = &settingsController;
 
-    const auto waiting = [&](GameObject& screen) -> ScreenController& {
-        HomeButton(screen, homeController);
-        return add(screen);
-    };
-    ScreenController& claim = waiting(WaitingIsolatedScreen("ClaimBetScreen", nextPlace()));
+    ScreenController& claim =
+        add(game::BuildClaimBetScreen(nextPlace(), navigator, homeController).gameObject());
     const Vector3 shopPlace = nextPlace();
     game::ShopScreens shop = game::BuildShopScreens(shopPlace, nextPlace(), homeController);
     ScreenController& shopController = add(shop.shop->gameObject());
@@ -244,6 +217,7 @@ void BuildMainScene() {
     overlay.overlay->items3DCanvas = bets.deck->canvasWithPlaceBetItems;
     overlay.overlay->placeBetScreenScript = bets.placeBet;
     skyvane::NavbarController& navbar = *overlay.navbar;
+    betDetailsLogic.checkBetItemScenarioScript->overlayCanvasScript = overlay.overlay;
     background.navbarGradientImage = navbar.navbarGradient->GetComponent<engine::Image>();
     // The badges of the other modes sit on their navbar elements.
     const auto badgeOn = [&navbar](int element) {

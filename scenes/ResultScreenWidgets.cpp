@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
@@ -29,6 +32,18 @@ engine::Image& SkyPlate(engine::GameObject& parent, std::string name, engine::Ve
     plate.SetRaycastTarget(false);
     Place(plate.rectTransform(), position, size);
     return plate;
+}
+
+engine::GameObject& CanvasInFront(const std::string& name, engine::Vector3 position) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    engine::RectTransform& rect = engine::GetRectTransform(object);
+    rect.SetSizeDelta(engine::Vector2(kScreenWidth, kScreenHeight));
+    rect.SetPosition(position);
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas.SetSortingOrder(kOnTopOrder);
+    object.AddComponent<engine::GraphicRaycaster>();
+    return object;
 }
 
 }  // namespace scenes::game

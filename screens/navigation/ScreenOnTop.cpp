@@ -1,5 +1,7 @@
 #include "screens/navigation/ScreenOnTop.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "screens/navigation/IsolatedScreenController.h"
 #include "screens/navigation/ScreenWithData.h"
@@ -35,6 +37,17 @@ void ScreenOnTop::RemoveAndDestroy(CameraController* cam, engine::GameObject& sc
         }
     }
     engine::Destroy(&screen);
+}
+
+engine::GameObject* ScreenOnTop::Open(const engine::Template& screenTemplate, CameraController* cam,
+                                      std::any payload) {
+    engine::GameObject* made = engine::Instantiate(screenTemplate);
+    auto* screen = made != nullptr ? made->GetComponent<IsolatedScreenController>() : nullptr;
+    if (screen != nullptr && cam != nullptr) {
+        cam->AddIsolatedScreen(screen);
+        cam->TeleportToScreen(screen, std::move(payload), false);
+    }
+    return made;
 }
 
 }  // namespace skyvane

@@ -6,6 +6,7 @@
 #include <any>
 
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "screens/navigation/CameraController.h"
 #include "screens/navigation/ScreenController.h"
 
@@ -24,6 +25,11 @@ public:
     void ReturnToCaller(CameraController* cam) const;
     // Removes the screen from the navigator's isolated screens and destroys its object.
     static void RemoveAndDestroy(CameraController* cam, engine::GameObject& screen);
+    // Makes a screen from the template, adds it to the navigator's isolated screens and jumps to
+    // it with the caller's payload; the screen made, or null for an empty template. Without an
+    // isolated screen on the object made, or without a navigator, it stays where it was made.
+    static engine::GameObject* Open(const engine::Template& screenTemplate, CameraController* cam,
+                                    std::any payload);
 };
 
 }  // namespace skyvane

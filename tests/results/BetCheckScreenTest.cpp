@@ -32,9 +32,11 @@ protected:
         }
         return timers;
     }
-    void ClaimTutorialStepsUpTo(int last) {
+    // The betting tutorial finished and the screen's own steps claimed up to the one given.
+    void TutorialsDoneUpTo(int last) {
+        engine::PlayerPrefs::SetInt(TutorialScreen::FinishedKey("betting"), 1);
         for (int step = 0; step <= last; ++step) {
-            engine::PlayerPrefs::SetInt(TutorialScreen::StepKey("mainMode", step), 1);
+            engine::PlayerPrefs::SetInt(TutorialScreen::StepKey("betCheck", step), 1);
         }
     }
 };
@@ -143,7 +145,7 @@ TEST_F(BetCheckScreenTest, ABetThatEndsFetchesTheResultsOnceAndStaysUntilTheNext
 }
 
 TEST_F(BetCheckScreenTest, NoBetsOffersOnlyTheSecondTutorialStepAndItHoldsTheBackKey) {
-    ClaimTutorialStepsUpTo(6);
+    TutorialsDoneUpTo(0);
     WakeSignedIn();
     EnterBetCheck();
     EXPECT_TRUE(betCheck->betDetailsElements.empty());
@@ -161,8 +163,16 @@ TEST_F(BetCheckScreenTest, NoBetsOffersOnlyTheSecondTutorialStepAndItHoldsTheBac
     EXPECT_EQ(ActiveName(), "HomeScreen") << "slid back home";
 }
 
+TEST_F(BetCheckScreenTest, TheTutorialWaitsForTheBettingTutorialToFinish) {
+    AnswerBets({ActiveBet("b1", kNow + 3600)});
+    WakeSignedIn();
+    EnterBetCheck();
+    EXPECT_FALSE(betCheck->tutorialScreenToShow6->IsThisTutorialActive());
+    EXPECT_FALSE(betCheck->IsBackKeyBlocked());
+}
+
 TEST_F(BetCheckScreenTest, WithBetsTheFirstStepShowsAndLeadsToTheSecond) {
-    ClaimTutorialStepsUpTo(5);
+    TutorialsDoneUpTo(-1);
     AnswerBets({ActiveBet("b1", kNow + 3600)});
     WakeSignedIn();
     EnterBetCheck();
@@ -212,6 +222,7 @@ TEST_F(BetCheckScreenTest, ANamedDailyBonusSendsThePlayerToItsScreen) {
 
 TEST_F(BetCheckScreenTest, ARowOpensItsBetsDetailsAndTheResultsButtonTheClaimScreen) {
     AnswerBets({ActiveBet("b1", kNow + 3600)});
+    AnswerList(ListOf({Resolved("n1")}));
     WakeSignedIn();
     EnterBetCheck();
     Row(0).betButton->onClick.Invoke();

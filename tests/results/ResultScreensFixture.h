@@ -1,9 +1,10 @@
 #pragma once
 // A game scene for the result screens' tests, on the manual clock with the scripted network:
-// the main floor of the general screens' tests, the bet floor above it (the time slots and the
-// bet details still waiting, the bet check screen as the game builds it), the claim and daily
-// bonus screens below, and the managers the result screens read: bets, notifications, daily
-// bonus, location and profile. The player "player" is held once a test signs in.
+// the main floor of the general screens' tests, the bet floor above it (the time slots still
+// waiting, the bet check and bet details screens as the game builds them), the claim screen as
+// the game builds it and the daily bonus screen still waiting below, and the managers the result
+// screens read: bets, notifications, daily bonus, shop, location and profile. The player
+// "player" is held once a test signs in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,9 +15,15 @@
 #include "bets/BetsManager.h"
 #include "core/CoreSources.h"
 #include "core/settings/SettingsManager.h"
+#include "economy/ShopManager.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
+#include "engine/resources/Resources.h"
 #include "results/NotificationsManager.h"
 #include "results/ui/BetCheckScreen.h"
+#include "results/ui/CheckBetDetails.h"
+#include "results/ui/ClaimBetScreen.h"
+#include "scenes/MainBetDetailsScreen.h"
+#include "scenes/MainClaimScreen.h"
 #include "scenes/MainResultScreens.h"
 #include "screens/general/GameScreensFixture.h"
 
@@ -30,6 +37,14 @@ inline const std::string kActiveBets = kBets + "/active-bets-by-user/player";
 inline const std::string kList = kNotifications + "/user-claimable-notifications/player";
 inline const std::string kAvailableBonus = kBackend + "/skyvane/daily-bonus/available-bonus/player";
 inline const std::string kStation = kBackend + "/skyvane/location/location/";
+
+// The shop's catalog of the items a bet can carry.
+inline const std::string kShopItems =
+    R"({"items":[{"itemID":"item_lifebelt","name":"Lifebelt","description":"Forgives a mistake",)"
+    R"("shortDescription":"One mistake forgiven","shopDescription":"A lifebelt","imageID":"lb",)"
+    R"("category":["betCreationConsumable"]},{"itemID":"item_lucky_star","name":"Lucky star",)"
+    R"("description":"Doubles the odds","shortDescription":"Odds doubled","imageID":"ls",)"
+    R"("category":["betCreationConsumable"]}]})";
 
 // Where the manual clock starts: 2026-01-01T12:00:00Z, a Thursday.
 constexpr double kNow = 1767268800.0;
@@ -57,6 +72,42 @@ inline nlohmann::json ActiveBet(const std::string& id, double timeends) {
                           {"items", nlohmann::json::array()}};
 }
 
+// A resolved bet as the notifications service lists it: the player bet 18 to 22 degrees, few
+// clouds and 5 to 15 km/h; 20 degrees, clouds and 18 km/h were observed, so the temperature is
+// hit and the sky and the wind are missed, once and twice.
+inline nlohmann::json Resolved(const std::string& id, const std::string& betId = "b1") {
+    return nlohmann::json{{"type", 1},
+                          {"user_id", "player"},
+                          {"notification_id", id},
+                          {"time_created", kNow - 600},
+                          {"user_temp_low", 18},
+                          {"user_temp_high", 22},
+                          {"user_windspd_low", 5},
+                          {"user_windspd_high", 15},
+                          {"user_overcast", 1},
+                          {"bet_resolution_time", kNow - 900},
+                          {"bet_locationID", 3},
+                          {"actual_overcast", 2},
+                          {"actual_temp_low", 20},
+                          {"actual_temp_high", 20},
+                          {"actual_windspd_low", 18},
+                          {"actual_windspd_high", 18},
+                          {"bet_cash_won", 0},
+                          {"bet_cash_spent", 500},
+                          {"claimed", false},
+                          {"bet_odds", 2.47},
+                          {"totalMistakes", 3},
+                          {"bet_id", betId},
+                          {"mistakesTemperature", 0},
+                          {"mistakesOvercast", 1},
+                          {"mistakesWindspeed", 2},
+                          {"items", nlohmann::json::array()}};
+}
+
+inline std::string ListOf(const std::vector<nlohmann::json>& notifications) {
+    return nlohmann::json(notifications).dump();
+}
+
 inline std::string BetsBody(const std::vector<nlohmann::json>& bets) {
     return nlohmann::json{{"bets", bets}}.dump();
 }
@@ -76,8 +127,14 @@ protected:
             betCheck = &scenes::game::BuildBetCheckScreen({kWidth, kBetFloorY, 0.0f},
                                                           *Screen("HomeScreen"));
             AddToBetFloor(betCheck->gameObject());
-            AddBetScreen<skyvane::PlaceholderScreen>("BetDetailsScreen");
-            AddWaitingIsolatedScreen("ClaimBetScreen");
+            details = &scenes::game::BuildBetDetailsScreen(
+                {2.0f * kWidth, kBetFloorY, 0.0f},
+                *betCheck->GetComponent<skyvane::ScreenController>());
+            AddToBetFloor(details->gameObject());
+            claim = &scenes::game::BuildClaimBetScreen({0.0f, -3000.0f, 0.0f}, *navigator,
+                                                       *Screen("HomeScreen"));
+            navigator->isolatedScreens.emplace_back(
+                claim->GetComponent<skyvane::IsolatedScreenController>());
             AddWaitingIsolatedScreen("DailyLoginBonusScreen");
             betCheck->claimBetsScreen = Screen("ClaimBetScreen");
             betCheck->dailyBonusScreen = Screen("DailyLoginBonusScreen");
@@ -86,6 +143,14 @@ protected:
                 .AddComponent<skyvane::NotificationsManager>();
             engine::GameObject::Create("DailyBonusManager")
                 .AddComponent<skyvane::DailyBonusManager>();
+            auto& shop =
+                engine::GameObject::Create("ShopManager").AddComponent<skyvane::ShopManager>();
+            for (const char* id : {"item_lifebelt", "item_lucky_star"}) {
+                auto picture = std::make_shared<engine::Sprite>(
+                    *engine::Resources::LoadSprite("UI/PanelOpaque"));
+                picture->name = id;
+                shop.spritesForCardFront.push_back(picture);
+            }
             Location();
             if (more) {
                 more();
@@ -95,6 +160,9 @@ protected:
         AnswerBets({});
         AnswerList("[]");
         Answer(kAvailableBonus, R"({})");
+        Answer(kBackend + "/skyvane/shop/items", kShopItems);
+        Answer(kBackend + "/skyvane/shop/item-bundles", "{}");
+        Answer(kBackend + "/skyvane/shop/soft-currency-bundles", "{}");
         Answer(
             kStation + "3",
             R"({"location":{"id":3,"name":"Warsaw","country":"PL","coord":{"lat":52,"lon":21}}})");
@@ -130,6 +198,8 @@ protected:
     }
 
     skyvane::BetCheckScreen* betCheck = nullptr;
+    skyvane::ClaimBetScreen* claim = nullptr;
+    skyvane::CheckBetDetails* details = nullptr;
     // More of the scene, built after the rest.
     std::function<void()> more;
 
