@@ -463,7 +463,8 @@ void Painter::BlendQuads(SDL_Texture* texture, const Op& op, const SDL_Rect* cli
                                                   y * surface->pitch);
             int sourceY =
                 static_cast<int>((static_cast<Uint32>(y - quad.to.y) * stepY + stepY / 2) >> 16);
-            const Uint32* tableRow = table.data() + static_cast<std::size_t>(sourceY) * from.w;
+            const Uint32* tableRow =
+                tabled ? table.data() + static_cast<std::size_t>(sourceY) * from.w : nullptr;
             const auto* sourceRow = reinterpret_cast<const Uint32*>(
                 reinterpret_cast<const Uint8*>(pixels) + (from.y + sourceY) * pitch);
             for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {

@@ -74,6 +74,20 @@ protected:
         kite->flipX = true;
         GetTransform(kite->gameObject()).SetLocalScale({1.37f, 1.61f, 1});
 
+        // Still flakes drawn smaller than their picture, which the painter tints pixel by pixel.
+        GameObject& snowObject = GameObject::Create("Snow");
+        engine::GetTransform(snowObject).SetPosition({150, -250, 0});
+        auto& snow = snowObject.AddComponent<engine::ParticleSystem>();
+        snow.useAutoRandomSeed = false;
+        snow.randomSeed = 11;
+        snow.rateOverTime = 0;
+        snow.startSpeed = 0;
+        snow.startSize = 9;
+        snow.startLifetime = 1000;
+        snow.emitBoxSize = {300, 200};
+        snow.startColor = snow.endColor = Color(0.9f, 0.95f, 1.0f, 0.8f);
+        snow.sprite = engine::Sprite::Create(Blob(64, {255, 255, 255, 255}));
+        snow.Emit(40);
         // Still raindrops beside the cloud, which the painter blends itself.
         GameObject& rainObject = GameObject::Create("Rain");
         engine::GetTransform(rainObject).SetPosition({-150, 250, 0});
