@@ -74,52 +74,46 @@ std::vector<ShopSoftCurrencyBundlePtr> ShopGrid::SortedSoftCurrencyBundles(
 }
 
 void ShopGrid::Btn_ShowItemBundles() {
-    if (selectedTab == SelectedTab::TabShopItemBundles) {
-        return;
-    }
-    selectedTab = SelectedTab::TabShopItemBundles;
     ShopManager* shop = ShopManager::Instance();
-    if (shop != nullptr && shop->CurrentShopItemBundles() != nullptr) {
-        itemsBundlesList = SortedItemBundles(shop->CurrentShopItemBundles());
-        engine::Ref<ShopGrid> self(this);
-        shop->GetShopItemBundles([self](const ShopItemBundlesResponsePtr& reread) {
-            // A read with as many bundles as shown leaves the cells as they are.
-            if (!self || self->selectedTab != SelectedTab::TabShopItemBundles ||
-                !reread->itemBundle ||
-                reread->itemBundle->size() == self->itemsBundlesList.size()) {
-                return;
-            }
-            self->itemsBundlesList = SortedItemBundles(reread);
-            self->RebuildGrid(self->itemsBundlesList.size());
-            self->StartFill(self->FillItemBundles());
-        });
-    }
-    RebuildGrid(itemsBundlesList.size());
-    StartFill(FillItemBundles());
+    ShowTab(SelectedTab::TabShopItemBundles, &ShopGrid::itemsBundlesList,
+            shop != nullptr ? shop->CurrentShopItemBundles() : nullptr, &SortedItemBundles,
+            &ShopManager::GetShopItemBundles, &ShopGrid::FillItemBundles);
 }
 
 void ShopGrid::Btn_ShowSoftCurrencyBundles() {
-    if (selectedTab == SelectedTab::TabSoftCurrencyBundles) {
+    ShopManager* shop = ShopManager::Instance();
+    ShowTab(SelectedTab::TabSoftCurrencyBundles, &ShopGrid::softCurrencyBundlesList,
+            shop != nullptr ? shop->CurrentShopSoftCurrencyBundles() : nullptr,
+            &SortedSoftCurrencyBundles, &ShopManager::GetSoftCurrencyBundles,
+            &ShopGrid::FillSoftCurrencyBundles);
+}
+
+template <typename List, typename Cache>
+void ShopGrid::ShowTab(SelectedTab tab, List ShopGrid::*list, const Cache& cache,
+                       List (*sorted)(const Cache&),
+                       void (ShopManager::*reread)(ShopManager::Callback<Cache>),
+                       engine::Routine (ShopGrid::*fill)()) {
+    if (selectedTab == tab) {
         return;
     }
-    selectedTab = SelectedTab::TabSoftCurrencyBundles;
+    selectedTab = tab;
     ShopManager* shop = ShopManager::Instance();
-    if (shop != nullptr && shop->CurrentShopSoftCurrencyBundles() != nullptr) {
-        softCurrencyBundlesList = SortedSoftCurrencyBundles(shop->CurrentShopSoftCurrencyBundles());
+    if (shop != nullptr && cache != nullptr) {
+        this->*list = sorted(cache);
         engine::Ref<ShopGrid> self(this);
-        shop->GetSoftCurrencyBundles([self](const ShopSoftCurrencyBundlesResponsePtr& reread) {
-            if (!self || self->selectedTab != SelectedTab::TabSoftCurrencyBundles ||
-                !reread->itemBundle ||
-                reread->itemBundle->size() == self->softCurrencyBundlesList.size()) {
+        (shop->*reread)([self, tab, list, sorted, fill](const Cache& answer) {
+            // A read with as many bundles as shown leaves the cells as they are.
+            if (!self || self->selectedTab != tab || !answer->itemBundle ||
+                answer->itemBundle->size() == (self.Get()->*list).size()) {
                 return;
             }
-            self->softCurrencyBundlesList = SortedSoftCurrencyBundles(reread);
-            self->RebuildGrid(self->softCurrencyBundlesList.size());
-            self->StartFill(self->FillSoftCurrencyBundles());
+            self.Get()->*list = sorted(answer);
+            self->RebuildGrid((self.Get()->*list).size());
+            self->StartFill((self.Get()->*fill)());
         });
     }
-    RebuildGrid(softCurrencyBundlesList.size());
-    StartFill(FillSoftCurrencyBundles());
+    RebuildGrid((this->*list).size());
+    StartFill((this->*fill)());
 }
 
 void ShopGrid::RebuildGrid(std::size_t count) {

@@ -57,6 +57,13 @@ public:
         const ShopSoftCurrencyBundlesResponsePtr& cache);
 
 private:
+    // Selects the tab and, with a cache, sorts its list from it and asks for the bundles again;
+    // then rebuilds the grid from the list and starts the fill.
+    template <typename List, typename Cache>
+    void ShowTab(SelectedTab tab, List ShopGrid::*list, const Cache& cache,
+                 List (*sorted)(const Cache&),
+                 void (ShopManager::*reread)(ShopManager::Callback<Cache>),
+                 engine::Routine (ShopGrid::*fill)());
     // Destroys every child of the grid and makes one cell per bundle, in order.
     void RebuildGrid(std::size_t count);
     // Starts the tab's fill in place of one still waiting.
