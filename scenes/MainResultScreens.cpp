@@ -18,7 +18,6 @@
 #include "results/ui/BetCheckScreen.h"
 #include "results/ui/BetDetailsElement.h"
 #include "results/ui/NotificationsCounter.h"
-#include "scenes/BusyIndicator.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
@@ -199,7 +198,7 @@ skyvane::BetCheckScreen& BuildBetCheckScreen(engine::Vector3 position,
 
     logic.betElementsArea = &RowsArea(content);
     logic.betDetailsElementTemplate = RowTemplate();
-    logic.loading = &BusyIndicator(content, Vector2(0.0f, 0.0f), 160.0f);
+    logic.loading = &BusyIndicator(content, "Loading", Vector2(0.0f, 0.0f), 160.0f);
 
     GameObject& tutorials = Widget(screen, "Tutorials", Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
     Stretch(engine::GetRectTransform(tutorials));

@@ -26,7 +26,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "scenes/BusyIndicator.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/RectPlacement.h"
@@ -245,7 +244,7 @@ skyvane::ShopScreen& Shop(engine::Vector3 position, skyvane::ScreenController& h
     skyvane::ShopGrid& grid = Grid(root, root, Vector2(0.0f, -90.0f), 1220.0f);
     Tabs(root, grid, 580.0f);
     shop.shopGrid = &grid;
-    shop.loading = &BusyIndicator(root, Vector2(0.0f, -90.0f), 120.0f);
+    shop.loading = &BusyIndicator(root, "Loading", Vector2(0.0f, -90.0f), 120.0f);
     return shop;
 }
 
@@ -362,7 +361,7 @@ skyvane::UpgradeWagerLimitScreen& Upgrade(engine::Vector3 position,
     first_run::ActionButton(root, "Btn_ShowHideUpgradePopup", "upgrade.button",
                             Vector2(0.0f, -420.0f), Vector2(620.0f, 170.0f),
                             [owner] { owner->Btn_ShowHideUpgradePopup(); });
-    screen.loading = &BusyIndicator(root, Vector2(0.0f, -600.0f), 90.0f);
+    screen.loading = &BusyIndicator(root, "Loading", Vector2(0.0f, -600.0f), 90.0f);
     ConfirmationPanel(root, screen);
     return screen;
 }
@@ -409,7 +408,7 @@ skyvane::OverlayBankScript& BuildBankOverlay() {
     skyvane::ShopGrid& grid = Grid(root, panel, Vector2(0.0f, -125.0f), 1300.0f);
     Tabs(panel, grid, 590.0f);
     bank.shopGrid = &grid;
-    bank.loading = &BusyIndicator(panel, Vector2(0.0f, -125.0f), 120.0f);
+    bank.loading = &BusyIndicator(panel, "Loading", Vector2(0.0f, -125.0f), 120.0f);
     root.SetActive(false);
     return bank;
 }
