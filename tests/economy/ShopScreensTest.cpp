@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ShopScreensFixture.h"
+#include "economy/ui/ShopSoftCurrencyElement.h"
 #include "engagement/dailybonus/DailyBonusManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
@@ -306,6 +307,30 @@ TEST_F(ShopCellTest, ATabSwitchShrinksTheEnlargedCellAndClearsItsPlaces) {
     for (ShopItemElement* cell : Cells(*shop->shopGrid)) {
         EXPECT_FALSE(cell->isBigger);
     }
+}
+
+TEST_F(ShopScreenTest, APlainSoftCurrencyCellShowsItsNameCashAndPriceAndHandsItsBundleOn) {
+    SignedIn(100);
+    engine::GameObject& object = engine::GameObject::Create("SoftCurrencyCell");
+    auto& cell = object.AddComponent<skyvane::ShopSoftCurrencyElement>();
+    cell.titleArea = &engine::AddWidget<engine::Text>(object, "Title").gameObject();
+    cell.priceArea = &engine::AddWidget<engine::Text>(object, "Price").gameObject();
+    cell.amountText = &engine::AddWidget<engine::Text>(object, "Amount");
+    cell.button = &engine::AddWidget<engine::Button>(object, "Button");
+    const auto& bundles = *manager->CurrentShopSoftCurrencyBundles()->itemBundle;
+    skyvane::ShopSoftCurrencyBundlePtr second(manager->CurrentShopSoftCurrencyBundles(),
+                                              &bundles[1]);
+    skyvane::ShopSoftCurrencyBundlePtr clicked;
+    cell.Setup(second,
+               [&clicked](const skyvane::ShopSoftCurrencyBundlePtr& bundle) { clicked = bundle; });
+    EXPECT_EQ(cell.titleArea->GetComponent<engine::Text>()->text(), "Name s2");
+    EXPECT_EQ(cell.amountText->text(), "1000 COINS");
+    EXPECT_EQ(cell.priceArea->GetComponent<engine::Text>()->text(), "20");
+    EXPECT_EQ(cell.item_id, "Soft02");
+    cell.button->onClick.Invoke();
+    EXPECT_EQ(clicked, second);
+    EXPECT_EQ(cell.getShopSoftCurrencyBundle(), second);
+    EXPECT_EQ(Sounds(), (Texts{"tabClick"}));
 }
 
 // --- The bank --------------------------------------------------------------------------------
