@@ -358,9 +358,11 @@ skyvane::UpgradeWagerLimitScreen& Upgrade(engine::Vector3 position,
     IconButton(chooser, "Btn_SliderPlusOnClick", "UI/Shop/Plus", Vector2(380.0f, 0.0f), 120.0f,
                [owner] { owner->Btn_SliderPlusOnClick(); });
 
-    first_run::ActionButton(root, "Btn_ShowHideUpgradePopup", "upgrade.button",
-                            Vector2(0.0f, -420.0f), Vector2(620.0f, 170.0f),
-                            [owner] { owner->Btn_ShowHideUpgradePopup(); });
+    screen.upgradePopupButton =
+        first_run::ActionButton(root, "Btn_ShowHideUpgradePopup", "upgrade.button",
+                                Vector2(0.0f, -420.0f), Vector2(620.0f, 170.0f),
+                                [owner] { owner->Btn_ShowHideUpgradePopup(); })
+            .GetComponent<engine::Button>();
     screen.loading = &BusyIndicator(root, "Loading", Vector2(0.0f, -600.0f), 90.0f);
     ConfirmationPanel(root, screen);
     return screen;

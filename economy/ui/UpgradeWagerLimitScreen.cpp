@@ -148,12 +148,16 @@ void UpgradeWagerLimitScreen::FetchLevels() {
 
 // --- The display -----------------------------------------------------------------------------
 
+void UpgradeWagerLimitScreen::ShowBuyButtons(bool shown) {
+    SetShown(upgradeWagerLimitButton, shown);
+    SetShown(upgradeWagerLimitButtonPremium, shown);
+    SetShown(upgradePopupButton, shown);
+}
+
 void UpgradeWagerLimitScreen::ResetUI() {
-    for (const engine::Ref<engine::Button>& button :
-         {upgradeWagerLimitButton, upgradeWagerLimitButtonPremium}) {
-        SetShown(button, true);
-        SetInteractable(button, false);
-    }
+    ShowBuyButtons(true);
+    SetInteractable(upgradeWagerLimitButton, false);
+    SetInteractable(upgradeWagerLimitButtonPremium, false);
     Write(upgradeLevelText, "");
     Write(limitUpgradeAmountText, Text("loading"));
     Write(upgradeCostText, "");
@@ -167,8 +171,7 @@ void UpgradeWagerLimitScreen::ShowNoData() {
     Write(upgradeLevelText, "");
     Write(textIncreaseTo, "");
     Write(limitUpgradeAmountText, Text("upgrade.no.data"));
-    SetShown(upgradeWagerLimitButton, false);
-    SetShown(upgradeWagerLimitButtonPremium, false);
+    ShowBuyButtons(false);
 }
 
 void UpgradeWagerLimitScreen::PopulateUI(
@@ -226,14 +229,12 @@ void UpgradeWagerLimitScreen::PopulateUI(const std::shared_ptr<const WagerLimitD
     Write(textIncreaseMessage, Text("upgrade.increase.to.long") + " " + Money(next.MaxWager));
     if (m_maxedOut) {
         Write(upgradeLevelText, Text("upgrade.tier.maxed.out"));
-        SetShown(upgradeWagerLimitButton, false);
-        SetShown(upgradeWagerLimitButtonPremium, false);
+        ShowBuyButtons(false);
         Write(textIncreaseTo, "");
         Write(limitUpgradeAmountText, Money(current.MaxWager));
     } else {
         // A screen that showed no data before shows its buy buttons again.
-        SetShown(upgradeWagerLimitButton, true);
-        SetShown(upgradeWagerLimitButtonPremium, true);
+        ShowBuyButtons(true);
         Write(limitUpgradeAmountText, Money(current.MaxWager) + "/" + Money(largestLimit));
     }
     // The count and the prices follow the chosen level at every population, so that the buy

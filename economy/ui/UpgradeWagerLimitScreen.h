@@ -40,8 +40,10 @@ public:
     engine::Ref<engine::Button> upgradeWagerLimitButtonPremium;
     engine::Ref<engine::Text> upgradeCostText;
     engine::Ref<engine::Text> upgradeCostPremiumText;
-    // The confirmation panel with the two buy buttons.
+    // The confirmation panel with the two buy buttons, and the button that opens it, which
+    // hides with them when there is nothing to buy.
     engine::Ref<engine::GameObject> upgradePopupCanvas;
+    engine::Ref<engine::Button> upgradePopupButton;
     engine::Ref<LoadingScript> loading;
     engine::Ref<engine::Slider> sliderUpgradeWager;
     engine::Ref<ScreenController> screenShop;
@@ -87,6 +89,8 @@ protected:
 private:
     engine::Routine SubscribeOnceProfileExists();
     engine::Routine SlideToShop();
+    // Shows or hides the two buy buttons and the confirmation's opener together.
+    void ShowBuyButtons(bool shown);
     // The display of a profile whose level details could not be had.
     void ShowNoData();
     // Works out the chosen level, its level count and prices, without the display.

@@ -101,6 +101,7 @@ TEST_F(UpgradeScreenTest, TheSliderSpansTheTierAndStartsAtTheLevelAfterTheCurren
     EXPECT_EQ(TextOf(upgrade->upgradeCostPremiumText), "<sprite=1>13");
     EXPECT_EQ(upgrade->levelsToAdd, 1);
     EXPECT_EQ(upgrade->loading->loadings, 0);
+    EXPECT_TRUE(Shown(upgrade->upgradePopupButton));
 }
 
 TEST_F(UpgradeScreenTest, ChoosingTheTiersLastLevelSumsThePricesOfEveryLevelUpToIt) {
@@ -180,6 +181,7 @@ TEST_F(UpgradeScreenTest, AtTheTopLevelTheTierShowsMaxedOutWithoutButtons) {
     EXPECT_EQ(TextOf(upgrade->upgradeLevelText), "Highest tier reached");
     EXPECT_FALSE(Shown(upgrade->upgradeWagerLimitButton));
     EXPECT_FALSE(Shown(upgrade->upgradeWagerLimitButtonPremium));
+    EXPECT_FALSE(Shown(upgrade->upgradePopupButton)) << "no confirmation opens with nothing to buy";
     EXPECT_EQ(TextOf(upgrade->textIncreaseTo), "");
     EXPECT_EQ(TextOf(upgrade->limitUpgradeAmountText), "1,500");
     EXPECT_EQ(upgrade->levelsToAdd, 0);
@@ -202,6 +204,7 @@ TEST_F(UpgradeScreenTest, DetailsWithoutACurrentLevelShowThatNothingCanBeShown) 
                   "Your wager limit cannot be shown right now.")
             << body.dump();
         EXPECT_FALSE(Shown(upgrade->upgradeWagerLimitButton)) << body.dump();
+        EXPECT_FALSE(Shown(upgrade->upgradePopupButton)) << body.dump();
         EXPECT_EQ(upgrade->loading->loadings, 0) << body.dump();
         JumpTo("ShopScreen");
     }
