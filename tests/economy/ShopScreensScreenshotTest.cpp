@@ -3,16 +3,13 @@
 // its confirmation, and a tier bought out. The pictures go to the build folder for a look.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ShopScreensFixture.h"
 #include "core/assets/AssetManager.h"
-#include "engine/graphics/ImageCodec.h"
-#include "engine/render/Screenshot.h"
-#include "support/Pictures.h"
-#include "support/TestOutput.h"
+#include "support/Screenshots.h"
 
 namespace {
 
@@ -72,30 +69,13 @@ protected:
         transport.On(HttpMethod::Get, kWagerConn + "/upgrade-level/1",
                      FakeAnswer::Text(200, body.dump()));
     }
-    std::string Language() const {
-        return std::string(GetParam()).empty() ? "english" : GetParam();
-    }
     // The frame after a second's settling, written as shop-<name>-<language>.png.
     engine::Texture Shoot(const std::string& name) {
         engine.StepSeconds(1.0, 0.05);
-        std::optional<engine::Texture> picture = engine::RenderOffscreen();
+        std::optional<engine::Texture> picture = testing_support::ShootOffscreen(
+            "shop-" + name + "-" + testing_support::LanguageWord(GetParam()) + ".png");
         EXPECT_TRUE(picture.has_value());
-        if (!picture) {
-            return engine::Texture(1, 1);
-        }
-        auto png = engine::ImageCodec::EncodePng(*picture);
-        std::ofstream(testing_support::TestOutputPath("shop-" + name + "-" + Language() + ".png"),
-                      std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()),
-                   static_cast<std::streamsize>(png.size()));
-        return *picture;
-    }
-    static void ExpectColour(const engine::Texture& picture, float x, float y,
-                             engine::Color32 colour, const char* what) {
-        const engine::Color32 at = testing_support::At(picture, x, y);
-        EXPECT_EQ(at.r, colour.r) << what;
-        EXPECT_EQ(at.g, colour.g) << what;
-        EXPECT_EQ(at.b, colour.b) << what;
+        return picture ? *picture : engine::Texture(1, 1);
     }
 };
 
@@ -104,7 +84,8 @@ TEST_P(ShopScreensScreenshotTest, TheShopTheBankAndTheUpgradeAreDrawnOpaqueOverT
     OpenShop();
     // The first cell's card at its left margin, white whatever lies behind it.
     const engine::Texture items = Shoot("items");
-    ExpectColour(items, 100.0f, 1200.0f, {0xFF, 0xFF, 0xFF, 0xFF}, "a cell's card");
+    EXPECT_EQ(testing_support::ColourAt(items, 100, 720), (std::vector<int>{0xFF, 0xFF, 0xFF}))
+        << "a cell's card";
     Cells(*shop->shopGrid).front()->button->onClick.Invoke();
     Shoot("enlarged");
     Cells(*shop->shopGrid).front()->button->onClick.Invoke();
@@ -115,7 +96,8 @@ TEST_P(ShopScreensScreenshotTest, TheShopTheBankAndTheUpgradeAreDrawnOpaqueOverT
     overlay->Btn_GoToBank();
     // Between the two tabs the bank's own panel shows, not the screen below it.
     const engine::Texture bank = Shoot("bank");
-    ExpectColour(bank, 540.0f, 1455.0f, {0xE3, 0xEA, 0xF3, 0xFF}, "the bank's panel");
+    EXPECT_EQ(testing_support::ColourAt(bank, 540, 465), (std::vector<int>{0xE3, 0xEA, 0xF3}))
+        << "the bank's panel";
     overlay->Btn_GoToBank();
 
     JumpTo("UpgradeWagerLimitScreen");
