@@ -751,6 +751,9 @@ engine::Template CardTemplate() {
         item.title->SetFontStyle(engine::FontStyle::Bold);
         item.descriptionSmall = &Label(band, "DescriptionSmall", "", Vector2(0.0f, -38.0f),
                                        Vector2(400.0f, 56.0f), 36.0f, kMutedText);
+        // A long name shrinks onto its one line rather than spilling over the description.
+        item.title->SetEnableWordWrapping(false);
+        item.descriptionSmall->SetEnableWordWrapping(false);
         // The number owned on a yellow plate at the top right.
         GameObject& plateCanvas =
             CardCanvas(card, "Counter", engine::CardSide::Front, Vector2(19.0f, 29.0f),
