@@ -626,6 +626,7 @@ void SlotLimitPopup(GameObject& content, PlaceBetScreen& screen) {
     Text& title = Label(popup, "Title", "bet.slots.full", Vector2(-50.0f, 220.0f),
                         Vector2(700.0f, 80.0f), 48.0f, kWhite);
     title.SetFontStyle(engine::FontStyle::Bold);
+    title.SetEnableWordWrapping(false);
     IconButton(popup, "Btn_HideSlotLimitPopup", "UI/Game/Close", Vector2(395.0f, 215.0f), 100.0f,
                [owner] { owner->Btn_HideSlotLimitPopup(); });
     screen.betCounterIndicator = &Label(popup, "BetCounter", "", Vector2(0.0f, 150.0f),
