@@ -75,6 +75,8 @@ constexpr float kPickerWidth = 300.0f;
 constexpr float kPickerHeight = 3.0f * kElementHeight;
 constexpr float kPickerY = 250.0f;
 constexpr float kPickerX[] = {-340.0f, 0.0f, 340.0f};
+// The line of the pickers' odds under them.
+constexpr float kOddsY = kPickerY - kPickerHeight / 2.0f - 60.0f;
 // The wind unit is written at a size of 10 in the value text; it reads at 24 here.
 constexpr float kUnitScale = 2.4f;
 
@@ -429,14 +431,13 @@ void Pickers(GameObject& content, PlaceBetParts& parts) {
     screen.windParameterScrollView =
         &Picker(content, screen, "WindPicker", kPickerX[2], ParameterType::WindSpeed,
                 RangeElementTemplate("WindElement"));
-    const float oddsY = kPickerY - kPickerHeight / 2.0f - 60.0f;
     const Vector2 pill(170.0f, 70.0f);
     screen.temperatureOddsText =
-        &OddsLabel(content, "TemperatureOdds", Vector2(kPickerX[0], oddsY), pill, 38.0f, glows);
+        &OddsLabel(content, "TemperatureOdds", Vector2(kPickerX[0], kOddsY), pill, 38.0f, glows);
     screen.overcastOddsText =
-        &OddsLabel(content, "OvercastOdds", Vector2(kPickerX[1], oddsY), pill, 38.0f, glows);
+        &OddsLabel(content, "OvercastOdds", Vector2(kPickerX[1], kOddsY), pill, 38.0f, glows);
     screen.windSpeedOddsText =
-        &OddsLabel(content, "WindSpeedOdds", Vector2(kPickerX[2], oddsY), pill, 38.0f, glows);
+        &OddsLabel(content, "WindSpeedOdds", Vector2(kPickerX[2], kOddsY), pill, 38.0f, glows);
 }
 
 skyvane::BetSliderController& StakeSlider(GameObject& parent, Vector2 position) {
@@ -504,7 +505,7 @@ void StakeArea(GameObject& content, PlaceBetParts& parts) {
 void RewardArea(GameObject& content, PlaceBetParts& parts) {
     PlaceBetScreen& screen = *parts.screen;
     skyvane::PlaceBetGlows& glows = *parts.glows;
-    const Vector2 where(0.0f, -460.0f);
+    const Vector2 where(0.0f, -500.0f);
     PlainAndGold(content, "Reward", where, Vector2(940.0f, 130.0f), glows.normalReward,
                  glows.flashyGoldReward);
     Text& odds = OddsLabel(content, "Odds", where + Vector2(-300.0f, 0.0f), Vector2(240.0f, 86.0f),
@@ -553,14 +554,15 @@ skyvane::PlaceBetButton& BetButton(GameObject& parent, std::string name, Vector2
 void BetAndItemButtons(GameObject& content, PlaceBetParts& parts) {
     PlaceBetScreen& screen = *parts.screen;
     PlaceBetScreen* owner = &screen;
-    const Vector2 itemPlace(-330.0f, -640.0f);
+    const Vector2 itemPlace(-330.0f, -680.0f);
     GameObject& items = IconButton(content, "Btn_ShowItems_OnClick", "UI/Bets/Items", itemPlace,
                                    170.0f, [owner] { owner->Btn_ShowItems_OnClick(); });
     screen.buttonImage = &items;
     screen.buttonIconImage = items.FindChild("Icon")->GetComponent<Image>();
     // The chosen item's picture takes the icon's place; the cross beside it drops the item.
+    // Small enough to stand in the gaps beside the odds where an item moves it.
     Image& chosen =
-        Picture(items, "ActiveItem", nullptr, Vector2(0.0f, 4.0f), Vector2(110.0f, 156.0f));
+        Picture(items, "ActiveItem", nullptr, Vector2(0.0f, 4.0f), Vector2(84.0f, 120.0f));
     chosen.SetPreserveAspect(true);
     chosen.gameObject().SetActive(false);
     parts.activeItemImage = &chosen;
@@ -575,18 +577,21 @@ void BetAndItemButtons(GameObject& content, PlaceBetParts& parts) {
     screen.transparentColor = Hex("FFFFFF", 0.0f);
     screen.positionMain =
         &engine::GetRectTransform(Widget(content, "PositionMain", itemPlace, Vector2(0.0f, 0.0f)));
+    // Under the stake's left end, clear of the odds above and below it.
     screen.positionCash = &engine::GetRectTransform(
-        Widget(content, "PositionCash", Vector2(-380.0f, -60.0f), Vector2(0.0f, 0.0f)));
-    const float nextToPicker = kPickerY - kPickerHeight / 2.0f + 10.0f;
-    screen.positionThermo = &engine::GetRectTransform(Widget(
-        content, "PositionThermo", Vector2(kPickerX[0] - 120.0f, nextToPicker), Vector2(0, 0)));
-    screen.positionOvercast = &engine::GetRectTransform(Widget(
-        content, "PositionOvercast", Vector2(kPickerX[1] - 120.0f, nextToPicker), Vector2(0, 0)));
-    screen.positionWind = &engine::GetRectTransform(Widget(
-        content, "PositionWind", Vector2(kPickerX[2] + 120.0f, nextToPicker), Vector2(0, 0)));
+        Widget(content, "PositionCash", Vector2(-420.0f, -385.0f), Vector2(0.0f, 0.0f)));
+    // The items of one picker stand in the gap between the odds under the pickers, beside the
+    // picker's own odds; the picker's glow says which one they change.
+    const float gap = kPickerX[2] / 2.0f;
+    screen.positionThermo = &engine::GetRectTransform(
+        Widget(content, "PositionThermo", Vector2(-gap, kOddsY), Vector2(0, 0)));
+    screen.positionOvercast = &engine::GetRectTransform(
+        Widget(content, "PositionOvercast", Vector2(gap, kOddsY), Vector2(0, 0)));
+    screen.positionWind = &engine::GetRectTransform(
+        Widget(content, "PositionWind", Vector2(gap, kOddsY), Vector2(0, 0)));
 
     skyvane::PlaceBetButton& bet =
-        BetButton(content, "Btn_Bet_OnClick false", Vector2(130.0f, -640.0f),
+        BetButton(content, "Btn_Bet_OnClick false", Vector2(130.0f, -680.0f),
                   Vector2(600.0f, 170.0f), screen.btnBetText);
     bet.GetComponent<engine::Button>()->onClick.AddListener(
         bet.gameObject(), [owner] { owner->Btn_Bet_OnClick(false); });
