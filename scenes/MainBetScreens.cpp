@@ -350,17 +350,20 @@ skyvane::ChooseBetTimeScreen& TimeSlotScreen(Vector3 position, ScreenController&
     screen.loading = &BusyIndicator(content, "Loading", Vector2(0.0f, 100.0f), 120.0f);
 
     GameObject& tutorials = Stretched(root, "Tutorials");
-    // The first step points at the slots and leaves them working: a tap claims it.
+    // The banner's step comes first and leads on to the slots' step, which points at the slots
+    // and leaves them working: the tap that claims it goes on to the place-bet screen, whose
+    // steps follow on this same first visit.
+    skyvane::TutorialScreen& banner8 =
+        TutorialStep(tutorials, content, controller,
+                     {kTutorial, 0, false, "tutorial.betting.1", Vector2(0.0f, 250.0f), true});
+    banner8.shouldFinishTutorial = "mainMode";
     skyvane::TutorialScreen& choose =
         TutorialStep(tutorials, content, controller,
-                     {kTutorial, 0, false, "tutorial.betting.0", Vector2(0.0f, -710.0f), false,
+                     {kTutorial, 1, false, "tutorial.betting.0", Vector2(0.0f, -710.0f), false,
                       Vector2(920.0f, 260.0f)});
     choose.hideOverlayOnStart = false;
     choose.shouldFinishTutorial = "mainMode";
-    skyvane::TutorialScreen& banner8 =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 1, false, "tutorial.betting.1", Vector2(0.0f, 250.0f), true});
-    banner8.shouldFinishTutorial = "mainMode";
+    banner8.nextTutorialWindow = &choose;
     screen.tutorialScreenToShow = &choose;
     screen.tutorialScreenToShow8 = &banner8;
     return screen;
