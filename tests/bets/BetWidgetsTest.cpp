@@ -380,10 +380,14 @@ Roller& RollerOver(engine::RectTransform*& content, Element*& cursor,
     return roller;
 }
 
-TEST(RollersTest, TheCentreIsRoundedHalfToEvenAndAnOffsetOutsideKeepsTheLastCentre) {
+class RollersTest : public ::testing::Test {
+protected:
     engine::Engine engine;
     engine::RectTransform* content = nullptr;
     skyvane::WeatherParameterScrollElement* cursor = nullptr;
+};
+
+TEST_F(RollersTest, TheCentreIsRoundedHalfToEvenAndAnOffsetOutsideKeepsTheLastCentre) {
     auto& roller = RollerOver<skyvane::RollerWindspeed, skyvane::WeatherParameterScrollElement>(
         content, cursor, [](skyvane::WeatherParameterScrollElement& element, int i) {
             element.Setup(i * 10, i * 10 + 5, ParameterType::WindSpeed, false, false);
@@ -405,12 +409,9 @@ TEST(RollersTest, TheCentreIsRoundedHalfToEvenAndAnOffsetOutsideKeepsTheLastCent
     }
 }
 
-TEST(RollersTest, TheTemperatureAndSkyRollersCopyTheCentresSingleValueFromTheirStart) {
-    engine::Engine engine;
-    engine::RectTransform* content = nullptr;
-    skyvane::WeatherParameterScrollElement* degrees = nullptr;
+TEST_F(RollersTest, TheTemperatureAndSkyRollersCopyTheCentresSingleValueFromTheirStart) {
     RollerOver<skyvane::RollerTemperature, skyvane::WeatherParameterScrollElement>(
-        content, degrees, [](skyvane::WeatherParameterScrollElement& element, int i) {
+        content, cursor, [](skyvane::WeatherParameterScrollElement& element, int i) {
             element.Setup(20 + i, ParameterType::Temeprature, true, false);
         });
     content->SetAnchoredPosition(engine::Vector2(0.0f, 200.0f));
@@ -423,17 +424,14 @@ TEST(RollersTest, TheTemperatureAndSkyRollersCopyTheCentresSingleValueFromTheirS
     skyContent->SetAnchoredPosition(engine::Vector2(0.0f, 100.0f));
     // Each roller takes its centre when it starts.
     engine.StepFrames(2);
-    EXPECT_EQ(degrees->Value(), 22);
-    EXPECT_FALSE(degrees->ValueMin().has_value());
-    EXPECT_EQ(degrees->Type(), ParameterType::Temeprature);
+    EXPECT_EQ(cursor->Value(), 22);
+    EXPECT_FALSE(cursor->ValueMin().has_value());
+    EXPECT_EQ(cursor->Type(), ParameterType::Temeprature);
     EXPECT_EQ(sky->Value(), 1);
     EXPECT_EQ(sky->Type(), ParameterType::Overcast);
 }
 
-TEST(RollersTest, TheTemperatureRollerMeasuresToTheElementsBelowAndAboveTheMiddle) {
-    engine::Engine engine;
-    engine::RectTransform* content = nullptr;
-    skyvane::WeatherParameterScrollElement* cursor = nullptr;
+TEST_F(RollersTest, TheTemperatureRollerMeasuresToTheElementsBelowAndAboveTheMiddle) {
     auto& roller = RollerOver<skyvane::RollerTemperature, skyvane::WeatherParameterScrollElement>(
         content, cursor, [](skyvane::WeatherParameterScrollElement& element, int i) {
             element.Setup(i, ParameterType::Temeprature, false, false);
