@@ -664,9 +664,11 @@ void PlaceBetTutorials(GameObject& root, PlaceBetParts& parts, ScreenController&
         TutorialStep(tutorials, content, controller,
                      {kTutorial, 3, false, "tutorial.betting.3", Vector2(0.0f, 300.0f), false});
     stake.hideOverlayOnStart = false;
+    // Over the pickers, clear of the no-item reminder and the extra-slot popup that a press of
+    // the bet button may open while this step still shows.
     skyvane::TutorialScreen& bet =
         TutorialStep(tutorials, content, controller,
-                     {kTutorial, 4, true, "tutorial.betting.4", Vector2(0.0f, -250.0f), false});
+                     {kTutorial, 4, true, "tutorial.betting.4", Vector2(0.0f, 300.0f), false});
     bet.hideOverlayOnStart = false;
     for (skyvane::TutorialScreen* step : {&pickers, &stake, &bet}) {
         step->shouldFinishTutorial = "mainMode";
