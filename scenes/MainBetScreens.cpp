@@ -75,6 +75,8 @@ constexpr float kPickerWidth = 300.0f;
 constexpr float kPickerHeight = 3.0f * kElementHeight;
 constexpr float kPickerY = 250.0f;
 constexpr float kPickerX[] = {-340.0f, 0.0f, 340.0f};
+// The line of the pickers' odds under them.
+constexpr float kOddsY = kPickerY - kPickerHeight / 2.0f - 60.0f;
 // The wind unit is written at a size of 10 in the value text; it reads at 24 here.
 constexpr float kUnitScale = 2.4f;
 
@@ -348,17 +350,20 @@ skyvane::ChooseBetTimeScreen& TimeSlotScreen(Vector3 position, ScreenController&
     screen.loading = &BusyIndicator(content, "Loading", Vector2(0.0f, 100.0f), 120.0f);
 
     GameObject& tutorials = Stretched(root, "Tutorials");
-    // The first step points at the slots and leaves them working: a tap claims it.
+    // The banner's step comes first and leads on to the slots' step, which points at the slots
+    // and leaves them working: the tap that claims it goes on to the place-bet screen, whose
+    // steps follow on this same first visit.
+    skyvane::TutorialScreen& banner8 =
+        TutorialStep(tutorials, content, controller,
+                     {kTutorial, 0, false, "tutorial.betting.1", Vector2(0.0f, 250.0f), true});
+    banner8.shouldFinishTutorial = "mainMode";
     skyvane::TutorialScreen& choose =
         TutorialStep(tutorials, content, controller,
-                     {kTutorial, 0, false, "tutorial.betting.0", Vector2(0.0f, -710.0f), false,
+                     {kTutorial, 1, false, "tutorial.betting.0", Vector2(0.0f, -710.0f), false,
                       Vector2(920.0f, 260.0f)});
     choose.hideOverlayOnStart = false;
     choose.shouldFinishTutorial = "mainMode";
-    skyvane::TutorialScreen& banner8 =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 1, false, "tutorial.betting.1", Vector2(0.0f, 250.0f), true});
-    banner8.shouldFinishTutorial = "mainMode";
+    banner8.nextTutorialWindow = &choose;
     screen.tutorialScreenToShow = &choose;
     screen.tutorialScreenToShow8 = &banner8;
     return screen;
@@ -429,14 +434,13 @@ void Pickers(GameObject& content, PlaceBetParts& parts) {
     screen.windParameterScrollView =
         &Picker(content, screen, "WindPicker", kPickerX[2], ParameterType::WindSpeed,
                 RangeElementTemplate("WindElement"));
-    const float oddsY = kPickerY - kPickerHeight / 2.0f - 60.0f;
     const Vector2 pill(170.0f, 70.0f);
     screen.temperatureOddsText =
-        &OddsLabel(content, "TemperatureOdds", Vector2(kPickerX[0], oddsY), pill, 38.0f, glows);
+        &OddsLabel(content, "TemperatureOdds", Vector2(kPickerX[0], kOddsY), pill, 38.0f, glows);
     screen.overcastOddsText =
-        &OddsLabel(content, "OvercastOdds", Vector2(kPickerX[1], oddsY), pill, 38.0f, glows);
+        &OddsLabel(content, "OvercastOdds", Vector2(kPickerX[1], kOddsY), pill, 38.0f, glows);
     screen.windSpeedOddsText =
-        &OddsLabel(content, "WindSpeedOdds", Vector2(kPickerX[2], oddsY), pill, 38.0f, glows);
+        &OddsLabel(content, "WindSpeedOdds", Vector2(kPickerX[2], kOddsY), pill, 38.0f, glows);
 }
 
 skyvane::BetSliderController& StakeSlider(GameObject& parent, Vector2 position) {
@@ -504,7 +508,7 @@ void StakeArea(GameObject& content, PlaceBetParts& parts) {
 void RewardArea(GameObject& content, PlaceBetParts& parts) {
     PlaceBetScreen& screen = *parts.screen;
     skyvane::PlaceBetGlows& glows = *parts.glows;
-    const Vector2 where(0.0f, -460.0f);
+    const Vector2 where(0.0f, -500.0f);
     PlainAndGold(content, "Reward", where, Vector2(940.0f, 130.0f), glows.normalReward,
                  glows.flashyGoldReward);
     Text& odds = OddsLabel(content, "Odds", where + Vector2(-300.0f, 0.0f), Vector2(240.0f, 86.0f),
@@ -553,14 +557,15 @@ skyvane::PlaceBetButton& BetButton(GameObject& parent, std::string name, Vector2
 void BetAndItemButtons(GameObject& content, PlaceBetParts& parts) {
     PlaceBetScreen& screen = *parts.screen;
     PlaceBetScreen* owner = &screen;
-    const Vector2 itemPlace(-330.0f, -640.0f);
+    const Vector2 itemPlace(-330.0f, -680.0f);
     GameObject& items = IconButton(content, "Btn_ShowItems_OnClick", "UI/Bets/Items", itemPlace,
                                    170.0f, [owner] { owner->Btn_ShowItems_OnClick(); });
     screen.buttonImage = &items;
     screen.buttonIconImage = items.FindChild("Icon")->GetComponent<Image>();
     // The chosen item's picture takes the icon's place; the cross beside it drops the item.
+    // Small enough to stand in the gaps beside the odds where an item moves it.
     Image& chosen =
-        Picture(items, "ActiveItem", nullptr, Vector2(0.0f, 4.0f), Vector2(110.0f, 156.0f));
+        Picture(items, "ActiveItem", nullptr, Vector2(0.0f, 4.0f), Vector2(84.0f, 120.0f));
     chosen.SetPreserveAspect(true);
     chosen.gameObject().SetActive(false);
     parts.activeItemImage = &chosen;
@@ -575,18 +580,21 @@ void BetAndItemButtons(GameObject& content, PlaceBetParts& parts) {
     screen.transparentColor = Hex("FFFFFF", 0.0f);
     screen.positionMain =
         &engine::GetRectTransform(Widget(content, "PositionMain", itemPlace, Vector2(0.0f, 0.0f)));
+    // Under the stake's left end, clear of the odds above and below it.
     screen.positionCash = &engine::GetRectTransform(
-        Widget(content, "PositionCash", Vector2(-380.0f, -60.0f), Vector2(0.0f, 0.0f)));
-    const float nextToPicker = kPickerY - kPickerHeight / 2.0f + 10.0f;
-    screen.positionThermo = &engine::GetRectTransform(Widget(
-        content, "PositionThermo", Vector2(kPickerX[0] - 120.0f, nextToPicker), Vector2(0, 0)));
-    screen.positionOvercast = &engine::GetRectTransform(Widget(
-        content, "PositionOvercast", Vector2(kPickerX[1] - 120.0f, nextToPicker), Vector2(0, 0)));
-    screen.positionWind = &engine::GetRectTransform(Widget(
-        content, "PositionWind", Vector2(kPickerX[2] + 120.0f, nextToPicker), Vector2(0, 0)));
+        Widget(content, "PositionCash", Vector2(-420.0f, -385.0f), Vector2(0.0f, 0.0f)));
+    // The items of one picker stand in the gap between the odds under the pickers, beside the
+    // picker's own odds; the picker's glow says which one they change.
+    const float gap = kPickerX[2] / 2.0f;
+    screen.positionThermo = &engine::GetRectTransform(
+        Widget(content, "PositionThermo", Vector2(-gap, kOddsY), Vector2(0, 0)));
+    screen.positionOvercast = &engine::GetRectTransform(
+        Widget(content, "PositionOvercast", Vector2(gap, kOddsY), Vector2(0, 0)));
+    screen.positionWind = &engine::GetRectTransform(
+        Widget(content, "PositionWind", Vector2(gap, kOddsY), Vector2(0, 0)));
 
     skyvane::PlaceBetButton& bet =
-        BetButton(content, "Btn_Bet_OnClick false", Vector2(130.0f, -640.0f),
+        BetButton(content, "Btn_Bet_OnClick false", Vector2(130.0f, -680.0f),
                   Vector2(600.0f, 170.0f), screen.btnBetText);
     bet.GetComponent<engine::Button>()->onClick.AddListener(
         bet.gameObject(), [owner] { owner->Btn_Bet_OnClick(false); });
@@ -626,6 +634,7 @@ void SlotLimitPopup(GameObject& content, PlaceBetScreen& screen) {
     Text& title = Label(popup, "Title", "bet.slots.full", Vector2(-50.0f, 220.0f),
                         Vector2(700.0f, 80.0f), 48.0f, kWhite);
     title.SetFontStyle(engine::FontStyle::Bold);
+    title.SetEnableWordWrapping(false);
     IconButton(popup, "Btn_HideSlotLimitPopup", "UI/Game/Close", Vector2(395.0f, 215.0f), 100.0f,
                [owner] { owner->Btn_HideSlotLimitPopup(); });
     screen.betCounterIndicator = &Label(popup, "BetCounter", "", Vector2(0.0f, 150.0f),
@@ -655,9 +664,11 @@ void PlaceBetTutorials(GameObject& root, PlaceBetParts& parts, ScreenController&
         TutorialStep(tutorials, content, controller,
                      {kTutorial, 3, false, "tutorial.betting.3", Vector2(0.0f, 300.0f), false});
     stake.hideOverlayOnStart = false;
+    // Over the pickers, clear of the no-item reminder and the extra-slot popup that a press of
+    // the bet button may open while this step still shows.
     skyvane::TutorialScreen& bet =
         TutorialStep(tutorials, content, controller,
-                     {kTutorial, 4, true, "tutorial.betting.4", Vector2(0.0f, -250.0f), false});
+                     {kTutorial, 4, true, "tutorial.betting.4", Vector2(0.0f, 300.0f), false});
     bet.hideOverlayOnStart = false;
     for (skyvane::TutorialScreen* step : {&pickers, &stake, &bet}) {
         step->shouldFinishTutorial = "mainMode";
@@ -751,6 +762,9 @@ engine::Template CardTemplate() {
         item.title->SetFontStyle(engine::FontStyle::Bold);
         item.descriptionSmall = &Label(band, "DescriptionSmall", "", Vector2(0.0f, -38.0f),
                                        Vector2(400.0f, 56.0f), 36.0f, kMutedText);
+        // A long name shrinks onto its one line rather than spilling over the description.
+        item.title->SetEnableWordWrapping(false);
+        item.descriptionSmall->SetEnableWordWrapping(false);
         // The number owned on a yellow plate at the top right.
         GameObject& plateCanvas =
             CardCanvas(card, "Counter", engine::CardSide::Front, Vector2(19.0f, 29.0f),

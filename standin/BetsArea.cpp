@@ -303,7 +303,9 @@ void RegisterBets(Context& context) {
 
     context.Get(
         base + "/bet-time-slots", [&clock](const httplib::Request&, httplib::Response& response) {
-            double hour = std::floor(clock.Now() / kHour) * kHour;
+            // Counted from the hour at least half an hour ahead, so that the client, which
+            // rounds the hours to a slot, never offers one "in 0 hours".
+            double hour = std::floor((clock.Now() + kHour / 2.0) / kHour) * kHour;
             json slots = json::array();
             for (int hours : {1, 2, 3, 4, 5, 6, 8, 12, 24}) {
                 slots.push_back({{"timestamp", hour + hours * kHour}, {"timeslotHours", hours}});

@@ -39,6 +39,11 @@ protected:
             slots.push_back({{"timestamp", kNow + hours * 3600.0}, {"timeslotHours", hours}});
         }
         Answer(HttpMethod::Get, kBets + "/bet-time-slots", nlohmann::json{{"slots", slots}}.dump());
+        // A limit with a level above it, so that the banner and the limit line show their texts.
+        Answer(HttpMethod::Get, account_testing::kWagerConn + "/upgrade-level/*",
+               R"({"wagerUpgrade":{"current":{"level":1,"maxWager":1000,"tier":1,)"
+               R"("maxWagerCelebrity":100},"next":{"level":2,"maxWager":2500,)"
+               R"("upgradeCost":300,"upgradeCostPremium":5,"playerLevelRequired":1,"tier":1}}})");
         SignIn();
         engine.clock().Manual()->SetUtcNowUnixSeconds(kNow);
     }

@@ -1,8 +1,10 @@
 // The small widgets of placing a bet: the stake slider's bounds, steps and win rounding against
 // the held profile, the bet button's looks, the item glows, the scene-bound stake stepper with its
-// held buttons on the manual clock, and the rollers' centre element.
+// held buttons on the manual clock, and the rollers: their centre element, what each copies into
+// its cursor, and the temperature roller's distances to its neighbours.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -353,40 +355,95 @@ TEST_F(StepperTest, AButtonThatCannotBePressedDoesNotStep) {
 
 // --- The rollers ---------------------------------------------------------------------------------
 
-TEST(RollersTest, TheCentreIsRoundedHalfToEvenAndAnOffsetOutsideKeepsTheLastCentre) {
-    engine::Engine engine;
+using ParameterType = skyvane::WeatherParameterScrollElement::ParameterType;
+
+// A roller over five elements that the set-up fills, 100 apart and element i at the local height
+// -100 i, set up as a scene sets it: before it wakes and takes the content's elements.
+template <typename Roller, typename Element>
+Roller& RollerOver(engine::RectTransform*& content, Element*& cursor,
+                   const std::function<void(Element&, int)>& setup) {
     GameObject& object = GameObject::Create("Roller");
-    engine::RectTransform& content = engine::GetRectTransform(object.AddChild("Content"));
+    content = &engine::GetRectTransform(object.AddChild("Content"));
     for (int i = 0; i < 5; ++i) {
-        content.gameObject()
-            .AddChild("Element " + std::to_string(i))
-            .AddComponent<skyvane::WeatherParameterScrollElement>()
-            .Setup(i * 10, i * 10 + 5,
-                   skyvane::WeatherParameterScrollElement::ParameterType::WindSpeed, false, false);
+        GameObject& child = content->gameObject().AddChild("Element " + std::to_string(i));
+        engine::GetRectTransform(child).SetLocalPosition(
+            engine::Vector3(0.0f, -100.0f * static_cast<float>(i), 0.0f));
+        setup(child.AddComponent<Element>(), i);
     }
-    GameObject& cursorObject = GameObject::Create("Cursor");
-    auto& cursor = cursorObject.AddComponent<skyvane::WeatherParameterScrollElement>();
-    // Set up as a scene sets it, before the roller wakes and takes the content's elements.
+    cursor = &GameObject::Create("Cursor").AddComponent<Element>();
     object.SetActive(false);
-    auto& roller = object.AddComponent<skyvane::RollerWindspeed>();
+    auto& roller = object.AddComponent<Roller>();
     roller.elementHeight = 100.0f;
-    roller.contentTransform = &content;
-    roller.cursorElement = &cursor;
+    roller.contentTransform = content;
+    roller.cursorElement = cursor;
     object.SetActive(true);
+    return roller;
+}
+
+class RollersTest : public ::testing::Test {
+protected:
+    engine::Engine engine;
+    engine::RectTransform* content = nullptr;
+    skyvane::WeatherParameterScrollElement* cursor = nullptr;
+};
+
+TEST_F(RollersTest, TheCentreIsRoundedHalfToEvenAndAnOffsetOutsideKeepsTheLastCentre) {
+    auto& roller = RollerOver<skyvane::RollerWindspeed, skyvane::WeatherParameterScrollElement>(
+        content, cursor, [](skyvane::WeatherParameterScrollElement& element, int i) {
+            element.Setup(i * 10, i * 10 + 5, ParameterType::WindSpeed, false, false);
+        });
     engine.StepFrames(2);
     struct Case {
         float y;
         int centre;
     };
     for (const Case& c : {Case{0, 0}, Case{50, 1}, Case{150, 1}, Case{250, 3}, Case{900, 3}}) {
-        content.SetAnchoredPosition(engine::Vector2(0.0f, c.y));
+        content->SetAnchoredPosition(engine::Vector2(0.0f, c.y));
         roller.GetCurrentElement();
         ASSERT_NE(roller.CenterElement(), nullptr);
         EXPECT_EQ(roller.CenterElement()->gameObject().name, "Element " + std::to_string(c.centre))
             << c.y;
-        EXPECT_EQ(cursor.ValueMin(), c.centre * 10) << c.y;
-        EXPECT_EQ(cursor.ValueMax(), c.centre * 10 + 5) << c.y;
+        EXPECT_EQ(cursor->ValueMin(), c.centre * 10) << c.y;
+        EXPECT_EQ(cursor->ValueMax(), c.centre * 10 + 5) << c.y;
+        EXPECT_EQ(cursor->Type(), ParameterType::WindSpeed) << c.y;
     }
+}
+
+TEST_F(RollersTest, TheTemperatureAndSkyRollersCopyTheCentresSingleValueFromTheirStart) {
+    RollerOver<skyvane::RollerTemperature, skyvane::WeatherParameterScrollElement>(
+        content, cursor, [](skyvane::WeatherParameterScrollElement& element, int i) {
+            element.Setup(20 + i, ParameterType::Temeprature, true, false);
+        });
+    content->SetAnchoredPosition(engine::Vector2(0.0f, 200.0f));
+    skyvane::OvercastParameterScrollElement* sky = nullptr;
+    engine::RectTransform* skyContent = nullptr;
+    RollerOver<skyvane::RollerOvercast, skyvane::OvercastParameterScrollElement>(
+        skyContent, sky, [](skyvane::OvercastParameterScrollElement& element, int i) {
+            element.Setup(i, ParameterType::Overcast, false, false);
+        });
+    skyContent->SetAnchoredPosition(engine::Vector2(0.0f, 100.0f));
+    // Each roller takes its centre when it starts.
+    engine.StepFrames(2);
+    EXPECT_EQ(cursor->Value(), 22);
+    EXPECT_FALSE(cursor->ValueMin().has_value());
+    EXPECT_EQ(cursor->Type(), ParameterType::Temeprature);
+    EXPECT_EQ(sky->Value(), 1);
+    EXPECT_EQ(sky->Type(), ParameterType::Overcast);
+}
+
+TEST_F(RollersTest, TheTemperatureRollerMeasuresToTheElementsBelowAndAboveTheMiddle) {
+    auto& roller = RollerOver<skyvane::RollerTemperature, skyvane::WeatherParameterScrollElement>(
+        content, cursor, [](skyvane::WeatherParameterScrollElement& element, int i) {
+            element.Setup(i, ParameterType::Temeprature, false, false);
+        });
+    engine.StepFrames(2);
+    // At 130 the lower element is 2 (ceil 1.3), the higher 1 (floor 1.3).
+    content->SetAnchoredPosition(engine::Vector2(0.0f, 130.0f));
+    EXPECT_FLOAT_EQ(roller.GetDistanceToLowerElement(), 200.0f - 130.0f - 100.0f);
+    EXPECT_FLOAT_EQ(roller.GetDistanceToHigherElement(), 100.0f + 130.0f + 100.0f);
+    content->SetAnchoredPosition(engine::Vector2(0.0f, 300.0f));
+    EXPECT_FLOAT_EQ(roller.GetDistanceToLowerElement(), 300.0f - 300.0f - 100.0f);
+    EXPECT_FLOAT_EQ(roller.GetDistanceToHigherElement(), 300.0f + 300.0f + 100.0f);
 }
 
 }  // namespace

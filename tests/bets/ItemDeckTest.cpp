@@ -189,22 +189,61 @@ TEST_F(ItemDeckTest, ChoosingAnOwnedItemClosesTheDeckAndTheCardsGoAThirdOfASecon
     EXPECT_FALSE(PlaceBet().GetComponent<skyvane::VerticalSliderScreenController>()->stopSliding);
 }
 
-TEST_F(ItemDeckTest, AnItemOwnedNoTimesOpensTheBankAndIsNotChosen) {
-    EnterPlaceBet();
+// The bank of the overlay, closed, joined to the deck and the screen as the game scene joins them.
+skyvane::OverlayCanvasScript& BankOverlay(const scenes::game::BetScreens& screens) {
     engine::GameObject& bank = engine::GameObject::Create("Bank");
     bank.SetActive(false);
     auto& overlay =
         engine::GameObject::Create("Overlay").AddComponent<skyvane::OverlayCanvasScript>();
     overlay.bankOverlay = &bank;
-    Deck().overlayCanvasScript = &overlay;
+    overlay.items3DCanvas = screens.deck->canvasWithPlaceBetItems;
+    overlay.placeBetScreenScript = screens.placeBet;
+    screens.deck->overlayCanvasScript = &overlay;
+    return overlay;
+}
+
+TEST_F(ItemDeckTest, AnItemOwnedNoTimesOpensTheBankAndIsNotChosen) {
+    EnterPlaceBet();
+    skyvane::OverlayCanvasScript& overlay = BankOverlay(screens);
     Open();
     Deck().Btn_MoveLeftItemToForeground();
     ASSERT_EQ(Foreground(), "item_umbrella");
     EXPECT_EQ(Deck().buttonSelectText->text(), "Buy");
     Deck().Btn_SelectUnselect();
-    EXPECT_TRUE(bank.activeSelf());
+    EXPECT_TRUE(overlay.bankOverlay->activeSelf());
     EXPECT_TRUE(selections.empty());
     EXPECT_TRUE(Deck().canvasWithPlaceBetItems->activeSelf());
+}
+
+TEST_F(ItemDeckTest, ClosingTheBankOverTheOpenDeckDealsTheCardsAgainAroundTheSameItem) {
+    EnterPlaceBet();
+    skyvane::OverlayCanvasScript& overlay = BankOverlay(screens);
+    Open();
+    Deck().Btn_MoveLeftItemToForeground();
+    ASSERT_EQ(Deck().CardOfItemVisibleOnForeground(), 0);
+    skyvane::ItemCard* before = Deck().CardAt(1);
+    Deck().Btn_SelectUnselect();
+    ASSERT_TRUE(overlay.bankOverlay->activeSelf());
+    PlaceBet().noItemPopup->SetActive(true);
+
+    overlay.Btn_GoToBank();
+    EXPECT_FALSE(overlay.bankOverlay->activeSelf());
+    EXPECT_TRUE(Deck().canvasWithPlaceBetItems->activeSelf());
+    EXPECT_EQ(Deck().CardOfItemVisibleOnForeground(), 1);
+    EXPECT_NE(Deck().CardAt(1), before);
+    EXPECT_EQ(Cards(),
+              (std::vector<std::string>{"item_lucky_star", "item_umbrella", "item_pocket_watch"}));
+    EXPECT_FALSE(PlaceBet().noItemPopup->activeSelf());
+    EXPECT_TRUE(selections.empty());
+}
+
+TEST_F(ItemDeckTest, ClosingTheBankWhileTheDeckIsClosedLeavesItClosed) {
+    EnterPlaceBet();
+    skyvane::OverlayCanvasScript& overlay = BankOverlay(screens);
+    overlay.Btn_GoToBank();
+    overlay.Btn_GoToBank();
+    EXPECT_FALSE(Deck().canvasWithPlaceBetItems->activeSelf());
+    EXPECT_EQ(Cards(), (std::vector<std::string>{"-", "-", "-"}));
 }
 
 TEST_F(ItemDeckTest, ClosingWithTheChosenItemInTheForegroundChoosesItAgain) {

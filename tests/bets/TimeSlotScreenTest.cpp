@@ -165,17 +165,28 @@ TEST_F(TimeSlotScreenTest, TheBackKeySlidesHomeUnlessTheTutorialShows) {
     EXPECT_EQ(ActiveName(), "HomeScreen");
     EXPECT_EQ(navigator->currentCameraFloor, 0);
 
-    // Once the home screen's tutorial is done, the slots' first step shows and holds the key.
+    // Once the home screen's tutorial is done, the banner's step shows and holds the key, and so
+    // does the slots' step that it leads to.
     engine::PlayerPrefs::SetInt(skyvane::TutorialScreen::FinishedKey("mainMode"), 1);
     EnterTimeSlots();
-    ASSERT_TRUE(screens.timeSlots->tutorialScreenToShow->IsThisTutorialActive());
+    skyvane::ChooseBetTimeScreen& slots = *screens.timeSlots;
+    ASSERT_TRUE(slots.tutorialScreenToShow8->IsThisTutorialActive());
+    EXPECT_FALSE(slots.tutorialScreenToShow->IsThisTutorialActive());
     navigator->GetActiveScreen()->OnBackButton();
     Run(1.0);
     EXPECT_EQ(ActiveName(), "BetTimeSlotScreen");
-    // A tap on a slot claims the step.
+    slots.tutorialScreenToShow8->Btn_ClaimAndActivateNextScreen(0.0f);
+    ASSERT_TRUE(slots.tutorialScreenToShow->IsThisTutorialActive());
+    navigator->GetActiveScreen()->OnBackButton();
+    Run(1.0);
+    EXPECT_EQ(ActiveName(), "BetTimeSlotScreen");
+    // A tap on a slot claims the step, and the place-bet screen's first step follows there.
     engine::GameObject::Find("Btn_Click 1")->GetComponent<PlaceBetTimeSlotElement>()->Btn_Click();
-    EXPECT_FALSE(screens.timeSlots->tutorialScreenToShow->IsThisTutorialActive());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(skyvane::TutorialScreen::StepKey("betting", 0)), 1);
+    EXPECT_FALSE(slots.tutorialScreenToShow->IsThisTutorialActive());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(skyvane::TutorialScreen::StepKey("betting", 1)), 1);
+    Run(1.5);
+    EXPECT_EQ(ActiveName(), "PlaceBetScreen");
+    EXPECT_TRUE(screens.placeBet->tutorialScreenToShow3->IsThisTutorialActive());
 }
 
 }  // namespace

@@ -241,4 +241,15 @@ TEST_F(StandinBetsTest, ABetForASlotAnHourAndTwentyMinutesAheadEndsAtThatSlot) {
     EXPECT_EQ(bets->CurrentBets()->bets->front().timeends, kStart + 7200);
 }
 
+TEST_F(StandinBetsTest, FortyMinutesPastTheHourTheFirstSlotIsTheOneAnHourAndTwentyMinutesAhead) {
+    ASSERT_TRUE(RunUntil([&] { return profiles->CurrentUserProfile() != nullptr; }));
+    Advance(40 * 60);
+    std::optional<BetTimeSlots> slots;
+    bets->GetAvailableBetSlots([&](const auto& result) { slots = result; });
+    ASSERT_TRUE(RunUntil([&] { return slots.has_value(); }));
+    ASSERT_TRUE(slots->slots && !slots->slots->empty());
+    // Twenty minutes ahead would be shown as a slot in no hours.
+    EXPECT_EQ(slots->slots->front().timestamp, kStart + 7200);
+}
+
 }  // namespace
