@@ -92,7 +92,7 @@ TEST(ProgramSideModes, ACelebrityVoteAndQuickBetsArePlayedToClaimedResults) {
             "tap Nav_Celebrity\nwait 3\n" +
             Shot("celebrity-results") + "tap Btn_Play_Click\nwait 2\n" + Shot("celebrity-claim") +
             "tap Btn_ShowResultsScreen\nwait 3\n" + Shot("celebrity-claim-results") +
-            "drag Cards 40 -400 0.5\nwait 1.5\n" + Shot("celebrity-claim-decision") +
+            "drag ResultCards 40 -400 0.5\nwait 1.5\n" + Shot("celebrity-claim-decision") +
             "tap Btn_ShowWinLooseScreen\nwait 1\n" + Shot("celebrity-claim-reward") +
             "tap Btn_ClaimNotification\nwait 4\n" + Shot("celebrity-claimed") +
             // The quick bets' round has ended: their results wait on the results tab.
