@@ -181,9 +181,10 @@ Image& Card(GameObject& cards, std::string name) {
     return Panel(cards, std::move(name), Vector2(0.0f, 0.0f), kCardSize, PanelPlace::OverTexts);
 }
 
-// The stack of cards of a flipper, in the band around the screen's middle.
-GameObject& CardStack(GameObject& parent) {
-    GameObject& cards = Widget(parent, "Cards", Vector2(0.0f, kCardsY), kCardSize);
+// The stack of cards of a flipper, in the band around the screen's middle. Each screen's stack
+// has a name of its own, so that a script drags the stack it sees.
+GameObject& CardStack(GameObject& parent, std::string name) {
+    GameObject& cards = Widget(parent, std::move(name), Vector2(0.0f, kCardsY), kCardSize);
     cards.AddComponent<engine::CanvasGroup>();
     return cards;
 }
@@ -545,7 +546,7 @@ skyvane::CelebrityBetScreen& BuildCelebrityBetScreen(Vector3 position) {
     screen.celebrityImage =
         &Picture(area, "CelebrityImage", engine::Resources::LoadSprite("UI/CelebrityDefaultMini"),
                  Vector2(0.0f, 600.0f), Vector2(200.0f, 200.0f));
-    GameObject& cards = CardStack(area);
+    GameObject& cards = CardStack(area, "Cards");
     Image& forecast = ForecastCard(cards, screen);
     Image& when = WhenCard(cards, screen);
     Image& pot = PotCard(cards, screen);
@@ -620,7 +621,7 @@ Image& DecisionCard(GameObject& cards, skyvane::CelebrityClaimBetScreen& screen)
 GameObject& ResultsView(GameObject& root, skyvane::CelebrityClaimBetScreen& screen) {
     GameObject& view = Stretched(root, "ResultsScreen");
     Heading(view, "celebrity.results", Vector2(0.0f, 700.0f));
-    GameObject& cards = CardStack(view);
+    GameObject& cards = CardStack(view, "ResultCards");
     Image& celebrity = CelebrityResultCard(cards, screen);
     Image& decision = DecisionCard(cards, screen);
     screen.verticalSwipeScript = &Flipper(cards, {&celebrity, &decision});

@@ -243,10 +243,12 @@ GameObject& BetsTab(GameObject& root, skyvane::QuickModeScreen& screen,
     screen.betsScrollContents =
         &CardList(page, screen, controller, "BetsScroll", Vector2(0.0f, -560.0f),
                   Vector2(1000.0f, 380.0f), screen.scrollRect);
-    screen.agreeDisagreeText =
-        &Label(page, "AgreeDisagreeText", "quick.mode.agree.hint", Vector2(0.0f, -560.0f),
-               Vector2(900.0f, 200.0f), 44.0f, kWhite)
-             .gameObject();
+    // On a panel: the landscape behind it is too pale for white text.
+    Image& hint =
+        DarkPanel(page, "AgreeDisagreeText", Vector2(0.0f, -560.0f), Vector2(900.0f, 220.0f));
+    Label(hint.gameObject(), "Label", "quick.mode.agree.hint", Vector2(0.0f, 0.0f),
+          Vector2(820.0f, 170.0f), 44.0f, kWhite);
+    screen.agreeDisagreeText = &hint.gameObject();
     return page;
 }
 
@@ -257,7 +259,8 @@ GameObject& ResultsTab(GameObject& root, skyvane::QuickModeScreen& screen,
     GameObject& page = Stretched(root, "ResultsTab");
     Image& info =
         DarkPanel(page, "NotificationInfo", Vector2(0.0f, 530.0f), Vector2(880.0f, 200.0f));
-    Label(info.gameObject(), "Label", "", Vector2(0.0f, 0.0f), Vector2(820.0f, 170.0f), 50.0f,
+    // A margin all round, so that a hint of three lines shrinks rather than touch the edges.
+    Label(info.gameObject(), "Label", "", Vector2(0.0f, 0.0f), Vector2(800.0f, 150.0f), 50.0f,
           kWhite);
     info.gameObject().SetActive(false);
     screen.notificationInfo = &info.gameObject();

@@ -17,7 +17,7 @@ void Light(const engine::Ref<engine::GameObject>& indicator) {
 
 }  // namespace
 
-void IndicatorScreen::SubscribeIndicators() {
+void IndicatorScreen::SubscribeIndicators(AnnouncementNews announcementNews) {
     if (NotificationsManager* notifications = NotificationsManager::Instance()) {
         m_notifications = notifications->OnCurrentNotificationsUpdate.Subscribe(
             [this](const NotificationsManager::NotificationList& list) {
@@ -32,7 +32,8 @@ void IndicatorScreen::SubscribeIndicators() {
         m_dailyBonus = bonus->OnDailyBonusChange.Subscribe(
             [this](const DailyBonusServer* dailyBonus) { HandleDailyBonusTrigger(dailyBonus); });
     }
-    if (AnnouncementManager* announcements = AnnouncementManager::Instance()) {
+    if (AnnouncementManager* announcements = AnnouncementManager::Instance();
+        announcements != nullptr && announcementNews == AnnouncementNews::Followed) {
         m_announcements = announcements->OnAnnouncementsUpdate.Subscribe(
             [this] { HandleAnnouncementsTrigger(); });
     }

@@ -27,17 +27,20 @@ public:
     engine::Ref<engine::GameObject> notificationsNotificationsIndicator;
 
     // Each only lights its indicator (or jumps) while the screen's object is active and the
-    // screen enabled.
-    void HandleNotificationsTrigger(const NotificationsManager::NotificationList& notifications);
-    void HandleCelebrityNotificationsTrigger(
+    // screen enabled. A screen that does more on the results' news overrides the first two.
+    virtual void HandleNotificationsTrigger(
+        const NotificationsManager::NotificationList& notifications);
+    virtual void HandleCelebrityNotificationsTrigger(
         const NotificationsManager::CelebrityNotificationList& notifications);
     void HandleDailyBonusTrigger(const DailyBonusServer* dailyBonus);
     void HandleAnnouncementsTrigger();
     void HandleQuickModeTrigger();
 
 protected:
-    // Subscribes the handlers to the managers that exist.
-    void SubscribeIndicators();
+    enum class AnnouncementNews { Followed, Ignored };
+    // Subscribes the handlers to the managers that exist; a screen that lights no announcement
+    // indicator on the news leaves the announcements alone.
+    void SubscribeIndicators(AnnouncementNews announcementNews = AnnouncementNews::Followed);
     // The indicators of what the managers hold now.
     void LightIndicators();
 

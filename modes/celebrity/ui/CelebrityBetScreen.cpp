@@ -79,14 +79,7 @@ void CelebrityBetScreen::Awake() {
 }
 
 void CelebrityBetScreen::Start() {
-    m_subscriptions = SubscribeToManagerNews(
-        {[this](const NotificationsManager::NotificationList& list) {
-             HandleNotificationsTrigger(list);
-         },
-         [this](const NotificationsManager::CelebrityNotificationList& list) {
-             HandleCelebrityNotificationsTrigger(list);
-         },
-         [this](const DailyBonusServer* bonus) { HandleDailyBonusTrigger(bonus); }, nullptr});
+    SubscribeIndicators(AnnouncementNews::Ignored);
 }
 
 CameraController* CelebrityBetScreen::Cam() const {
@@ -385,31 +378,16 @@ void CelebrityBetScreen::GoBack(CameraController& cam, ScreenController& target)
     cam.ChangeCameraFloorTo(0);
 }
 
-void CelebrityBetScreen::HandleNotificationsTrigger(
-    const NotificationsManager::NotificationList& notifications) {
-    if (isActiveAndEnabled() && !notifications.empty()) {
-        SetShown(notificationsIndicator, true);
-    }
-}
-
 void CelebrityBetScreen::HandleCelebrityNotificationsTrigger(
     const NotificationsManager::CelebrityNotificationList& notifications) {
+    IndicatorScreen::HandleCelebrityNotificationsTrigger(notifications);
     if (!isActiveAndEnabled() || notifications.empty()) {
         return;
     }
-    SetShown(celebrityNotificationsIndicator, true);
     CameraController* cam = Cam();
     if (cam != nullptr && cam->GetActiveScreen() == GetComponent<ScreenController>() &&
         celebrityScreen) {
         cam->TeleportToScreen(celebrityScreen.Get());
-    }
-}
-
-void CelebrityBetScreen::HandleDailyBonusTrigger(const DailyBonusServer* dailyBonus) {
-    CameraController* cam = Cam();
-    if (isActiveAndEnabled() && dailyBonus != nullptr && dailyBonus->IsBonusAvailable() &&
-        cam != nullptr) {
-        cam->TeleportToScreen(dailyBonusScreen.Get());
     }
 }
 

@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
+#include "engagement/ui/IndicatorScreen.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/events/Event.h"
 #include "engine/graphics/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,7 +26,6 @@
 #include "modes/celebrity/ResolvedCelebrityBetNotificationServer.h"
 #include "results/NotificationsManager.h"
 #include "screens/navigation/CameraController.h"
-#include "screens/navigation/ScreenScriptBase.h"
 #include "screens/tutorial/TutorialScreen.h"
 
 namespace skyvane {
@@ -37,10 +36,9 @@ class SwipeHorizontallyMultipliers;
 class SwipeVerticallyToTurn;
 struct DailyBonusServer;
 
-class CelebrityBetScreen : public ScreenScriptBase {
+class CelebrityBetScreen : public IndicatorScreen {
 public:
     // Set in the scene.
-    engine::Ref<ScreenController> dailyBonusScreen;
     engine::Ref<engine::Text> timeEndsText;
     engine::Ref<engine::Text> cityNameText;
     engine::Ref<engine::GameObject> buttonsAgreeDisgaree;
@@ -51,8 +49,6 @@ public:
     engine::Ref<engine::GameObject> minimumWager;
     engine::Ref<engine::Text> minimumWagerText;
     engine::Ref<ScreenController> celebrityScreen;
-    engine::Ref<engine::GameObject> notificationsIndicator;
-    engine::Ref<engine::GameObject> celebrityNotificationsIndicator;
     engine::Ref<engine::Image> celebrityImage;
     engine::Ref<CelebrityBetMultiplierScreen> celebrityBetMultiplierScreen;
     // The bet area that the multiplier panel covers.
@@ -93,10 +89,10 @@ public:
     void Btn_Vote_Click(bool agree);
     void Btn_Challenge_Click();
 
-    void HandleNotificationsTrigger(const NotificationsManager::NotificationList& notifications);
+    // Lights the indicator and, while this is the navigator's screen, jumps to the celebrity
+    // screen, which leads on to the results.
     void HandleCelebrityNotificationsTrigger(
-        const NotificationsManager::CelebrityNotificationList& notifications);
-    void HandleDailyBonusTrigger(const DailyBonusServer* dailyBonus);
+        const NotificationsManager::CelebrityNotificationList& notifications) override;
 
     // The share of the pot on a side, in per cent as the bars show it: 0 for an empty pot.
     static float PotShare(const CelebrityJackpotObject& jackpot, std::size_t side);
@@ -126,7 +122,6 @@ private:
     engine::Ref<engine::Animator> m_animator;
     engine::Ref<CameraController> m_cam;
     std::optional<CelebrityBetObject> m_betData;
-    std::vector<engine::Subscription> m_subscriptions;
 };
 
 }  // namespace skyvane

@@ -6,10 +6,8 @@
 #include "core/assets/AssetManager.h"
 #include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
-#include "engagement/announcements/AnnouncementManager.h"
 #include "engine/core/Engine.h"
 #include "modes/celebrity/CelebrityManager.h"
-#include "modes/quick/QuickModeManager.h"
 #include "modes/ui/ModeScreenSupport.h"
 
 namespace skyvane {
@@ -39,14 +37,7 @@ void CelebrityScreen::Awake() {
 }
 
 void CelebrityScreen::Start() {
-    m_subscriptions = SubscribeToManagerNews(
-        {[this](const NotificationsManager::NotificationList& list) {
-             HandleNotificationsTrigger(list);
-         },
-         [this](const NotificationsManager::CelebrityNotificationList& list) {
-             HandleCelebrityNotificationsTrigger(list);
-         },
-         [this](const DailyBonusServer* bonus) { HandleDailyBonusTrigger(bonus); }, nullptr});
+    SubscribeIndicators(AnnouncementNews::Ignored);
     if (CelebrityManager* celebrities = CelebrityManager::Instance()) {
         celebrities->GetCelebrityMultipliers(nullptr);
     }
@@ -91,19 +82,7 @@ void CelebrityScreen::ClearUI() {
 }
 
 void CelebrityScreen::AfterEnter() {
-    NotificationsManager* notifications = NotificationsManager::Instance();
-    if (notifications != nullptr && notifications->CurrentNotifications() &&
-        !notifications->CurrentNotifications()->empty()) {
-        HandleNotificationsTrigger(*notifications->CurrentNotifications());
-    }
-    if (CelebrityResultsWait()) {
-        HandleCelebrityNotificationsTrigger(*CelebrityResults());
-    }
-    AnnouncementManager* announcements = AnnouncementManager::Instance();
-    if (announcements != nullptr && announcements->IsNewAnnouncementAvailable()) {
-        HandleAnnouncementsTrigger();
-    }
-    HandleQuickModeTrigger();
+    LightIndicators();
     if (!JumpToWaitingDailyBonus(Cam(), dailyBonusScreen.Get())) {
         UpdateUI();
     }
@@ -259,44 +238,15 @@ void CelebrityScreen::Btn_Play_Click() {
     }
 }
 
-void CelebrityScreen::HandleNotificationsTrigger(
-    const NotificationsManager::NotificationList& notifications) {
-    if (isActiveAndEnabled() && !notifications.empty()) {
-        SetShown(notificationsIndicator, true);
-    }
-}
-
 void CelebrityScreen::HandleCelebrityNotificationsTrigger(
     const NotificationsManager::CelebrityNotificationList& notifications) {
+    IndicatorScreen::HandleCelebrityNotificationsTrigger(notifications);
     if (!isActiveAndEnabled() || notifications.empty()) {
         return;
     }
-    SetShown(celebrityNotificationsIndicator, true);
     CameraController* cam = Cam();
     if (cam != nullptr && cam->GetActiveScreen() == GetComponent<ScreenController>()) {
         UpdateUI();
-    }
-}
-
-void CelebrityScreen::HandleAnnouncementsTrigger() {
-    AnnouncementManager* announcements = AnnouncementManager::Instance();
-    if (announcements != nullptr && announcements->IsNewAnnouncementAvailable()) {
-        SetShown(announcementsNotificationsIndicator, true);
-    }
-}
-
-void CelebrityScreen::HandleDailyBonusTrigger(const DailyBonusServer* dailyBonus) {
-    CameraController* cam = Cam();
-    if (isActiveAndEnabled() && dailyBonus != nullptr && dailyBonus->IsBonusAvailable() &&
-        cam != nullptr) {
-        cam->TeleportToScreen(dailyBonusScreen.Get());
-    }
-}
-
-void CelebrityScreen::HandleQuickModeTrigger() {
-    QuickModeManager* quick = QuickModeManager::Instance();
-    if (quick != nullptr && quick->Notifications && !quick->Notifications->empty()) {
-        SetShown(notificationsNotificationsIndicator, true);
     }
 }
 

@@ -14,24 +14,21 @@
 #include <vector>
 
 #include "core/shell/LoadingScript.h"
+#include "engagement/ui/IndicatorScreen.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/events/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modes/celebrity/CelebrityBetObject.h"
 #include "results/NotificationsManager.h"
 #include "screens/navigation/CameraController.h"
-#include "screens/navigation/ScreenScriptBase.h"
 #include "screens/tutorial/TutorialScreen.h"
 
 namespace skyvane {
 
-struct DailyBonusServer;
-
-class CelebrityScreen : public ScreenScriptBase {
+class CelebrityScreen : public IndicatorScreen {
 public:
     // Set in the scene.
     // Its flag "showCelebrityOverlay" shows the celebrity overlay.
@@ -45,14 +42,9 @@ public:
     engine::Ref<engine::GameObject> imageWithCelebrityName;
     engine::Ref<engine::Text> celebrityNotificationsCounterText;
     engine::Ref<LoadingScript> loading;
-    engine::Ref<engine::GameObject> notificationsIndicator;
-    engine::Ref<engine::GameObject> celebrityNotificationsIndicator;
-    engine::Ref<engine::GameObject> announcementsNotificationsIndicator;
-    engine::Ref<engine::GameObject> notificationsNotificationsIndicator;
     engine::Ref<engine::Image> celebrityImage;
     engine::Ref<ScreenController> celebrityBetScreen;
     engine::Ref<ScreenController> celebrityClaimBetScreen;
-    engine::Ref<ScreenController> dailyBonusScreen;
     engine::Ref<ScreenController> claimBetsScreen;
     engine::Ref<TutorialScreen> tutorialCelebrityScreen1;
     engine::Ref<TutorialScreen> tutorialCelebrityScreen10;
@@ -67,12 +59,9 @@ public:
 
     void Btn_Play_Click();
 
-    void HandleNotificationsTrigger(const NotificationsManager::NotificationList& notifications);
+    // Lights the indicator and, while this is the navigator's screen, refreshes it.
     void HandleCelebrityNotificationsTrigger(
-        const NotificationsManager::CelebrityNotificationList& notifications);
-    void HandleAnnouncementsTrigger();
-    void HandleDailyBonusTrigger(const DailyBonusServer* dailyBonus);
-    void HandleQuickModeTrigger();
+        const NotificationsManager::CelebrityNotificationList& notifications) override;
 
     // The bet the countdown follows.
     const std::optional<CelebrityBetObject>& BetData() const { return m_betData; }
@@ -96,7 +85,6 @@ private:
     std::optional<CelebrityBetObject> m_betData;
     // Counts the entries; a bets answer that comes back to an entry that has ended is dropped.
     int m_visit = 0;
-    std::vector<engine::Subscription> m_subscriptions;
 };
 
 }  // namespace skyvane

@@ -6,7 +6,6 @@
 #include "core/AuxiliaryMethods.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/popup/PopupManager.h"
-#include "engagement/announcements/AnnouncementManager.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "modes/quick/QuickModeManager.h"
@@ -39,15 +38,7 @@ void QuickModeScreen::Awake() {
 }
 
 void QuickModeScreen::Start() {
-    m_subscriptions = SubscribeToManagerNews(
-        {[this](const NotificationsManager::NotificationList& list) {
-             HandleNotificationsTrigger(list);
-         },
-         [this](const NotificationsManager::CelebrityNotificationList& list) {
-             HandleCelebrityNotificationsTrigger(list);
-         },
-         [this](const DailyBonusServer* bonus) { HandleDailyBonusTrigger(bonus); },
-         [this] { HandleAnnouncementsTrigger(); }});
+    SubscribeIndicators();
 }
 
 void QuickModeScreen::OnEnter() {
@@ -59,16 +50,7 @@ void QuickModeScreen::OnEnter() {
     if (selectedTab == SelectedTab::TabNone) {
         Btn_ShowBets();
     }
-    NotificationsManager* notifications = NotificationsManager::Instance();
-    HandleNotificationsTrigger(notifications != nullptr && notifications->CurrentNotifications()
-                                   ? *notifications->CurrentNotifications()
-                                   : NotificationsManager::NotificationList{});
-    HandleCelebrityNotificationsTrigger(notifications != nullptr &&
-                                                notifications->CurrentCelebrityNotifications()
-                                            ? *notifications->CurrentCelebrityNotifications()
-                                            : NotificationsManager::CelebrityNotificationList{});
-    HandleAnnouncementsTrigger();
-    HandleQuickModeTrigger();
+    LightIndicators();
     StartRoutine(RefreshUI(0.0));
     RefreshNotificationsUI(0.0);
 }
@@ -415,41 +397,18 @@ engine::Routine QuickModeScreen::SlideHome() {
 void QuickModeScreen::HandleNotificationsTrigger(
     const NotificationsManager::NotificationList& notifications) {
     NotificationsManager* manager = NotificationsManager::Instance();
-    if (isActiveAndEnabled() && !notifications.empty() && manager != nullptr &&
-        manager->CurrentNotifications() && !manager->CurrentNotifications()->empty()) {
-        SetShown(notificationsIndicator, true);
+    if (manager != nullptr && manager->CurrentNotifications() &&
+        !manager->CurrentNotifications()->empty()) {
+        IndicatorScreen::HandleNotificationsTrigger(notifications);
     }
 }
 
 void QuickModeScreen::HandleCelebrityNotificationsTrigger(
     const NotificationsManager::CelebrityNotificationList& notifications) {
     NotificationsManager* manager = NotificationsManager::Instance();
-    if (isActiveAndEnabled() && !notifications.empty() && manager != nullptr &&
-        manager->CurrentCelebrityNotifications() &&
+    if (manager != nullptr && manager->CurrentCelebrityNotifications() &&
         !manager->CurrentCelebrityNotifications()->empty()) {
-        SetShown(celebrityNotificationsIndicator, true);
-    }
-}
-
-void QuickModeScreen::HandleAnnouncementsTrigger() {
-    AnnouncementManager* announcements = AnnouncementManager::Instance();
-    if (announcements != nullptr && announcements->IsNewAnnouncementAvailable()) {
-        SetShown(announcementsNotificationsIndicator, true);
-    }
-}
-
-void QuickModeScreen::HandleDailyBonusTrigger(const DailyBonusServer* dailyBonus) {
-    CameraController* cam = Navigator() != nullptr ? Navigator() : m_cam.Get();
-    if (isActiveAndEnabled() && dailyBonus != nullptr && dailyBonus->IsBonusAvailable() &&
-        cam != nullptr) {
-        cam->TeleportToScreen(dailyBonusScreen.Get());
-    }
-}
-
-void QuickModeScreen::HandleQuickModeTrigger() {
-    QuickModeManager* quick = QuickModeManager::Instance();
-    if (quick != nullptr && quick->Notifications && !quick->Notifications->empty()) {
-        SetShown(notificationsNotificationsIndicator, true);
+        IndicatorScreen::HandleCelebrityNotificationsTrigger(notifications);
     }
 }
 

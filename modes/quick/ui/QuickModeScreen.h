@@ -18,35 +18,28 @@
 #include <string>
 #include <vector>
 
+#include "engagement/ui/IndicatorScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
-#include "engine/events/Event.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "modes/quick/QuickModeRecords.h"
 #include "results/NotificationsManager.h"
 #include "screens/navigation/CameraController.h"
-#include "screens/navigation/ScreenScriptBase.h"
 
 namespace skyvane {
 
 class QuickModeBetElement;
-struct DailyBonusServer;
 
-class QuickModeScreen : public ScreenScriptBase {
+class QuickModeScreen : public IndicatorScreen {
 public:
     using BetList = std::vector<QuickModeBetServerObject>;
     enum class SelectedTab { TabNone = 0, TabBets = 1, TabResolved = 2 };
 
     // Set in the scene; optional objects the scene leaves unset are skipped.
-    engine::Ref<engine::GameObject> notificationsIndicator;
-    engine::Ref<engine::GameObject> celebrityNotificationsIndicator;
-    engine::Ref<engine::GameObject> announcementsNotificationsIndicator;
-    engine::Ref<engine::GameObject> notificationsNotificationsIndicator;
-    engine::Ref<ScreenController> dailyBonusScreen;
     engine::Ref<ScreenController> homeScreen;
     // A bet card (a QuickModeBetElement).
     engine::Template clickerBetTemplate;
@@ -100,12 +93,11 @@ public:
     // Fetches and shows the results; one fetch at a time. The argument is not used.
     void RefreshNotificationsUI(double secondsToWait);
 
-    void HandleNotificationsTrigger(const NotificationsManager::NotificationList& notifications);
+    // Light their indicators only while the notifications manager holds results too.
+    void HandleNotificationsTrigger(
+        const NotificationsManager::NotificationList& notifications) override;
     void HandleCelebrityNotificationsTrigger(
-        const NotificationsManager::CelebrityNotificationList& notifications);
-    void HandleAnnouncementsTrigger();
-    void HandleDailyBonusTrigger(const DailyBonusServer* dailyBonus);
-    void HandleQuickModeTrigger();
+        const NotificationsManager::CelebrityNotificationList& notifications) override;
 
     // Removes the first bet with the id from the list and gives the list back.
     static BetList& SearchAndRemoveBetWithID(BetList& list, const std::string& betID);
@@ -139,7 +131,6 @@ private:
     void FillNotificationsUIWithData(const BetList* notifications);
 
     engine::Ref<CameraController> m_cam;
-    std::vector<engine::Subscription> m_subscriptions;
 };
 
 }  // namespace skyvane
