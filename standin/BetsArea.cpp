@@ -6,6 +6,7 @@
 
 #include "standin/AccountArea.h"
 #include "standin/CelebrityArea.h"
+#include "standin/SideModes.h"
 #include "standin/StandinCore.h"
 #include "standin/Stations.h"
 #include "standin/WeatherArea.h"
@@ -112,7 +113,20 @@ bool Has(const StandinBet& bet, const char* item) {
     return std::find(bet.items.begin(), bet.items.end(), item) != bet.items.end();
 }
 
-json BetJson(const StandinBet& bet, const std::string& windUnit) {
+// How a reply writes what it sends: wind speeds in the player's unit, and the stand-in's moments
+// as the game's clock will read them, in whole seconds, so that a game on the real clock waits as
+// long as the stand-in's faster clock does.
+struct Wire {
+    const Context& context;
+    std::string windUnit;
+
+    double Time(double standinTime) const {
+        return std::round(side_modes::WireTime(context, standinTime));
+    }
+};
+
+json BetJson(const StandinBet& bet, const Wire& wire) {
+    const std::string& windUnit = wire.windUnit;
     return {{"user_id", bet.userId},
             {"bet_id", bet.id},
             {"tempunits", bet.fahrenheit ? "fahrenheit" : "celsius"},
@@ -126,8 +140,8 @@ json BetJson(const StandinBet& bet, const std::string& windUnit) {
             {"cashonbet", bet.cashonbet},
             {"cashonwin", bet.cashonwin},
             {"timeslotHours", bet.timeslotHours},
-            {"timecreated", bet.timecreated},
-            {"timeends", bet.timeends},
+            {"timecreated", wire.Time(bet.timecreated)},
+            {"timeends", wire.Time(bet.timeends)},
             {"odds", bet.odds},
             {"temperatureOddsModifier", bet.temperatureOddsModifier},
             {"overcastOddsModifier", bet.overcastOddsModifier},
@@ -156,15 +170,16 @@ std::int64_t Score(const StandinBet& bet, const Mistakes& mistakes) {
 
 // The fields that a result and its state before the first fix share, for the given mistakes.
 json OutcomeJson(const StandinBet& bet, const StandinResult& result, const Mistakes& mistakes,
-                 const std::string& windUnit) {
+                 const Wire& wire) {
+    const std::string& windUnit = wire.windUnit;
     return {{"type", 1},
-            {"time_created", result.created},
+            {"time_created", wire.Time(result.created)},
             {"user_temp_low", bet.tempmin},
             {"user_temp_high", bet.tempmax},
             {"user_windspd_low", WholeFromKph(bet.windMinKph, windUnit)},
             {"user_windspd_high", WholeFromKph(bet.windMaxKph, windUnit)},
             {"user_overcast", bet.overcast},
-            {"bet_resolution_time", bet.timeends},
+            {"bet_resolution_time", wire.Time(bet.timeends)},
             {"bet_locationID", bet.locationID},
             {"bet_cash_won", Reward(bet, mistakes)},
             {"bet_cash_spent", bet.cashonbet},
@@ -176,8 +191,9 @@ json OutcomeJson(const StandinBet& bet, const StandinResult& result, const Mista
 }
 
 json ResultJson(const StandinBet& bet, const StandinResult& result, const Mistakes& mistakes,
-                const std::string& windUnit) {
-    json record = OutcomeJson(bet, result, mistakes, windUnit);
+                const Wire& wire) {
+    const std::string& windUnit = wire.windUnit;
+    json record = OutcomeJson(bet, result, mistakes, wire);
     record.update({{"user_id", bet.userId},
                    {"notification_id", result.id},
                    {"actual_overcast", result.actualOvercast},
@@ -193,8 +209,7 @@ json ResultJson(const StandinBet& bet, const StandinResult& result, const Mistak
     if (result.mistakesBefore[0]) {
         Mistakes before{*result.mistakesBefore[0], *result.mistakesBefore[1],
                         *result.mistakesBefore[2]};
-        json& unfixed = record["dataBeforeApplyingItems"] =
-            OutcomeJson(bet, result, before, windUnit);
+        json& unfixed = record["dataBeforeApplyingItems"] = OutcomeJson(bet, result, before, wire);
         unfixed["bet_timeslotHours"] = bet.timeslotHours;
     }
     return record;
@@ -272,6 +287,12 @@ void Resolve(BetsState& state, std::uint64_t seed, double now) {
     }
 }
 
+// The wind unit the player last listed in; km/h before any list.
+std::string ListedWindUnit(const BetsState& state, const std::string& playerId) {
+    auto found = state.windUnits.find(playerId);
+    return found != state.windUnits.end() ? found->second : "kph";
+}
+
 // Answers a call that changes state, keeping the answer for its repeats.
 void Answer(BetsState& state, const httplib::Request& request, httplib::Response& response,
             int status, const json& body) {
@@ -301,17 +322,19 @@ void RegisterBets(Context& context) {
     Clock& clock = context.clock;
     const std::string base = "/skyvane/bets";
 
-    context.Get(
-        base + "/bet-time-slots", [&clock](const httplib::Request&, httplib::Response& response) {
-            // Counted from the hour at least half an hour ahead, so that the client, which
-            // rounds the hours to a slot, never offers one "in 0 hours".
-            double hour = std::floor((clock.Now() + kHour / 2.0) / kHour) * kHour;
-            json slots = json::array();
-            for (int hours : {1, 2, 3, 4, 5, 6, 8, 12, 24}) {
-                slots.push_back({{"timestamp", hour + hours * kHour}, {"timeslotHours", hours}});
-            }
-            SendJson(response, {{"slots", slots}});
-        });
+    context.Get(base + "/bet-time-slots",
+                [&clock, &context](const httplib::Request&, httplib::Response& response) {
+                    const Wire wire{context, "kph"};
+                    // Counted from the hour at least half an hour ahead, so that the client,
+                    // which rounds the hours to a slot, never offers one "in 0 hours".
+                    double hour = std::floor((clock.Now() + kHour / 2.0) / kHour) * kHour;
+                    json slots = json::array();
+                    for (int hours : {1, 2, 3, 4, 5, 6, 8, 12, 24}) {
+                        slots.push_back({{"timestamp", wire.Time(hour + hours * kHour)},
+                                         {"timeslotHours", hours}});
+                    }
+                    SendJson(response, {{"slots", slots}});
+                });
 
     context.Get(base + R"(/additional-bet-slot-cost/([^/]+))",
                 [&state, &accounts](const httplib::Request& request, httplib::Response& response) {
@@ -326,8 +349,8 @@ void RegisterBets(Context& context) {
                               {"additionalBetSlotSoftCurrencyCost", extra ? kExtraSlotCash : 0}});
                 });
 
-    context.Post(base + "/v2/weather-parameters", [seed](const httplib::Request& request,
-                                                         httplib::Response& response) {
+    context.Post(base + "/v2/weather-parameters", [seed, &context](const httplib::Request& request,
+                                                                   httplib::Response& response) {
         std::optional<json> body = ReadJson(request);
         std::optional<std::int64_t> location =
             body && body->is_object() ? Whole(*body, "locationID") : std::nullopt;
@@ -340,7 +363,8 @@ void RegisterBets(Context& context) {
         }
         bool fahrenheit = Query(request, "temperatureUnits").value_or("") == "fahrenheit";
         std::string wind = WindUnitOf(request, "windSpeedUnits");
-        WeatherSample sample = WeatherAt(seed, *station, static_cast<double>(*moment));
+        WeatherSample sample = WeatherAt(
+            seed, *station, side_modes::StandinTime(context, static_cast<double>(*moment)));
         int forecast = static_cast<int>(std::lround(InUnit(sample.tempC, fahrenheit)));
         int step = fahrenheit ? 4 : 2;
         json temperatures = json::array();
@@ -367,8 +391,8 @@ void RegisterBets(Context& context) {
                               {"locationID", station->id}}}});
     });
 
-    context.Post(base + "/bet", [&state, &accounts, &clock, seed](const httplib::Request& request,
-                                                                  httplib::Response& response) {
+    context.Post(base + "/bet", [&state, &accounts, &clock, &context, seed](
+                                    const httplib::Request& request, httplib::Response& response) {
         if (state.replies.Replay(request, response)) {
             return;
         }
@@ -469,58 +493,59 @@ void RegisterBets(Context& context) {
         bet.cashonwin =
             static_cast<std::int64_t>(std::floor(static_cast<double>(bet.cashonbet) * bet.odds));
         state.bets.push_back(bet);
-        Answer(state, request, response, 200, {{"bet", BetJson(bet, windUnit)}});
+        Answer(state, request, response, 200, {{"bet", BetJson(bet, Wire{context, windUnit})}});
     });
 
-    context.Post(
-        base + R"(/bet/([^/]+)/add-item)",
-        [&state, &accounts](const httplib::Request& request, httplib::Response& response) {
-            if (state.replies.Replay(request, response)) {
+    context.Post(base + R"(/bet/([^/]+)/add-item)", [&state, &accounts, &context](
+                                                        const httplib::Request& request,
+                                                        httplib::Response& response) {
+        if (state.replies.Replay(request, response)) {
+            return;
+        }
+        Player* player = accounts.PlayerOfRequest(request);
+        StandinBet* bet = FindBet(state, request.matches[1].str());
+        std::optional<json> body = ReadJson(request);
+        if (player == nullptr || bet == nullptr || bet->userId != player->id) {
+            SendError(response, 404, "INVALIDBETDATA");
+            return;
+        }
+        if (bet->resolved || !body || !body->is_object() || !(*body)["items"].is_array()) {
+            Refuse(state, request, response, "INVALIDBETDATA", "the bet cannot take items");
+            return;
+        }
+        std::vector<std::pair<std::string, std::int32_t>> items;
+        for (const json& item : (*body)["items"]) {
+            std::optional<std::int64_t> quantity =
+                item.is_object() ? Whole(item, "quantity") : std::nullopt;
+            if (!item.is_object() || !item.value("itemID", json()).is_string() || !quantity ||
+                *quantity < 1 || *quantity > 10) {
+                Refuse(state, request, response, "INVALIDBETDATA", "bad item");
                 return;
             }
-            Player* player = accounts.PlayerOfRequest(request);
-            StandinBet* bet = FindBet(state, request.matches[1].str());
-            std::optional<json> body = ReadJson(request);
-            if (player == nullptr || bet == nullptr || bet->userId != player->id) {
-                SendError(response, 404, "INVALIDBETDATA");
+            items.emplace_back(item["itemID"].get<std::string>(),
+                               static_cast<std::int32_t>(*quantity));
+        }
+        for (const auto& [id, quantity] : items) {
+            auto owned = std::find_if(player->items.begin(), player->items.end(),
+                                      [&](const auto& entry) { return entry.first == id; });
+            if (owned == player->items.end() || owned->second < quantity) {
+                Refuse(state, request, response, "INVALIDBETDATA", "item not owned: " + id);
                 return;
             }
-            if (bet->resolved || !body || !body->is_object() || !(*body)["items"].is_array()) {
-                Refuse(state, request, response, "INVALIDBETDATA", "the bet cannot take items");
-                return;
+        }
+        for (const auto& [id, quantity] : items) {
+            accounts.AddItem(*player, id, -quantity);
+            for (std::int32_t i = 0; i < quantity; ++i) {
+                bet->items.push_back(id);
             }
-            std::vector<std::pair<std::string, std::int32_t>> items;
-            for (const json& item : (*body)["items"]) {
-                std::optional<std::int64_t> quantity =
-                    item.is_object() ? Whole(item, "quantity") : std::nullopt;
-                if (!item.is_object() || !item.value("itemID", json()).is_string() || !quantity ||
-                    *quantity < 1 || *quantity > 10) {
-                    Refuse(state, request, response, "INVALIDBETDATA", "bad item");
-                    return;
-                }
-                items.emplace_back(item["itemID"].get<std::string>(),
-                                   static_cast<std::int32_t>(*quantity));
-            }
-            for (const auto& [id, quantity] : items) {
-                auto owned = std::find_if(player->items.begin(), player->items.end(),
-                                          [&](const auto& entry) { return entry.first == id; });
-                if (owned == player->items.end() || owned->second < quantity) {
-                    Refuse(state, request, response, "INVALIDBETDATA", "item not owned: " + id);
-                    return;
-                }
-            }
-            for (const auto& [id, quantity] : items) {
-                accounts.AddItem(*player, id, -quantity);
-                for (std::int32_t i = 0; i < quantity; ++i) {
-                    bet->items.push_back(id);
-                }
-            }
-            Answer(state, request, response, 200, {{"bet", BetJson(*bet, "kph")}});
-        });
+        }
+        Answer(state, request, response, 200,
+               {{"bet", BetJson(*bet, Wire{context, ListedWindUnit(state, player->id)})}});
+    });
 
     context.Get(base + R"(/active-bets-by-user/([^/]+))",
-                [&state, &accounts, &clock, seed](const httplib::Request& request,
-                                                  httplib::Response& response) {
+                [&state, &accounts, &clock, &context, seed](const httplib::Request& request,
+                                                            httplib::Response& response) {
                     Player* player = accounts.PlayerOfRequest(request);
                     if (player == nullptr || player->id != request.matches[1].str()) {
                         SendError(response, 403, "Forbidden");
@@ -528,86 +553,90 @@ void RegisterBets(Context& context) {
                     }
                     Resolve(state, seed, clock.Now());
                     std::string wind = WindUnitOf(request, "convertWindSpeedToUnits");
+                    state.windUnits[player->id] = wind;
+                    const Wire wire{context, wind};
                     json bets = json::array();
                     for (const StandinBet& bet : state.bets) {
                         if (bet.userId == player->id && !bet.resolved) {
-                            bets.push_back(BetJson(bet, wind));
+                            bets.push_back(BetJson(bet, wire));
                         }
                     }
                     SendJson(response, {{"bets", bets}});
                 });
 
-    context.Get(
-        base + R"(/bet/([^/]+)/weather-prediction)",
-        [&state, &accounts, seed](const httplib::Request& request, httplib::Response& response) {
-            Player* player = accounts.PlayerOfRequest(request);
-            StandinBet* bet = FindBet(state, request.matches[1].str());
-            const Station* station = bet ? FindStation(bet->locationID) : nullptr;
-            if (player == nullptr || bet == nullptr || bet->userId != player->id ||
-                station == nullptr) {
-                SendError(response, 404, "NOTFOUND");
-                return;
-            }
-            bool fahrenheit = Query(request, "temperatureUnits").value_or("") == "fahrenheit";
-            std::string wind = WindUnitOf(request, "convertWindSpeedToUnits");
-            WeatherSample sample = WeatherAt(seed, *station, bet->timeends);
-            SendJson(response, {{"prediction",
-                                 {{"temperature", std::lround(InUnit(sample.tempC, fahrenheit))},
-                                  {"windspeed", WholeFromKph(sample.windKph, wind)},
-                                  {"overcast", sample.overcast},
-                                  {"timestamp", static_cast<std::int64_t>(bet->timeends)},
-                                  {"temperatureUnits", fahrenheit ? "fahrenheit" : "celsius"},
-                                  {"windSpeedUnits", wind},
-                                  {"betID", bet->id},
-                                  {"locationID", std::to_string(bet->locationID)}}}});
-        });
+    context.Get(base + R"(/bet/([^/]+)/weather-prediction)", [&state, &accounts, &context, seed](
+                                                                 const httplib::Request& request,
+                                                                 httplib::Response& response) {
+        Player* player = accounts.PlayerOfRequest(request);
+        StandinBet* bet = FindBet(state, request.matches[1].str());
+        const Station* station = bet ? FindStation(bet->locationID) : nullptr;
+        if (player == nullptr || bet == nullptr || bet->userId != player->id ||
+            station == nullptr) {
+            SendError(response, 404, "NOTFOUND");
+            return;
+        }
+        bool fahrenheit = Query(request, "temperatureUnits").value_or("") == "fahrenheit";
+        std::string wind = WindUnitOf(request, "convertWindSpeedToUnits");
+        WeatherSample sample = WeatherAt(seed, *station, bet->timeends);
+        SendJson(
+            response,
+            {{"prediction",
+              {{"temperature", std::lround(InUnit(sample.tempC, fahrenheit))},
+               {"windspeed", WholeFromKph(sample.windKph, wind)},
+               {"overcast", sample.overcast},
+               {"timestamp", static_cast<std::int64_t>(Wire{context, wind}.Time(bet->timeends))},
+               {"temperatureUnits", fahrenheit ? "fahrenheit" : "celsius"},
+               {"windSpeedUnits", wind},
+               {"betID", bet->id},
+               {"locationID", std::to_string(bet->locationID)}}}});
+    });
 
-    context.Get(base + R"(/bet/([^/]+))",
-                [&state, &accounts, &clock, seed](const httplib::Request& request,
-                                                  httplib::Response& response) {
-                    Player* player = accounts.PlayerOfRequest(request);
-                    Resolve(state, seed, clock.Now());
-                    StandinBet* bet = FindBet(state, request.matches[1].str());
-                    if (player == nullptr || bet == nullptr || bet->userId != player->id) {
-                        SendError(response, 404, "NOTFOUND");
-                        return;
-                    }
-                    SendJson(response, BetJson(*bet, "kph"));
-                });
+    context.Get(base + R"(/bet/([^/]+))", [&state, &accounts, &clock, &context, seed](
+                                              const httplib::Request& request,
+                                              httplib::Response& response) {
+        Player* player = accounts.PlayerOfRequest(request);
+        Resolve(state, seed, clock.Now());
+        StandinBet* bet = FindBet(state, request.matches[1].str());
+        if (player == nullptr || bet == nullptr || bet->userId != player->id) {
+            SendError(response, 404, "NOTFOUND");
+            return;
+        }
+        SendJson(response, BetJson(*bet, Wire{context, ListedWindUnit(state, player->id)}));
+    });
 
-    context.Post(
-        "/skyvane/odds/odds", [seed](const httplib::Request& request, httplib::Response& response) {
-            std::optional<json> body = ReadJson(request);
-            if (!body || !body->is_object()) {
+    context.Post("/skyvane/odds/odds", [seed, &context](const httplib::Request& request,
+                                                        httplib::Response& response) {
+        std::optional<json> body = ReadJson(request);
+        if (!body || !body->is_object()) {
+            SendError(response, 400, "INVALIDBETDATA");
+            return;
+        }
+        std::optional<std::int64_t> fields[7] = {
+            Whole(*body, "overcast"),   Whole(*body, "tempmin"),    Whole(*body, "tempmax"),
+            Whole(*body, "windspdmin"), Whole(*body, "windspdmax"), Whole(*body, "timeends"),
+            Whole(*body, "locationID")};
+        for (const auto& field : fields) {
+            if (!field) {
                 SendError(response, 400, "INVALIDBETDATA");
                 return;
             }
-            std::optional<std::int64_t> fields[7] = {
-                Whole(*body, "overcast"),   Whole(*body, "tempmin"),    Whole(*body, "tempmax"),
-                Whole(*body, "windspdmin"), Whole(*body, "windspdmax"), Whole(*body, "timeends"),
-                Whole(*body, "locationID")};
-            for (const auto& field : fields) {
-                if (!field) {
-                    SendError(response, 400, "INVALIDBETDATA");
-                    return;
-                }
-            }
-            bool fahrenheit = body->value("temperatureUnits", json("")) == json("fahrenheit");
-            std::string wind = body->value("windSpeedUnits", json("kph")).is_string()
-                                   ? body->value("windSpeedUnits", std::string("kph"))
-                                   : "kph";
-            double widthC =
-                static_cast<double>(*fields[2] - *fields[1]) * (fahrenheit ? 5.0 / 9.0 : 1.0);
-            double windWidth = ToKph(static_cast<double>(*fields[4]), wind, true) -
-                               ToKph(static_cast<double>(*fields[3]), wind, false);
-            Odds odds = OddsFor(seed, static_cast<std::int32_t>(*fields[6]),
-                                static_cast<double>(*fields[5]), widthC, windWidth,
-                                static_cast<std::int32_t>(*fields[0]));
-            SendJson(response, {{"odds", odds.odds},
-                                {"overcastOddsModifier", odds.overcast},
-                                {"temperatureOddsModifier", odds.temperature},
-                                {"windSpeedOddsModifier", odds.wind}});
-        });
+        }
+        bool fahrenheit = body->value("temperatureUnits", json("")) == json("fahrenheit");
+        std::string wind = body->value("windSpeedUnits", json("kph")).is_string()
+                               ? body->value("windSpeedUnits", std::string("kph"))
+                               : "kph";
+        double widthC =
+            static_cast<double>(*fields[2] - *fields[1]) * (fahrenheit ? 5.0 / 9.0 : 1.0);
+        double windWidth = ToKph(static_cast<double>(*fields[4]), wind, true) -
+                           ToKph(static_cast<double>(*fields[3]), wind, false);
+        Odds odds = OddsFor(seed, static_cast<std::int32_t>(*fields[6]),
+                            side_modes::StandinTime(context, static_cast<double>(*fields[5])),
+                            widthC, windWidth, static_cast<std::int32_t>(*fields[0]));
+        SendJson(response, {{"odds", odds.odds},
+                            {"overcastOddsModifier", odds.overcast},
+                            {"temperatureOddsModifier", odds.temperature},
+                            {"windSpeedOddsModifier", odds.wind}});
+    });
 }
 
 void RegisterNotifications(Context& context) {
@@ -627,11 +656,13 @@ void RegisterNotifications(Context& context) {
                     }
                     Resolve(state, seed, clock.Now());
                     std::string wind = WindUnitOf(request, "convertWindSpeedToUnits");
+                    state.windUnits[player->id] = wind;
+                    const Wire wire{context, wind};
                     json list = json::array();
                     for (const StandinResult& result : state.results) {
                         const StandinBet* bet = FindBet(state, result.betId);
                         if (!result.claimed && bet != nullptr && bet->userId == player->id) {
-                            list.push_back(ResultJson(*bet, result, MistakesOf(result), wind));
+                            list.push_back(ResultJson(*bet, result, MistakesOf(result), wire));
                         }
                     }
                     SendJson(response, {{"notifications", list},
@@ -651,14 +682,16 @@ void RegisterNotifications(Context& context) {
         }
         return result;
     };
+    // The same for a call that changes the result, unless it repeats one already answered.
+    auto changedResultOf = [&state, resultOf](const httplib::Request& request,
+                                              httplib::Response& response) -> StandinResult* {
+        return state.replies.Replay(request, response) ? nullptr : resultOf(request, response);
+    };
 
     context.Get(base + R"(/claim-notification/([^/]+))",
-                [&state, &accounts, resultOf](const httplib::Request& request,
-                                              httplib::Response& response) {
-                    if (state.replies.Replay(request, response)) {
-                        return;
-                    }
-                    StandinResult* result = resultOf(request, response);
+                [&state, &accounts, &context, changedResultOf](const httplib::Request& request,
+                                                               httplib::Response& response) {
+                    StandinResult* result = changedResultOf(request, response);
                     if (result == nullptr) {
                         return;
                     }
@@ -674,7 +707,9 @@ void RegisterNotifications(Context& context) {
                     (won > bet.cashonbet ? player.wins : player.losses) += 1;
                     result->claimed = true;
                     Answer(state, request, response, 200,
-                           {{"claimedNotification", ResultJson(bet, *result, mistakes, "kph")}});
+                           {{"claimedNotification",
+                             ResultJson(bet, *result, mistakes,
+                                        Wire{context, ListedWindUnit(state, player.id)})}});
                 });
 
     // A fix of the given mistakes per parameter, each at most the mistakes there are.
@@ -690,7 +725,8 @@ void RegisterNotifications(Context& context) {
 
     context.Post(
         base + R"(/notification/([^/]+)/recalculate-with-items)",
-        [&state, resultOf, fixOf](const httplib::Request& request, httplib::Response& response) {
+        [&state, &context, resultOf, fixOf](const httplib::Request& request,
+                                            httplib::Response& response) {
             StandinResult* result = resultOf(request, response);
             if (result == nullptr) {
                 return;
@@ -700,18 +736,19 @@ void RegisterNotifications(Context& context) {
             after.temperature -= fix.temperature;
             after.overcast -= fix.overcast;
             after.wind -= fix.wind;
-            SendJson(response, {{"notification",
-                                 ResultJson(*FindBet(state, result->betId), *result, after, "kph")},
-                                {"costPremium", fix.Total() * kGemsPerFix}});
+            SendJson(
+                response,
+                {{"notification",
+                  ResultJson(
+                      *FindBet(state, result->betId), *result, after,
+                      Wire{context, ListedWindUnit(state, FindBet(state, result->betId)->userId)})},
+                 {"costPremium", fix.Total() * kGemsPerFix}});
         });
 
     context.Post(base + R"(/notification/([^/]+)/apply-items)",
-                 [&state, &accounts, resultOf, fixOf](const httplib::Request& request,
-                                                      httplib::Response& response) {
-                     if (state.replies.Replay(request, response)) {
-                         return;
-                     }
-                     StandinResult* result = resultOf(request, response);
+                 [&state, &accounts, &context, changedResultOf, fixOf](
+                     const httplib::Request& request, httplib::Response& response) {
+                     StandinResult* result = changedResultOf(request, response);
                      if (result == nullptr) {
                          return;
                      }
@@ -731,10 +768,12 @@ void RegisterNotifications(Context& context) {
                      result->mistakesTemperature -= fix.temperature;
                      result->mistakesOvercast -= fix.overcast;
                      result->mistakesWindspeed -= fix.wind;
-                     Answer(state, request, response, 200,
-                            {{"notification", ResultJson(*FindBet(state, result->betId), *result,
-                                                         MistakesOf(*result), "kph")},
-                             {"costPremium", cost}});
+                     Answer(
+                         state, request, response, 200,
+                         {{"notification",
+                           ResultJson(*FindBet(state, result->betId), *result, MistakesOf(*result),
+                                      Wire{context, ListedWindUnit(state, player.id)})},
+                          {"costPremium", cost}});
                  });
 }
 

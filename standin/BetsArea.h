@@ -7,7 +7,9 @@
 // notification with the mistakes per parameter, a leaderboard score and a reward, which can be
 // previewed with fixes, fixed for gems, and claimed into the player's cash.
 //
-// Times run on the stand-in's clock, so --minutes-per-hour brings resolutions sooner. Repeats of
+// Times run on the stand-in's clock, so --minutes-per-hour brings resolutions sooner; they go out
+// as the game's clock will read them, and the moments the game sends back are read the same way,
+// so that its countdowns and its scheduled fetches keep to the stand-in's clock. Repeats of
 // a place, add-item, fix or claim request (one idempotency key) get the first answer again.
 //
 // Items: the pocket watch halves the time to resolution, the lucky star multiplies the odds by
@@ -15,6 +17,7 @@
 // degree on each side, the windmill the wind range by 3 km/h, and the umbrella forgives a wrong
 // sky.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +71,9 @@ struct StandinResult {
 struct BetsState {
     std::vector<StandinBet> bets;
     std::vector<StandinResult> results;
+    // The wind unit each player last listed bets or results in, by player id; the replies that
+    // name no unit (a claim, a fix, an added item) write theirs in it.
+    std::map<std::string, std::string> windUnits;
     std::int64_t nextNumber = 1;
     Replies replies;
 };

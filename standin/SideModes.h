@@ -13,16 +13,23 @@
 
 namespace standin::side_modes {
 
+// Unix seconds now on the real clock, which the game's clock follows.
+inline double RealNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 // The stand-in's clock may run faster than the game's; a moment it names goes out as the
 // real time at which it will come, so that the game waits as long as the stand-in does.
 inline double WireTime(const Context& context, double standinTime) {
     const double speed = context.clock.Speed();
-    if (speed == 1.0) {
-        return standinTime;
-    }
-    const double realNow =
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    return realNow + (standinTime - context.clock.Now()) / speed;
+    return speed == 1.0 ? standinTime : RealNow() + (standinTime - context.clock.Now()) / speed;
+}
+
+// The stand-in's moment of a moment the game sent, read as WireTime writes it.
+inline double StandinTime(const Context& context, double wireTime) {
+    const double speed = context.clock.Speed();
+    return speed == 1.0 ? wireTime : context.clock.Now() + (wireTime - RealNow()) * speed;
 }
 
 // A player id from a path: letters, digits, "_", "-" and "." only, so that it reads the same

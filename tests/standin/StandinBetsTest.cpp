@@ -3,8 +3,14 @@
 // its clock has run past the slot, is previewed and fixed, and claimed into the player's cash.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "account/UserProfileManager.h"
 #include "bets/BetsManager.h"
@@ -21,6 +27,8 @@
 #include "standin/AccountArea.h"
 #include "standin/BetsArea.h"
 #include "standin/StandinFixture.h"
+#include "standin/Stations.h"
+#include "standin/WeatherArea.h"
 
 namespace {
 
@@ -250,6 +258,92 @@ TEST_F(StandinBetsTest, FortyMinutesPastTheHourTheFirstSlotIsTheOneAnHourAndTwen
     ASSERT_TRUE(slots->slots && !slots->slots->empty());
     // Twenty minutes ahead would be shown as a slot in no hours.
     EXPECT_EQ(slots->slots->front().timestamp, kStart + 7200);
+}
+
+double RealNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+TEST(StandinFastClock, ABetsMomentsGoOutAsTheGamesClockMeetsThemAndComeBackTheSameWay) {
+    standin::Options options;
+    options.minutesPerHour = 1.0;
+    standin::Standin server(options);
+    ASSERT_TRUE(server.Start());
+    std::string playerId;
+    server.context().Locked([&] {
+        playerId = server.context().State<AccountState>().NewPlayer("google", "tok-fast").id;
+    });
+    const standin::Station& station = standin::Stations().front();
+    httplib::Client client("127.0.0.1", server.port());
+    const httplib::Headers headers = {{"Authentication", "Bearer tok-fast"}};
+    const nlohmann::json body = {{"cashonbet", 100},
+                                 {"cashonwin", 200},
+                                 {"locationID", station.id},
+                                 {"odds", 2.0},
+                                 {"overcast", 2},
+                                 {"tempmax", 12},
+                                 {"tempmin", 10},
+                                 {"tempunits", "celsius"},
+                                 {"timeslotHours", 1},
+                                 {"user_id", playerId},
+                                 {"windspdmax", 10},
+                                 {"windspdmin", 0},
+                                 {"windSpeedUnits", "kph"},
+                                 {"items", nlohmann::json::array()}};
+    auto placed = client.Post("/skyvane/bets/bet", headers, body.dump(), "application/json");
+    ASSERT_TRUE(placed);
+    ASSERT_EQ(placed->status, 200) << placed->body;
+
+    // The stand-in's hour passes in a real minute: the bet ends that much sooner for the game.
+    double standinEnds = 0;
+    double standinNow = 0;
+    server.context().Locked([&] {
+        standinEnds = server.context().State<standin::BetsState>().bets.front().timeends;
+        standinNow = server.context().clock.Now();
+    });
+    const double expected = RealNow() + (standinEnds - standinNow) / 60.0;
+    const double sent = nlohmann::json::parse(placed->body)["bet"]["timeends"].get<double>();
+    EXPECT_NEAR(sent, expected, 1.0);
+    EXPECT_EQ(sent, std::round(sent));
+    EXPECT_LT(sent - RealNow(), 2 * 60.0);
+
+    auto active = client.Get(
+        "/skyvane/bets/active-bets-by-user/" + playerId + "?convertWindSpeedToUnits=kph", headers);
+    ASSERT_TRUE(active);
+    EXPECT_NEAR(nlohmann::json::parse(active->body)["bets"][0]["timeends"].get<double>(), sent,
+                1.0);
+
+    // A moment the game sends back is read on the stand-in's clock: the forecast of half an hour
+    // after the bet's end is the stand-in's weather of that time.
+    const double later = sent + 30.0;
+    auto parameters = client.Post(
+        "/skyvane/bets/v2/weather-parameters?temperatureUnits=celsius&windSpeedUnits=kph", headers,
+        nlohmann::json{{"locationID", station.id},
+                       {"resolutionTime", static_cast<std::int64_t>(later)}}
+            .dump(),
+        "application/json");
+    ASSERT_TRUE(parameters);
+    ASSERT_EQ(parameters->status, 200) << parameters->body;
+    const standin::WeatherSample weather =
+        standin::WeatherAt(server.context().options.seed, station, standinEnds + 30 * 60);
+    EXPECT_EQ(
+        nlohmann::json::parse(parameters->body)["weatherParameters"]["forecast"]["temperature"]
+            .get<int>(),
+        static_cast<int>(std::lround(weather.tempC)));
+
+    // Once resolved, the result names the bet's end. Moving the stand-in's clock on ten of its
+    // minutes past the end brings that end ten real seconds nearer to the game's past.
+    server.context().Locked(
+        [&] { server.context().clock.Advance(standinEnds - standinNow + 600); });
+    auto list = client.Get("/skyvane/notifications/user-claimable-notifications/" + playerId +
+                               "?convertWindSpeedToUnits=kph",
+                           headers);
+    ASSERT_TRUE(list);
+    const nlohmann::json notifications = nlohmann::json::parse(list->body)["notifications"];
+    ASSERT_EQ(notifications.size(), 1u) << list->body;
+    EXPECT_NEAR(notifications[0]["bet_resolution_time"].get<double>(),
+                sent - (standinEnds - standinNow + 600) / 60.0, 2.0);
 }
 
 }  // namespace
