@@ -513,7 +513,7 @@ Player& AccountState::NewPlayer(std::string_view provider, std::string token) {
         (provider == "guest" ? "Guest " : "Forecaster ") + std::to_string(m_players.size() + 1);
     player->cash = kStartingCash;
     player->coins = kStartingCoins;
-    player->items = {{"item_pocket_watch", 1}, {"item_lucky_star", 1}};
+    player->items = {{"item_pocket_watch", 1}, {"item_lucky_star", 1}, {"item_lifebelt", 1}};
     m_players.push_back(std::move(player));
     return *m_players.back();
 }

@@ -64,7 +64,8 @@ public:
     bool ChangeCoins(Player& player, std::int64_t delta);
     bool AddItem(Player& player, std::string_view itemId, std::int32_t quantity);
     // A new player with a fresh token; tokens come from the given source of hex digits. A new
-    // player holds a pocket watch and a lucky star, so that a first bet can carry an item.
+    // player holds a pocket watch and a lucky star, so that a first bet can carry an item, and a
+    // lifebelt to add to a bet already placed.
     Player& NewPlayer(std::string_view provider, std::string token);
 
     // Answers already given, so that a repeat whose first answer was lost neither registers a

@@ -229,11 +229,12 @@ TEST_F(StandinAccountTest, PublicProfilesTheRatingAndPushTokensAreKept) {
     EXPECT_EQ(PlayerNamed(ann.id).pushTokens, std::vector<std::string>{"push-1"});
 }
 
-TEST(StandinAccountState, ANewPlayerHoldsAWatchAndAStarForAFirstBet) {
+TEST(StandinAccountState, ANewPlayerHoldsAWatchAndAStarForAFirstBetAndALifebeltForAPlacedOne) {
     AccountState state;
     const Player& player = state.NewPlayer("guest", "t");
-    EXPECT_EQ(player.items, (std::vector<std::pair<std::string, std::int32_t>>{
-                                {"item_pocket_watch", 1}, {"item_lucky_star", 1}}));
+    EXPECT_EQ(player.items,
+              (std::vector<std::pair<std::string, std::int32_t>>{
+                  {"item_pocket_watch", 1}, {"item_lucky_star", 1}, {"item_lifebelt", 1}}));
 }
 
 TEST(StandinAccountState, BalancesAndItemsNeverGoBelowZero) {
