@@ -95,16 +95,17 @@ void ClaimBetScreen::FetchQueue() {
     }
     engine::Ref<ClaimBetScreen> self(this);
     notifications->GetCurrentNotifications([self](const std::optional<NotificationList>& list) {
-        if (self) {
-            self->TakeQueue(list);
+        if (!self) {
+            return;
         }
+        engine::Log::Info("There are " + std::to_string(list ? list->size() : 0) +
+                          " notifications to claim");
+        self->TakeQueue(list);
     });
 }
 
 void ClaimBetScreen::TakeQueue(const std::optional<NotificationList>& notifications) {
     m_notifications = notifications.value_or(NotificationList());
-    engine::Log::Info("There are " + std::to_string(m_notifications.size()) +
-                      " notifications to claim");
     ShowNotifications();
 }
 

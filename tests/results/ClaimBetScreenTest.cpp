@@ -124,8 +124,13 @@ TEST_F(ClaimBetScreenTest, OpeningWithAnEmptyCacheFetchesTheListAndAnEmptyOneLea
 TEST_F(ClaimBetScreenTest, TheWeatherViewSetsTheObservedWeatherAgainstTheBet) {
     AnswerList(ListOf({Resolved("n1")}));
     WakeSignedIn();
+    const std::size_t fetches = ListFetches();
+    engine::LogCapture log;
     EnterClaim();
     ASSERT_EQ(ActiveName(), "ClaimBetScreen");
+    // The cached list is taken as it is, without a fetch of its own.
+    EXPECT_EQ(ListFetches(), fetches);
+    EXPECT_FALSE(log.Has(engine::LogLevel::Info, "There are 1 notifications to claim"));
     EXPECT_TRUE(Shown(claim->weatherScreen));
     EXPECT_FALSE(Shown(claim->rewardScreen));
     EXPECT_EQ(claim->locationText->text(), "PL, Warsaw");
