@@ -433,9 +433,10 @@ skyvane::BetClaimCardScenario& ClaimCard(engine::Vector3 position,
     return scenario;
 }
 
-// What the claim button shows before it claims: the card of the head's result.
+// What the claim button shows before it claims: the card of the result as the views show it, with
+// the fixes the claim buys.
 void ShowClaimCard(skyvane::BetClaimCardScenario& scenario, const skyvane::ClaimBetScreen& screen) {
-    const std::optional<skyvane::ResolvedBetNotification>& head = screen.ActualBetNotification();
+    const std::optional<skyvane::ResolvedBetNotification>& head = screen.ShownBetNotification();
     if (!head) {
         return;
     }

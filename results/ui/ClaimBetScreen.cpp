@@ -176,6 +176,7 @@ void ClaimBetScreen::ClearUI() {
         TintParent(element, mainColor);
     }
     costPremium = 0;
+    shownBetNotification.reset();
     // A preview still on its way belongs to what was shown before.
     ++m_previewRequest;
     SetShown(jackpotString, false);
@@ -268,6 +269,7 @@ bool ClaimBetScreen::IsStillShown(const std::optional<std::string>& notification
 // --- Filling the views ---------------------------------------------------------------------------
 
 void ClaimBetScreen::FillViewWithData(const ResolvedBetNotification& bet, bool isFake) {
+    shownBetNotification = bet;
     isBetWon = bet.Win > bet.Wager;
     SetTextIfSet(dateText, AuxiliaryMethods::DateNormalizedString(bet.Bet_Time_Resolved));
     SetShown(activeItemImage, !bet.ItemsList.empty());
@@ -715,15 +717,17 @@ bool ClaimBetScreen::ItemChangesTheWin() const {
                         (itemName->find("lifebelt") != std::string::npos && !isBetWon));
 }
 
+// The item's effect is told on the result as it came; while a fix is chosen the view shows its
+// preview, which the effect must not overwrite.
 void ClaimBetScreen::ShowCardUI() {
-    if (ItemChangesTheWin() && actualBetNotification) {
+    if (ItemChangesTheWin() && actualBetNotification && !AnyFixChosen()) {
         StartRoutine(SetWinAmount(kItemEffectDelay, actualBetNotification->Win));
     }
 }
 
 engine::Routine ClaimBetScreen::FillDataWithAfterItem() {
     co_await engine::WaitForSeconds{actualTimeToWaitBeforeShowingItemEffect};
-    if (!actualBetNotification) {
+    if (!actualBetNotification || AnyFixChosen()) {
         co_return;
     }
     FillViewWithData(*actualBetNotification, false);
@@ -737,7 +741,9 @@ engine::Routine ClaimBetScreen::SetWinAmount(double delay, std::int64_t win) {
     if (delay > 0.0) {
         co_await engine::WaitForSeconds{delay};
     }
-    SetTextIfSet(winAmountText, CashText(win));
+    if (!AnyFixChosen()) {
+        SetTextIfSet(winAmountText, CashText(win));
+    }
 }
 
 // --- The back key and the key legend -------------------------------------------------------------

@@ -130,6 +130,10 @@ public:
     const std::optional<ResolvedBetNotification>& ActualBetNotification() const {
         return actualBetNotification;
     }
+    // What the views show: the head as it came, or the preview of the fixes chosen.
+    const std::optional<ResolvedBetNotification>& ShownBetNotification() const {
+        return shownBetNotification;
+    }
     std::size_t QueueLength() const { return m_notifications.size(); }
     bool IsBetWon() const { return isBetWon; }
     bool IsFixChosen(int type) const;
@@ -188,6 +192,7 @@ private:
     engine::Ref<engine::Animator> anim;
     NotificationList m_notifications;
     std::optional<ResolvedBetNotification> actualBetNotification;
+    std::optional<ResolvedBetNotification> shownBetNotification;
     bool isBetWon = false;
     std::optional<std::string> itemName;
     double actualTimeToWaitBeforeShowingItemEffect = 4.7;

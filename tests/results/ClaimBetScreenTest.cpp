@@ -13,6 +13,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "results/ResultScreensFixture.h"
+#include "results/ui/BetClaimCardScenario.h"
+#include "results/ui/BetNotificationElement.h"
 #include "results/ui/ClaimBetScreen.h"
 
 namespace {
@@ -321,6 +323,64 @@ TEST_F(ClaimBetScreenTest, TooFewRewardPicturesWarnAndLeaveStarsAndPictureAlone)
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "Rewards images table not filled!"));
     EXPECT_EQ(StarsShown(), 0);
     EXPECT_EQ(claim->rewardImage->sprite(), nullptr);
+}
+
+// A head that the lifebelt turned from 100 into the stake back: not won, so its effect is told.
+json SavedByTheLifebelt() {
+    json head = Resolved("n1");
+    head["items"] = json::array({"item_lifebelt"});
+    head["bet_cash_won"] = 500;
+    json before = head;
+    before.erase("items");
+    before["bet_timeslotHours"] = 3;
+    before["bet_cash_won"] = 100;
+    head["dataBeforeApplyingItems"] = before;
+    return head;
+}
+
+TEST_F(ClaimBetScreenTest, TheLifebeltsEffectShowsTheWinBeforeItThenTheWinWithIt) {
+    AnswerList(ListOf({SavedByTheLifebelt()}));
+    WakeSignedIn();
+    EnterClaim();
+    EXPECT_FALSE(claim->IsBetWon());
+    EXPECT_EQ(claim->winAmountText->text(), "<sprite=0>500");
+    // The reveal waits 4.7 s before the effect, and tells the win with the item 0.8 s after the
+    // card has shown, at 4.9 s.
+    engine.StepSeconds(5.2, 0.05);
+    EXPECT_EQ(claim->winAmountText->text(), "<sprite=0>100");
+    engine.StepSeconds(1.0, 0.05);
+    EXPECT_EQ(claim->winAmountText->text(), "<sprite=0>500");
+}
+
+TEST_F(ClaimBetScreenTest, AFixChosenBeforeTheItemsEffectKeepsItsPreviewOnTheViewsAndTheCard) {
+    AnswerList(ListOf({SavedByTheLifebelt()}));
+    json fixed = WithMistakes(SavedByTheLifebelt(), 0, 1, 0);
+    fixed["bet_cash_won"] = 900;
+    AnswerFix("n1", "recalculate-with-items", Priced(10, fixed));
+    WakeSignedIn();
+    EnterClaim();
+    engine.StepSeconds(1.0, 0.05);
+    Press("Btn_SimulateMistakesFix 2");
+    EXPECT_EQ(claim->winAmountText->text(), "<sprite=0>900");
+    engine.StepSeconds(6.0, 0.05);
+    EXPECT_EQ(claim->winAmountText->text(), "<sprite=0>900");
+    EXPECT_EQ(
+        claim->windYourBetParameter->gameObject().parent()->GetComponent<engine::Image>()->color(),
+        claim->mainColor);
+    ASSERT_TRUE(claim->ShownBetNotification());
+    EXPECT_EQ(claim->ShownBetNotification()->Win, 900);
+
+    // The card the claim shows is the fixed result's.
+    AnswerFix("n1", "apply-items", FakeAnswer::Silence());
+    Press("Btn_ShowRewardScreen");
+    Press("Btn_ClaimClick");
+    auto* card = engine::GameObject::Find("ClaimBetCard")
+                     ->GetComponent<skyvane::BetClaimCardScenario>()
+                     ->SpawnedCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->name, "WinCard");
+    EXPECT_EQ(card->GetComponentInChildren<skyvane::BetNotificationElement>()->winText->text(),
+              "REWARD\n$900");
 }
 
 // --- Fixes -----------------------------------------------------------------------------------
