@@ -27,6 +27,7 @@
 #include "results/ui/CheckBetDetails.h"
 #include "results/ui/CheckBetItemScenario.h"
 #include "results/ui/ClaimBetScreen.h"
+#include "results/ui/ResultsBadge.h"
 #include "scenes/DailyBonusScreenScene.h"
 #include "scenes/GameScreenWidgets.h"
 #include "scenes/MainBetDetailsScreen.h"
@@ -232,6 +233,8 @@ void BuildMainScene() {
     home.logic->announcementsNotificationsIndicator = announcementsBadge;
     // The other screens light home's element when main-mode results wait.
     GameObject* resultsBadge = badgeOn(2);
+    navbar.navbarElements[2]->gameObject().AddComponent<skyvane::ResultsBadge>().badge =
+        resultsBadge;
     game::ConnectCelebrityScreens(
         celebrityMode, {&homeController, &dailyBonus, &claim, overlay.overlay, resultsBadge,
                         celebrityBadge, announcementsBadge, quickModeBadge});

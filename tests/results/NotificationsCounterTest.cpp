@@ -18,6 +18,7 @@
 #include "results/NotificationsManager.h"
 #include "results/ResolvedBetNotification.h"
 #include "results/ui/NotificationsCounter.h"
+#include "results/ui/ResultsBadge.h"
 
 namespace {
 
@@ -133,6 +134,27 @@ TEST_F(NotificationsCounterTest, NothingWaitingKeepsTheBadgeHiddenWithAnEmptyTex
     engine.StepFrames(4);
     EXPECT_EQ(counter->ActiveNotificationsCount(), 0);
     EXPECT_EQ(Shown(), "hidden");
+}
+
+TEST(ResultsBadge, TheDotLightsWhileBetResultsWaitAndGoesOffWhenTheLastIsClaimed) {
+    engine::Engine engine;
+    GameObject& element = GameObject::Create("NavHome");
+    GameObject& dot = GameObject::Create("Badge");
+    dot.SetActive(false);
+    element.AddComponent<ResultsBadge>().badge = &dot;
+    engine.StepFrames(2);
+    auto& notifications =
+        GameObject::Create("NotificationsManager").AddComponent<NotificationsManager>();
+    engine.StepFrames(2);
+
+    notifications.SetCurrentNotifications({std::make_shared<ResolvedBetNotification>()});
+    EXPECT_TRUE(dot.activeSelf());
+    // Lit by another screen, it still goes off with the list.
+    notifications.SetCurrentNotifications({});
+    EXPECT_FALSE(dot.activeSelf());
+    dot.SetActive(true);
+    notifications.SetCurrentNotifications({});
+    EXPECT_FALSE(dot.activeSelf());
 }
 
 }  // namespace
