@@ -297,11 +297,12 @@ engine::Template ItemCardTemplate() {
         body.AddComponent<engine::Animator>().SetController(CardAnimations());
         item.spriteOfCard = &card;
         item.cardObject = &body;
-        item.title = &CardLabel(card, "Title", engine::CardSide::Front, Vector2(0.0f, -22.0f),
+        // The name and the short text sit inside the front picture's frame.
+        item.title = &CardLabel(card, "Title", engine::CardSide::Front, Vector2(0.0f, -20.5f),
                                 Vector2(42.0f, 7.0f), 56.0f, kBodyText, kCardLabelOrder);
         item.title->SetFontStyle(engine::FontStyle::Bold);
         item.descriptionSmall =
-            &CardLabel(card, "DescriptionSmall", engine::CardSide::Front, Vector2(0.0f, -29.0f),
+            &CardLabel(card, "DescriptionSmall", engine::CardSide::Front, Vector2(0.0f, -27.0f),
                        Vector2(42.0f, 6.0f), 36.0f, kMutedText, kCardLabelOrder);
         return root;
     });

@@ -238,7 +238,7 @@ void RewardView(GameObject& root, skyvane::ClaimBetScreen& screen) {
                                           Vector2(440.0f, 100.0f), 68.0f, Hex("E0A800"));
     screen.winAmountTextGold->SetFontStyle(engine::FontStyle::Bold);
     Image& item =
-        Picture(amounts, "ActiveItem", nullptr, Vector2(-420.0f, 0.0f), Vector2(90.0f, 90.0f));
+        Picture(amounts, "ActiveItem", nullptr, Vector2(-395.0f, 0.0f), Vector2(90.0f, 90.0f));
     item.SetPreserveAspect(true);
     item.gameObject().SetActive(false);
     screen.activeItemImage = &item.gameObject();
