@@ -228,6 +228,17 @@ TEST_F(BetDetailsScreenTest, WithoutAStationTheForecastIsStillAskedFor) {
     EXPECT_EQ(details->wagerText[0]->text(), "<sprite=0>500");
 }
 
+TEST_F(BetDetailsScreenTest, TheKeyLegendOpensOverTheScreenAndItsBackKeyLeadsBack) {
+    WakeSignedIn();
+    Open(Bet());
+    details->Btn_ChangeKeyCanvasVisibility();
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(ActiveName(), "KeyScreen");
+    navigator->GetActiveScreen()->OnBackButton();
+    engine.StepSeconds(1.0);
+    EXPECT_EQ(ActiveName(), "BetDetailsScreen");
+}
+
 TEST_F(BetDetailsScreenTest, AnythingButABetLeavesTheScreenClearedAndAsksNothing) {
     WakeSignedIn();
     const std::size_t sent = transport.requests().size();

@@ -325,6 +325,19 @@ TEST_F(ClaimBetScreenTest, TooFewRewardPicturesWarnAndLeaveStarsAndPictureAlone)
     EXPECT_EQ(claim->rewardImage->sprite(), nullptr);
 }
 
+TEST_F(ClaimBetScreenTest, TheKeyLegendOpensOverTheScreenAndItsBackKeyLeadsBack) {
+    AnswerList(ListOf({Resolved("n1")}));
+    WakeSignedIn();
+    EnterClaim();
+    claim->Btn_ChangeKeyCanvasVisibility();
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(ActiveName(), "KeyScreen");
+    navigator->GetActiveScreen()->OnBackButton();
+    engine.StepSeconds(1.0);
+    EXPECT_EQ(ActiveName(), "ClaimBetScreen");
+    EXPECT_EQ(claim->ActualBetNotification()->NotificationID(), "n1");
+}
+
 // A head that the lifebelt turned from 100 into the stake back: not won, so its effect is told.
 json SavedByTheLifebelt() {
     json head = Resolved("n1");
