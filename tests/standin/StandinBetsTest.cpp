@@ -5,16 +5,19 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "account/UserProfileManager.h"
 #include "bets/BetsManager.h"
 #include "bets/OddsManager.h"
+#include "bets/UpdateItemObject.h"
 #include "core/AuxiliaryMethods.h"
 #include "core/requests/TokenStore.h"
 #include "engine/core/GameObject.h"
@@ -258,6 +261,71 @@ TEST_F(StandinBetsTest, FortyMinutesPastTheHourTheFirstSlotIsTheOneAnHourAndTwen
     ASSERT_TRUE(slots->slots && !slots->slots->empty());
     // Twenty minutes ahead would be shown as a slot in no hours.
     EXPECT_EQ(slots->slots->front().timestamp, kStart + 7200);
+}
+
+TEST_F(StandinBetsTest, AnOwnedLifebeltGoesOntoAPlacedBetAndAResultPaysOutOnce) {
+    ASSERT_TRUE(RunUntil([&] {
+        return profiles->CurrentUserProfile() &&
+               LocationManager::Instance()->WeatherStationLocation();
+    }));
+    const std::int32_t station = LocationManager::Instance()->WeatherStationLocation()->id;
+    BetDataObject bet(playerId, station, kStart + 7200, 2, 2.0f, 10, WeatherOvercast::Clear, 0, 5,
+                      0, 10, BetDataObject::BetTemperatureUnits::Celsius, "kph");
+    std::optional<Code> placed;
+    bets->PlaceBet(bet, false, false, [&](Code code) { placed = code; });
+    ASSERT_TRUE(RunUntil([&] { return placed.has_value(); }));
+    bets->GetActiveBets();
+    ASSERT_TRUE(RunUntil([&] {
+        return bets->CurrentBets() && bets->CurrentBets()->bets &&
+               bets->CurrentBets()->bets->size() == 1;
+    }));
+    const std::string betId = *bets->CurrentBets()->bets->front().bet_id;
+
+    const auto lifebelts = [&] {
+        const Player owner = PlayerNamed(playerId);
+        for (const auto& [id, quantity] : owner.items) {
+            if (id == "item_lifebelt") {
+                return quantity;
+            }
+        }
+        return 0;
+    };
+    const std::int32_t owned = lifebelts();
+    const auto add = [&](const char* item) {
+        std::optional<Code> added;
+        bets->UpdateBet({UpdateItemObject(std::string(item), 1)}, betId,
+                        [&](Code code) { added = code; });
+        EXPECT_TRUE(RunUntil([&] { return added.has_value(); }));
+        return added.value_or(Code::UnknownError);
+    };
+    EXPECT_EQ(add("item_lifebelt"), Code::None);
+    EXPECT_EQ(add("item_umbrella"), Code::InvalidBetData) << "not owned";
+    server.context().Locked([&] {
+        EXPECT_EQ(server.context().State<standin::BetsState>().bets.front().items,
+                  std::vector<std::string>{"item_lifebelt"});
+    });
+    EXPECT_EQ(lifebelts(), owned - 1);
+
+    Advance(7200 + 6 * 60);
+    notifications->GetCurrentNotifications();
+    ASSERT_TRUE(RunUntil([&] {
+        return notifications->CurrentNotifications() &&
+               !notifications->CurrentNotifications()->empty();
+    }));
+    const std::shared_ptr<INotification> result = notifications->CurrentNotifications()->front();
+    const std::int64_t cash = PlayerNamed(playerId).cash;
+    std::vector<ClaimNotificationServerResponse::ErrorCode> claims;
+    for (int i = 0; i < 2; ++i) {
+        notifications->ClaimNotification(
+            *result, [&](auto code, bool, const auto&) { claims.push_back(code); });
+        ASSERT_TRUE(RunUntil([&] { return claims.size() == static_cast<std::size_t>(i + 1); }));
+    }
+    EXPECT_EQ(claims, (std::vector<ClaimNotificationServerResponse::ErrorCode>{
+                          ClaimNotificationServerResponse::ErrorCode::None,
+                          ClaimNotificationServerResponse::ErrorCode::UnknownError}));
+    auto* resolved = dynamic_cast<ResolvedBetNotification*>(result.get());
+    ASSERT_NE(resolved, nullptr);
+    EXPECT_EQ(PlayerNamed(playerId).cash, cash + resolved->Win);
 }
 
 double RealNow() {
