@@ -78,6 +78,16 @@ protected:
         engine.clock().Manual()->SetUtcNowUnixSeconds(now);
     }
     std::int64_t Cash() { return profiles->CurrentUserProfile()->Cash; }
+    bool SignedInAtTheStation() {
+        return profiles->CurrentUserProfile() &&
+               LocationManager::Instance()->WeatherStationLocation();
+    }
+    // A bet of 10 on the slot two hours ahead at the player's station.
+    BetDataObject TwoHourBet() {
+        return BetDataObject(playerId, LocationManager::Instance()->WeatherStationLocation()->id,
+                             kStart + 7200, 2, 2.0f, 10, WeatherOvercast::Clear, 0, 5, 0, 10,
+                             BetDataObject::BetTemperatureUnits::Celsius, "kph");
+    }
 
     engine::MemoryCredentialStore credentials;
     engine::MemoryKeyValueStore store;
@@ -200,13 +210,8 @@ TEST_F(StandinBetsTest, ABetIsPlacedResolvesOnTheFastClockIsFixedAndClaimedIntoT
 }
 
 TEST_F(StandinBetsTest, ABetBeyondTheFreeSlotsIsRefusedUnlessASlotIsPaidFor) {
-    ASSERT_TRUE(RunUntil([&] {
-        return profiles->CurrentUserProfile() &&
-               LocationManager::Instance()->WeatherStationLocation();
-    }));
-    const std::int32_t station = LocationManager::Instance()->WeatherStationLocation()->id;
-    BetDataObject bet(playerId, station, kStart + 7200, 2, 2.0f, 10, WeatherOvercast::Clear, 0, 5,
-                      0, 10, BetDataObject::BetTemperatureUnits::Celsius, "kph");
+    ASSERT_TRUE(RunUntil([&] { return SignedInAtTheStation(); }));
+    const BetDataObject bet = TwoHourBet();
     std::vector<Code> codes;
     for (int i = 0; i < 5; ++i) {
         bets->PlaceBet(bet, false, false, [&](Code code) { codes.push_back(code); });
@@ -264,13 +269,8 @@ TEST_F(StandinBetsTest, FortyMinutesPastTheHourTheFirstSlotIsTheOneAnHourAndTwen
 }
 
 TEST_F(StandinBetsTest, AnOwnedLifebeltGoesOntoAPlacedBetAndAResultPaysOutOnce) {
-    ASSERT_TRUE(RunUntil([&] {
-        return profiles->CurrentUserProfile() &&
-               LocationManager::Instance()->WeatherStationLocation();
-    }));
-    const std::int32_t station = LocationManager::Instance()->WeatherStationLocation()->id;
-    BetDataObject bet(playerId, station, kStart + 7200, 2, 2.0f, 10, WeatherOvercast::Clear, 0, 5,
-                      0, 10, BetDataObject::BetTemperatureUnits::Celsius, "kph");
+    ASSERT_TRUE(RunUntil([&] { return SignedInAtTheStation(); }));
+    const BetDataObject bet = TwoHourBet();
     std::optional<Code> placed;
     bets->PlaceBet(bet, false, false, [&](Code code) { placed = code; });
     ASSERT_TRUE(RunUntil([&] { return placed.has_value(); }));
