@@ -30,20 +30,20 @@ std::string Shot(const std::string& name) {
     return "screenshot " + support::TestOutputPath("results-walk-" + name + ".png").string() + "\n";
 }
 
-// An hour of the stand-in passes in a real minute. Its clock starts at half past an hour, so
-// that bets placed between one and two minutes into the run all end at the same hour of it, two
-// and a half minutes in.
-standin::Options FastClockFromHalfPast() {
+// An hour of the stand-in passes in a real minute. Its clock starts at twenty past an hour, so
+// that bets placed between 70 and 130 seconds into the run (the walk places its two at about 90
+// and 100) all end at the same hour of it, 160 seconds in.
+standin::Options FastClockFromTwentyPast() {
     const double now =
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     standin::Options options;
     options.minutesPerHour = 1.0;
-    options.startTime = std::floor(now / 3600.0) * 3600.0 + 1800.0;
+    options.startTime = std::floor(now / 3600.0) * 3600.0 + 1200.0;
     return options;
 }
 
 TEST(ProgramResults, ANewGuestFollowsTwoBetsToTheirResultsAndClaimsOneFixedAndOneAsItCame) {
-    standin::Standin server(FastClockFromHalfPast());
+    standin::Standin server(FastClockFromTwentyPast());
     ASSERT_TRUE(server.Start());
     support::ScratchFolder scratch;
     const std::string url = server.Url();
