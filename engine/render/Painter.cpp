@@ -38,6 +38,8 @@ constexpr int kBoundsMargin = 2;
 // Beyond this many separate rectangles, or this share of the target, a frame is drawn whole.
 constexpr std::size_t kMostDamagedRectangles = 24;
 constexpr double kLargestDamagedShare = 0.6;
+// How many quads of a batch ahead of the one being blended have their target rows fetched.
+constexpr std::uint32_t kQuadsAhead = 2;
 
 SDL_Color ToSdl(Color color) {
     Color32 bytes(color);
@@ -423,7 +425,27 @@ void Painter::BlendQuads(SDL_Texture* texture, const Op& op, const SDL_Rect* cli
     }
     const SDL_Rect& from = op.from;
     std::vector<Uint32>& table = m_sourceTable;
-    for (std::uint32_t i = op.firstVertex; i < op.firstVertex + op.vertexCount; ++i) {
+    const std::uint32_t end = op.firstVertex + op.vertexCount;
+    // Particles lie all over a target far larger than the caches, each row of a quad on lines
+    // of its own: the rows of the quads a few ahead are asked for while this one is blended,
+    // so that their reads wait together rather than one after another.
+    auto prefetch = [&](std::uint32_t i) {
+        SDL_Rect ahead;
+        if (i >= end || !SDL_IntersectRect(&m_quads[i].to, &area, &ahead)) {
+            return;
+        }
+        for (int y = ahead.y; y < ahead.y + ahead.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  y * surface->pitch);
+            __builtin_prefetch(row + ahead.x, 1);
+            __builtin_prefetch(row + ahead.x + ahead.w - 1, 1);
+        }
+    };
+    for (std::uint32_t i = op.firstVertex; i < std::min(end, op.firstVertex + kQuadsAhead); ++i) {
+        prefetch(i);
+    }
+    for (std::uint32_t i = op.firstVertex; i < end; ++i) {
+        prefetch(i + kQuadsAhead);
         const BlendedQuad& quad = m_quads[i];
         SDL_Rect drawn;
         if (quad.to.w <= 0 || quad.to.h <= 0 || !SDL_IntersectRect(&quad.to, &area, &drawn)) {
