@@ -39,7 +39,7 @@ constexpr int kBoundsMargin = 2;
 constexpr std::size_t kMostDamagedRectangles = 24;
 constexpr double kLargestDamagedShare = 0.6;
 // How many quads of a batch ahead of the one being blended have their target rows fetched.
-constexpr std::uint32_t kQuadsAhead = 2;
+constexpr std::uint32_t kQuadsAhead = 4;
 
 SDL_Color ToSdl(Color color) {
     Color32 bytes(color);
@@ -79,6 +79,10 @@ Uint32 Share(Uint32 x) {
 
 // An ARGB pixel times the tint, its colour premultiplied by its alpha.
 Uint32 Tinted(Uint32 pixel, SDL_Color tint) {
+    // A clear pixel stays clear whatever the tint; a sprite's corners are mostly such.
+    if ((pixel >> 24) == 0) {
+        return 0;
+    }
     Uint32 alpha = Share((pixel >> 24) * tint.a);
     Uint32 red = Share(Share(((pixel >> 16) & 0xFF) * tint.r) * alpha);
     Uint32 green = Share(Share(((pixel >> 8) & 0xFF) * tint.g) * alpha);
