@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/log/Log.h"
 #include "engine/math/Color32.h"
@@ -38,6 +39,10 @@ constexpr int kBoundsMargin = 2;
 // Beyond this many separate rectangles, or this share of the target, a frame is drawn whole.
 constexpr std::size_t kMostDamagedRectangles = 24;
 constexpr double kLargestDamagedShare = 0.6;
+// A gradient over the whole target is drawn in bands of this many rows: SDL's software renderer
+// blends a triangle through a picture of its own the size of the part it draws, which for the
+// whole sky is as large as the target itself.
+constexpr int kBandRows = 128;
 // How many quads of a batch ahead of the one being blended have their target rows fetched.
 constexpr std::uint32_t kQuadsAhead = 4;
 
@@ -402,7 +407,15 @@ void Painter::Execute(const Op& op, const SDL_Rect* limit) {
             [[fallthrough]];
         }
         case Op::Kind::Geometry:
-            DrawGeometry(renderer, texture, op);
+            if (op.kind == Op::Kind::Gradient) {
+                DrawInBands(within, [&](const SDL_Rect* band) {
+                    SetClip(band);
+                    DrawGeometry(renderer, texture, op);
+                });
+                SetClip(within);
+            } else {
+                DrawGeometry(renderer, texture, op);
+            }
             break;
         case Op::Kind::Quads:
             BlendQuads(texture, op, within);
@@ -521,6 +534,18 @@ void Painter::DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const O
                           static_cast<int>(op.indexCount), sizeof(int));
 }
 
+void Painter::DrawInBands(const SDL_Rect* within,
+                          const std::function<void(const SDL_Rect* band)>& draw) const {
+    SDL_Rect area{0, 0, m_target.width(), m_target.height()};
+    if (within != nullptr && !SDL_IntersectRect(within, &area, &area)) {
+        return;
+    }
+    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
+        SDL_Rect band{area.x, top, area.w, std::min(kBandRows, area.y + area.h - top)};
+        draw(&band);
+    }
+}
+
 SDL_Texture* Painter::PaintGradient(const Op& op) {
     // Drawn by a software renderer of its own onto a transparent picture, as the target's
     // renderer would draw it: an opaque fill writes the same pixels whatever lay below, and the
@@ -531,7 +556,10 @@ SDL_Texture* Painter::PaintGradient(const Op& op) {
     SDL_Texture* texture = nullptr;
     if (renderer != nullptr) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        DrawGeometry(renderer, nullptr, op);
+        DrawInBands(nullptr, [&](const SDL_Rect* band) {
+            SDL_RenderSetClipRect(renderer, band);
+            DrawGeometry(renderer, nullptr, op);
+        });
         SDL_RenderFlush(renderer);
         SDL_DestroyRenderer(renderer);
         texture = SDL_CreateTextureFromSurface(m_target.renderer(), surface);

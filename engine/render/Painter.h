@@ -24,6 +24,7 @@
 // stretch and modulate several times slower than they copy.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -211,6 +212,10 @@ private:
     enum class Filling { Triangles, CachedGradient };
     void RecordGeometry(const Source& from, std::span<const PaintVertex> vertices,
                         std::span<const int> indices, Filling filling = Filling::Triangles);
+    // Calls draw for each band of rows of the target within the clip (the whole target when
+    // there is none), top to bottom.
+    void DrawInBands(const SDL_Rect* within,
+                     const std::function<void(const SDL_Rect* band)>& draw) const;
     // The gradient op's triangles drawn alone onto a new picture of the target's size.
     SDL_Texture* PaintGradient(const Op& op);
     void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Op& op);
