@@ -208,6 +208,7 @@ void Painter::Begin(int screenWidth, int screenHeight) {
     m_uv.clear();
     m_colors.clear();
     m_indices.clear();
+    m_lastQuads.swap(m_quads);
     m_quads.clear();
 }
 
@@ -263,6 +264,36 @@ void Painter::End() {
     m_clips.clear();
 }
 
+bool Painter::AddChangedQuads(const Op& now, const Op& before,
+                              std::vector<SDL_Rect>& damage) const {
+    if (now.kind != Op::Kind::Quads || before.kind != Op::Kind::Quads ||
+        now.settings != before.settings || now.vertexCount != before.vertexCount) {
+        return false;
+    }
+    const SDL_Rect target{0, 0, m_target.width(), m_target.height()};
+    std::vector<SDL_Rect> changed;
+    for (std::uint32_t i = 0; i < now.vertexCount; ++i) {
+        const BlendedQuad& quad = m_quads[now.firstVertex + i];
+        const BlendedQuad& last = m_lastQuads[before.firstVertex + i];
+        if (std::memcmp(&quad, &last, sizeof quad) == 0) {
+            continue;
+        }
+        // Beyond a few, the batch's bounds serve as well and cost less to merge.
+        if (changed.size() + 2 > kMostDamagedRectangles / 2) {
+            return false;
+        }
+        for (const SDL_Rect& to : {quad.to, last.to}) {
+            SDL_Rect rect = Widened(to.x, to.y, to.x + to.w, to.y + to.h);
+            if ((!now.clipped || SDL_IntersectRect(&rect, &now.clip, &rect)) &&
+                SDL_IntersectRect(&rect, &target, &rect)) {
+                changed.push_back(rect);
+            }
+        }
+    }
+    damage.insert(damage.end(), changed.begin(), changed.end());
+    return true;
+}
+
 std::vector<SDL_Rect> Painter::Damage() const {
     std::vector<SDL_Rect> damage;
     auto add = [&damage](const Op& op) { damage.push_back(op.bounds); };
@@ -282,7 +313,8 @@ std::vector<SDL_Rect> Painter::Damage() const {
         // The same number of drawings between: those that changed, each where it was and where
         // it is.
         for (std::size_t i = prefix; i < now - suffix; ++i) {
-            if (m_ops[i].signature != m_lastOps[i].signature) {
+            if (m_ops[i].signature != m_lastOps[i].signature &&
+                !AddChangedQuads(m_ops[i], m_lastOps[i], damage)) {
                 add(m_ops[i]);
                 add(m_lastOps[i]);
             }
@@ -595,6 +627,7 @@ void Painter::Record(Op op, SDL_Rect bounds, std::uint64_t contentId) {
     signature.Add(op.key.x).Add(op.key.y).Add(op.key.width).Add(op.key.height);
     signature.Add(op.key.targetWidth).Add(op.key.targetHeight).Add(op.key.tint);
     signature.Add(op.clipped).Add(op.clip);
+    op.settings = signature.value();
     if (op.kind == Op::Kind::Quads) {
         signature.AddBytes(m_quads.data() + op.firstVertex, op.vertexCount * sizeof(BlendedQuad));
     }

@@ -252,6 +252,34 @@ TEST_F(KeptFrameTest, AStillFrameDrawsNothingAndAMovingCloudOnlyWhereItWasAndIs)
     }
 }
 
+TEST_F(KeptFrameTest, DriftingParticlesFarApartAreDrawnOnlyWhereEachWasAndIs) {
+    // Three large drops over most of the view, each a pixel on every frame, as the sky's
+    // drifting clouds are: what lies between them is not drawn again.
+    GameObject& driftObject = GameObject::Create("Drift");
+    engine::GetTransform(driftObject).SetPosition({0, -200, 0});
+    auto& drift = driftObject.AddComponent<engine::ParticleSystem>();
+    drift.useAutoRandomSeed = false;
+    drift.randomSeed = 3;
+    drift.rateOverTime = 0;
+    drift.angle = 0;
+    drift.angleSpread = 0;
+    drift.startSpeed = 60;
+    drift.startSize = 100;
+    drift.startLifetime = 1000;
+    drift.emitBoxSize = {900, 900};
+    drift.startColor = drift.endColor = Color(1, 1, 1, 0.8f);
+    drift.sprite = engine::Sprite::Create(Blob(16, {255, 255, 255, 255}));
+    drift.Emit(3);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(DifferingPixels(), 0);
+    for (int frame = 0; frame < 12; ++frame) {
+        EXPECT_EQ(DifferingPixels(), 0) << "frame " << frame;
+        // Each drop's 100 pixels square, where it was and where it is, with their margins.
+        EXPECT_LT(renderer->painter().lastFrameDrawnPixels(), 3 * 2 * 110 * 110)
+            << "frame " << frame;
+    }
+}
+
 TEST_F(KeptFrameTest, AStretchedLabelIsDrawnWholeWhereverAChangeCutsIt) {
     // A label on a squeezed world canvas: its letters are rendered for the taller side and
     // stretched across, and SDL's stretch through a smaller clip picks other letter pixels.
