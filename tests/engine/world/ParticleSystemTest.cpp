@@ -183,19 +183,31 @@ protected:
         cameraObject.AddComponent<engine::Camera>().orthographicSize = 960;
     }
     ~ParticleDrawingTest() override { engine::Screen::Reset(); }
+
+    // A white backdrop over the whole view.
+    engine::SpriteRenderer& Backdrop() {
+        auto& backdrop =
+            engine::GameObject::Create("Backdrop").AddComponent<engine::SpriteRenderer>();
+        backdrop.sprite = engine::Sprite::Create(testing_support::Solid(8, 8, {255, 255, 255, 255}),
+                                                 0.5f, 0.5f, 0.01f);
+        return backdrop;
+    }
+    // One red particle, 200 pixels square, still in the middle of the view.
+    ParticleSystem& RedSquare() {
+        ParticleSystem& emitter = Emitter();
+        emitter.rateOverTime = 0;
+        emitter.startSpeed = 0;
+        emitter.startSize = 200;
+        emitter.startColor = engine::Color(1, 0, 0, 1);
+        emitter.endColor = emitter.startColor;
+        return emitter;
+    }
 };
 
 TEST_F(ParticleDrawingTest, ParticlesAreDrawnAsTintedSquaresInTheirSortingLayer) {
     engine::SortingLayer::Add("Foreground");
-    auto& backdrop = engine::GameObject::Create("Backdrop").AddComponent<engine::SpriteRenderer>();
-    backdrop.sprite = engine::Sprite::Create(testing_support::Solid(8, 8, {255, 255, 255, 255}),
-                                             0.5f, 0.5f, 0.01f);
-    ParticleSystem& emitter = Emitter();
-    emitter.rateOverTime = 0;
-    emitter.startSpeed = 0;
-    emitter.startSize = 200;
-    emitter.startColor = engine::Color(1, 0, 0, 1);
-    emitter.endColor = emitter.startColor;
+    Backdrop();
+    ParticleSystem& emitter = RedSquare();
     emitter.sortingLayerName = "Foreground";
     emitter.Emit(1);
     engine.Step();
@@ -215,10 +227,7 @@ TEST_F(ParticleDrawingTest, ParticlesAreDrawnAsTintedSquaresInTheirSortingLayer)
 }
 
 TEST_F(ParticleDrawingTest, ASpritesClearPixelsLeaveWhatLiesBelowAndItsOpaqueOnesAreTinted) {
-    auto& backdrop = engine::GameObject::Create("Backdrop").AddComponent<engine::SpriteRenderer>();
-    backdrop.sprite = engine::Sprite::Create(testing_support::Solid(8, 8, {255, 255, 255, 255}),
-                                             0.5f, 0.5f, 0.01f);
-    backdrop.sortingOrder = -1;
+    Backdrop().sortingOrder = -1;
     // The left half clear but for colour bytes that a careless tint would bring out.
     auto drop = testing_support::Solid(4, 4, {255, 255, 255, 255});
     for (int y = 0; y < 4; ++y) {
@@ -227,12 +236,7 @@ TEST_F(ParticleDrawingTest, ASpritesClearPixelsLeaveWhatLiesBelowAndItsOpaqueOne
             pixel[0] = 0, pixel[1] = 0, pixel[2] = 255, pixel[3] = 0;
         }
     }
-    ParticleSystem& emitter = Emitter();
-    emitter.rateOverTime = 0;
-    emitter.startSpeed = 0;
-    emitter.startSize = 200;
-    emitter.startColor = engine::Color(1, 0, 0, 1);
-    emitter.endColor = emitter.startColor;
+    ParticleSystem& emitter = RedSquare();
     emitter.sprite = engine::Sprite::Create(drop);
     emitter.Emit(1);
     engine.Step();
