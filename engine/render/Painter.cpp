@@ -526,23 +526,38 @@ void Painter::BlendQuads(SDL_Texture* texture, const Op& op, const SDL_Rect* cli
                 }
             }
         }
-        // The nearest source pixel to each target pixel's centre, in 16.16 fixed point.
+        // The nearest source pixel to each target pixel's centre, in 16.16 fixed point; the
+        // columns are the same on every row.
         Uint32 stepX = (static_cast<Uint32>(from.w) << 16) / static_cast<Uint32>(quad.to.w);
         Uint32 stepY = (static_cast<Uint32>(from.h) << 16) / static_cast<Uint32>(quad.to.h);
+        std::vector<int>& columns = m_sourceColumns;
+        columns.resize(static_cast<std::size_t>(drawn.w));
+        for (int x = 0; x < drawn.w; ++x) {
+            columns[static_cast<std::size_t>(x)] = static_cast<int>(
+                (static_cast<Uint32>(drawn.x + x - quad.to.x) * stepX + stepX / 2) >> 16);
+        }
         for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                                  y * surface->pitch);
+                                                  y * surface->pitch) +
+                        drawn.x;
             int sourceY =
                 static_cast<int>((static_cast<Uint32>(y - quad.to.y) * stepY + stepY / 2) >> 16);
-            const Uint32* tableRow =
-                tabled ? table.data() + static_cast<std::size_t>(sourceY) * from.w : nullptr;
-            const auto* sourceRow = reinterpret_cast<const Uint32*>(
-                reinterpret_cast<const Uint8*>(pixels) + (from.y + sourceY) * pitch);
-            for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
-                int sourceX = static_cast<int>(
-                    (static_cast<Uint32>(x - quad.to.x) * stepX + stepX / 2) >> 16);
-                Uint32 colour =
-                    tabled ? tableRow[sourceX] : Tinted(sourceRow[from.x + sourceX], tint);
+            if (tabled) {
+                const Uint32* tableRow = table.data() + static_cast<std::size_t>(sourceY) * from.w;
+                for (int x = 0; x < drawn.w; ++x) {
+                    Uint32 colour = tableRow[columns[static_cast<std::size_t>(x)]];
+                    if ((colour >> 24) != 0) {
+                        row[x] = Over(colour, row[x]);
+                    }
+                }
+                continue;
+            }
+            const auto* sourceRow =
+                reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) +
+                                                (from.y + sourceY) * pitch) +
+                from.x;
+            for (int x = 0; x < drawn.w; ++x) {
+                Uint32 colour = Tinted(sourceRow[columns[static_cast<std::size_t>(x)]], tint);
                 if ((colour >> 24) != 0) {
                     row[x] = Over(colour, row[x]);
                 }

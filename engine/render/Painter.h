@@ -265,6 +265,7 @@ private:
     std::vector<BlendedQuad> m_quads;
     std::vector<BlendedQuad> m_lastQuads;      // the last frame's, for the quads that changed
     std::vector<std::uint32_t> m_sourceTable;  // a quad's source pixels, tinted
+    std::vector<int> m_sourceColumns;          // the source column of each drawn column
     // What SDL was last told, so that unchanged state is not sent again.
     bool m_clipSet = false;
     SDL_Rect m_clipRect{};
