@@ -2,6 +2,7 @@
 // that step with the particles drawn offscreen by the software renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Goals.h"
@@ -85,18 +86,25 @@ void BM_FrameWithTwoThousandParticlesDrawnOffscreen(benchmark::State& state) {
     engine::SceneRenderer renderer(*target);
     engine.Step();
     bench::Stopwatch frames;
+    int fewest = rain.particleCount();
     for (auto _ : state) {
         frames.Time([&] {
             engine.Step();
             renderer.Render();
         });
+        fewest = std::min(fewest, rain.particleCount());
     }
-    state.counters["particles"] = rain.particleCount();
-    bench::Goals(state).Report("frame_ms", frames.Median(), bench::Goal::AtMost, 8);
+    bench::Goals goals(state);
+    goals.Report("frame_ms", frames.Median(), bench::Goal::AtMost, 8);
+    goals.Report("fewest_particles", fewest, bench::Goal::AtLeast, 2000);
 }
+// The first drops die together after their two seconds (120 frames), and the emitter's births
+// take as long to fill the view again: the frames timed stay within the first drops' life, so
+// that every one of them draws all 2,000.
 BENCHMARK(BM_FrameWithTwoThousandParticlesDrawnOffscreen)
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

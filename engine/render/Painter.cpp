@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/log/Log.h"
 #include "engine/math/Color32.h"
@@ -38,6 +39,12 @@ constexpr int kBoundsMargin = 2;
 // Beyond this many separate rectangles, or this share of the target, a frame is drawn whole.
 constexpr std::size_t kMostDamagedRectangles = 24;
 constexpr double kLargestDamagedShare = 0.6;
+// A gradient over the whole target is drawn in bands of this many rows: SDL's software renderer
+// blends a triangle through a picture of its own the size of the part it draws, which for the
+// whole sky is as large as the target itself.
+constexpr int kBandRows = 128;
+// How many quads of a batch ahead of the one being blended have their target rows fetched.
+constexpr std::uint32_t kQuadsAhead = 4;
 
 SDL_Color ToSdl(Color color) {
     Color32 bytes(color);
@@ -77,6 +84,10 @@ Uint32 Share(Uint32 x) {
 
 // An ARGB pixel times the tint, its colour premultiplied by its alpha.
 Uint32 Tinted(Uint32 pixel, SDL_Color tint) {
+    // A clear pixel stays clear whatever the tint; a sprite's corners are mostly such.
+    if ((pixel >> 24) == 0) {
+        return 0;
+    }
     Uint32 alpha = Share((pixel >> 24) * tint.a);
     Uint32 red = Share(Share(((pixel >> 16) & 0xFF) * tint.r) * alpha);
     Uint32 green = Share(Share(((pixel >> 8) & 0xFF) * tint.g) * alpha);
@@ -197,6 +208,7 @@ void Painter::Begin(int screenWidth, int screenHeight) {
     m_uv.clear();
     m_colors.clear();
     m_indices.clear();
+    m_lastQuads.swap(m_quads);
     m_quads.clear();
 }
 
@@ -252,6 +264,36 @@ void Painter::End() {
     m_clips.clear();
 }
 
+bool Painter::AddChangedQuads(const Op& now, const Op& before,
+                              std::vector<SDL_Rect>& damage) const {
+    if (now.kind != Op::Kind::Quads || before.kind != Op::Kind::Quads ||
+        now.settings != before.settings || now.vertexCount != before.vertexCount) {
+        return false;
+    }
+    const SDL_Rect target{0, 0, m_target.width(), m_target.height()};
+    std::vector<SDL_Rect> changed;
+    for (std::uint32_t i = 0; i < now.vertexCount; ++i) {
+        const BlendedQuad& quad = m_quads[now.firstVertex + i];
+        const BlendedQuad& last = m_lastQuads[before.firstVertex + i];
+        if (std::memcmp(&quad, &last, sizeof quad) == 0) {
+            continue;
+        }
+        // Beyond a few, the batch's bounds serve as well and cost less to merge.
+        if (changed.size() + 2 > kMostDamagedRectangles / 2) {
+            return false;
+        }
+        for (const SDL_Rect& to : {quad.to, last.to}) {
+            SDL_Rect rect = Widened(to.x, to.y, to.x + to.w, to.y + to.h);
+            if ((!now.clipped || SDL_IntersectRect(&rect, &now.clip, &rect)) &&
+                SDL_IntersectRect(&rect, &target, &rect)) {
+                changed.push_back(rect);
+            }
+        }
+    }
+    damage.insert(damage.end(), changed.begin(), changed.end());
+    return true;
+}
+
 std::vector<SDL_Rect> Painter::Damage() const {
     std::vector<SDL_Rect> damage;
     auto add = [&damage](const Op& op) { damage.push_back(op.bounds); };
@@ -271,7 +313,8 @@ std::vector<SDL_Rect> Painter::Damage() const {
         // The same number of drawings between: those that changed, each where it was and where
         // it is.
         for (std::size_t i = prefix; i < now - suffix; ++i) {
-            if (m_ops[i].signature != m_lastOps[i].signature) {
+            if (m_ops[i].signature != m_lastOps[i].signature &&
+                !AddChangedQuads(m_ops[i], m_lastOps[i], damage)) {
                 add(m_ops[i]);
                 add(m_lastOps[i]);
             }
@@ -396,7 +439,15 @@ void Painter::Execute(const Op& op, const SDL_Rect* limit) {
             [[fallthrough]];
         }
         case Op::Kind::Geometry:
-            DrawGeometry(renderer, texture, op);
+            if (op.kind == Op::Kind::Gradient) {
+                DrawInBands(within, [&](const SDL_Rect* band) {
+                    SetClip(band);
+                    DrawGeometry(renderer, texture, op);
+                });
+                SetClip(within);
+            } else {
+                DrawGeometry(renderer, texture, op);
+            }
             break;
         case Op::Kind::Quads:
             BlendQuads(texture, op, within);
@@ -423,7 +474,27 @@ void Painter::BlendQuads(SDL_Texture* texture, const Op& op, const SDL_Rect* cli
     }
     const SDL_Rect& from = op.from;
     std::vector<Uint32>& table = m_sourceTable;
-    for (std::uint32_t i = op.firstVertex; i < op.firstVertex + op.vertexCount; ++i) {
+    const std::uint32_t end = op.firstVertex + op.vertexCount;
+    // Particles lie all over a target far larger than the caches, each row of a quad on lines
+    // of its own: the rows of the quads a few ahead are asked for while this one is blended,
+    // so that their reads wait together rather than one after another.
+    auto prefetch = [&](std::uint32_t i) {
+        SDL_Rect ahead;
+        if (i >= end || !SDL_IntersectRect(&m_quads[i].to, &area, &ahead)) {
+            return;
+        }
+        for (int y = ahead.y; y < ahead.y + ahead.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  y * surface->pitch);
+            __builtin_prefetch(row + ahead.x, 1);
+            __builtin_prefetch(row + ahead.x + ahead.w - 1, 1);
+        }
+    };
+    for (std::uint32_t i = op.firstVertex; i < std::min(end, op.firstVertex + kQuadsAhead); ++i) {
+        prefetch(i);
+    }
+    for (std::uint32_t i = op.firstVertex; i < end; ++i) {
+        prefetch(i + kQuadsAhead);
         const BlendedQuad& quad = m_quads[i];
         SDL_Rect drawn;
         if (quad.to.w <= 0 || quad.to.h <= 0 || !SDL_IntersectRect(&quad.to, &area, &drawn)) {
@@ -455,23 +526,38 @@ void Painter::BlendQuads(SDL_Texture* texture, const Op& op, const SDL_Rect* cli
                 }
             }
         }
-        // The nearest source pixel to each target pixel's centre, in 16.16 fixed point.
+        // The nearest source pixel to each target pixel's centre, in 16.16 fixed point; the
+        // columns are the same on every row.
         Uint32 stepX = (static_cast<Uint32>(from.w) << 16) / static_cast<Uint32>(quad.to.w);
         Uint32 stepY = (static_cast<Uint32>(from.h) << 16) / static_cast<Uint32>(quad.to.h);
+        std::vector<int>& columns = m_sourceColumns;
+        columns.resize(static_cast<std::size_t>(drawn.w));
+        for (int x = 0; x < drawn.w; ++x) {
+            columns[static_cast<std::size_t>(x)] = static_cast<int>(
+                (static_cast<Uint32>(drawn.x + x - quad.to.x) * stepX + stepX / 2) >> 16);
+        }
         for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                                  y * surface->pitch);
+                                                  y * surface->pitch) +
+                        drawn.x;
             int sourceY =
                 static_cast<int>((static_cast<Uint32>(y - quad.to.y) * stepY + stepY / 2) >> 16);
-            const Uint32* tableRow =
-                tabled ? table.data() + static_cast<std::size_t>(sourceY) * from.w : nullptr;
-            const auto* sourceRow = reinterpret_cast<const Uint32*>(
-                reinterpret_cast<const Uint8*>(pixels) + (from.y + sourceY) * pitch);
-            for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
-                int sourceX = static_cast<int>(
-                    (static_cast<Uint32>(x - quad.to.x) * stepX + stepX / 2) >> 16);
-                Uint32 colour =
-                    tabled ? tableRow[sourceX] : Tinted(sourceRow[from.x + sourceX], tint);
+            if (tabled) {
+                const Uint32* tableRow = table.data() + static_cast<std::size_t>(sourceY) * from.w;
+                for (int x = 0; x < drawn.w; ++x) {
+                    Uint32 colour = tableRow[columns[static_cast<std::size_t>(x)]];
+                    if ((colour >> 24) != 0) {
+                        row[x] = Over(colour, row[x]);
+                    }
+                }
+                continue;
+            }
+            const auto* sourceRow =
+                reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) +
+                                                (from.y + sourceY) * pitch) +
+                from.x;
+            for (int x = 0; x < drawn.w; ++x) {
+                Uint32 colour = Tinted(sourceRow[columns[static_cast<std::size_t>(x)]], tint);
                 if ((colour >> 24) != 0) {
                     row[x] = Over(colour, row[x]);
                 }
@@ -495,6 +581,18 @@ void Painter::DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const O
                           static_cast<int>(op.indexCount), sizeof(int));
 }
 
+void Painter::DrawInBands(const SDL_Rect* within,
+                          const std::function<void(const SDL_Rect* band)>& draw) const {
+    SDL_Rect area{0, 0, m_target.width(), m_target.height()};
+    if (within != nullptr && !SDL_IntersectRect(within, &area, &area)) {
+        return;
+    }
+    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
+        SDL_Rect band{area.x, top, area.w, std::min(kBandRows, area.y + area.h - top)};
+        draw(&band);
+    }
+}
+
 SDL_Texture* Painter::PaintGradient(const Op& op) {
     // Drawn by a software renderer of its own onto a transparent picture, as the target's
     // renderer would draw it: an opaque fill writes the same pixels whatever lay below, and the
@@ -505,7 +603,10 @@ SDL_Texture* Painter::PaintGradient(const Op& op) {
     SDL_Texture* texture = nullptr;
     if (renderer != nullptr) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        DrawGeometry(renderer, nullptr, op);
+        DrawInBands(nullptr, [&](const SDL_Rect* band) {
+            SDL_RenderSetClipRect(renderer, band);
+            DrawGeometry(renderer, nullptr, op);
+        });
         SDL_RenderFlush(renderer);
         SDL_DestroyRenderer(renderer);
         texture = SDL_CreateTextureFromSurface(m_target.renderer(), surface);
@@ -541,6 +642,7 @@ void Painter::Record(Op op, SDL_Rect bounds, std::uint64_t contentId) {
     signature.Add(op.key.x).Add(op.key.y).Add(op.key.width).Add(op.key.height);
     signature.Add(op.key.targetWidth).Add(op.key.targetHeight).Add(op.key.tint);
     signature.Add(op.clipped).Add(op.clip);
+    op.settings = signature.value();
     if (op.kind == Op::Kind::Quads) {
         signature.AddBytes(m_quads.data() + op.firstVertex, op.vertexCount * sizeof(BlendedQuad));
     }

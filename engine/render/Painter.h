@@ -24,6 +24,7 @@
 // stretch and modulate several times slower than they copy.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -179,6 +180,8 @@ private:
         // Whether drawing it through a smaller clip draws the same pixels inside that clip.
         bool cuttable = true;
         std::uint64_t signature = 0;
+        // The signature of all but a Quads op's quads.
+        std::uint64_t settings = 0;
     };
 
     // Screen point to target pixel.
@@ -211,6 +214,10 @@ private:
     enum class Filling { Triangles, CachedGradient };
     void RecordGeometry(const Source& from, std::span<const PaintVertex> vertices,
                         std::span<const int> indices, Filling filling = Filling::Triangles);
+    // Calls draw for each band of rows of the target within the clip (the whole target when
+    // there is none), top to bottom.
+    void DrawInBands(const SDL_Rect* within,
+                     const std::function<void(const SDL_Rect* band)>& draw) const;
     // The gradient op's triangles drawn alone onto a new picture of the target's size.
     SDL_Texture* PaintGradient(const Op& op);
     void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Op& op);
@@ -221,6 +228,10 @@ private:
 
     // The rectangles of the target that this frame has to draw again.
     std::vector<SDL_Rect> Damage() const;
+    // For a batch of quads that changed only in some of its quads (particles drifting, a few
+    // of them a pixel on), adds where each of those was and is, and true; false when the batch
+    // changed otherwise or in too many quads, for its bounds to be drawn again.
+    bool AddChangedQuads(const Op& now, const Op& before, std::vector<SDL_Rect>& damage) const;
     void DrawOps(const SDL_Rect* limit);
     void Execute(const Op& op, const SDL_Rect* limit);
     void SetClip(const SDL_Rect* clip);
@@ -252,7 +263,9 @@ private:
         SDL_Color color;
     };
     std::vector<BlendedQuad> m_quads;
+    std::vector<BlendedQuad> m_lastQuads;      // the last frame's, for the quads that changed
     std::vector<std::uint32_t> m_sourceTable;  // a quad's source pixels, tinted
+    std::vector<int> m_sourceColumns;          // the source column of each drawn column
     // What SDL was last told, so that unchanged state is not sent again.
     bool m_clipSet = false;
     SDL_Rect m_clipRect{};

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
+
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -53,6 +55,31 @@ Texture OffscreenTarget::ReadPixels() const {
     SDL_ConvertPixels(m_width, m_height, m_surface->format->format, m_surface->pixels,
                       m_surface->pitch, SDL_PIXELFORMAT_RGBA32, pixels.get(), m_width * 4);
     return Texture(m_width, m_height, std::move(pixels));
+}
+
+Texture OffscreenTarget::TakePixels(std::unique_ptr<OffscreenTarget> target) {
+    SDL_Surface* surface = target->m_surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        surface->pitch != target->m_width * 4) {
+        return target->ReadPixels();
+    }
+    // What the renderer still holds lands first; then nothing draws into the pixels any more.
+    SDL_RenderFlush(target->m_renderer);
+    SDL_DestroyRenderer(target->m_renderer);
+    target->m_renderer = nullptr;
+    target->m_surface = nullptr;
+    auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
+    const std::size_t count = static_cast<std::size_t>(target->m_width) * target->m_height;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t argb;
+        std::memcpy(&argb, bytes + i * 4, 4);
+        bytes[i * 4] = static_cast<std::uint8_t>(argb >> 16);
+        bytes[i * 4 + 1] = static_cast<std::uint8_t>(argb >> 8);
+        bytes[i * 4 + 2] = static_cast<std::uint8_t>(argb);
+        bytes[i * 4 + 3] = static_cast<std::uint8_t>(argb >> 24);
+    }
+    Texture::PixelBlock pixels(bytes, [surface](std::uint8_t*) { SDL_FreeSurface(surface); });
+    return Texture(target->m_width, target->m_height, std::move(pixels));
 }
 
 std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int windowWidth,

@@ -53,6 +53,9 @@ public:
 
     // What was drawn so far, as straight RGBA pixels, top row first.
     Texture ReadPixels() const;
+    // The same pixels, converted where they lie and handed over with the target's memory, so
+    // that a large picture is never held twice; the target ends with it.
+    static Texture TakePixels(std::unique_ptr<OffscreenTarget> target);
     bool software() const override { return true; }
     bool keepsPixels() const override { return true; }
     SDL_Surface* surface() const override { return m_surface; }

@@ -1,6 +1,7 @@
 #include "engine/render/Screenshot.h"
 
 #include <span>
+#include <utility>
 
 #include "engine/files/Files.h"
 #include "engine/graphics/ImageCodec.h"
@@ -20,7 +21,7 @@ std::optional<Texture> RenderOffscreen(int width, int height) {
         SceneRenderer renderer(*target, DrawnFrames::One);
         renderer.Render();
     }
-    return target->ReadPixels();
+    return OffscreenTarget::TakePixels(std::move(target));
 }
 
 bool SaveScreenshot(const std::filesystem::path& file, int width, int height) {

@@ -89,18 +89,11 @@ protected:
         snow.sprite = engine::Sprite::Create(Blob(64, {255, 255, 255, 255}));
         snow.Emit(40);
         // Still raindrops beside the cloud, which the painter blends itself.
-        GameObject& rainObject = GameObject::Create("Rain");
-        engine::GetTransform(rainObject).SetPosition({-150, 250, 0});
-        auto& rain = rainObject.AddComponent<engine::ParticleSystem>();
-        rain.useAutoRandomSeed = false;
-        rain.randomSeed = 7;
-        rain.rateOverTime = 0;
+        engine::ParticleSystem& rain = Drops("Rain", {-150, 250}, 7);
         rain.startSpeed = 0;
         rain.startSize = 23;
-        rain.startLifetime = 1000;
         rain.emitBoxSize = {420, 300};
         rain.startColor = rain.endColor = Color(0.37f, 0.7f, 0.96f, 0.7f);
-        rain.sprite = engine::Sprite::Create(Blob(16, {255, 255, 255, 255}));
         rain.Emit(60);
 
         // The screen: a panel and a label over the cloud, a masked list, a faded group.
@@ -132,6 +125,19 @@ protected:
         dial.SetFillAmount(0.7f);
         target = engine::OffscreenTarget::Create(1080, 1920);
         renderer = std::make_unique<engine::SceneRenderer>(*target);
+    }
+
+    // Drops of a seeded emitter that gives birth to none of its own and keeps them for long.
+    engine::ParticleSystem& Drops(const char* name, engine::Vector2 at, int seed) {
+        GameObject& object = GameObject::Create(name);
+        engine::GetTransform(object).SetPosition({at.x, at.y, 0});
+        auto& drops = object.AddComponent<engine::ParticleSystem>();
+        drops.useAutoRandomSeed = false;
+        drops.randomSeed = seed;
+        drops.rateOverTime = 0;
+        drops.startLifetime = 1000;
+        drops.sprite = engine::Sprite::Create(Blob(16, {255, 255, 255, 255}));
+        return drops;
     }
 
     engine::SpriteRenderer& World(const char* name, engine::Vector2 at,
@@ -249,6 +255,27 @@ TEST_F(KeptFrameTest, AStillFrameDrawsNothingAndAMovingCloudOnlyWhereItWasAndIs)
         EXPECT_EQ(DifferingPixels(), 0) << "frame " << frame;
         // The cloud's 240 pixels square twice, with their margins.
         EXPECT_LT(renderer->painter().lastFrameDrawnPixels(), 2 * 250 * 250) << "frame " << frame;
+    }
+}
+
+TEST_F(KeptFrameTest, DriftingParticlesFarApartAreDrawnOnlyWhereEachWasAndIs) {
+    // Three large drops over most of the view, each a pixel on every frame, as the sky's
+    // drifting clouds are: what lies between them is not drawn again.
+    engine::ParticleSystem& drift = Drops("Drift", {0, -200}, 3);
+    drift.angle = 0;
+    drift.angleSpread = 0;
+    drift.startSpeed = 60;
+    drift.startSize = 100;
+    drift.emitBoxSize = {900, 900};
+    drift.startColor = drift.endColor = Color(1, 1, 1, 0.8f);
+    drift.Emit(3);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(DifferingPixels(), 0);
+    for (int frame = 0; frame < 12; ++frame) {
+        EXPECT_EQ(DifferingPixels(), 0) << "frame " << frame;
+        // Each drop's 100 pixels square, where it was and where it is, with their margins.
+        EXPECT_LT(renderer->painter().lastFrameDrawnPixels(), 3 * 2 * 110 * 110)
+            << "frame " << frame;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "engine/graphics/ImageCodec.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color32.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Card.h"
@@ -106,6 +108,20 @@ TEST_F(ScreenshotTest, ATintHalvesTheSpriteOverTheClearColour) {
     EXPECT_NEAR(mixed.r, 128, 2);
     EXPECT_EQ(mixed.g, 0);
     EXPECT_NEAR(mixed.b, 127, 2);
+}
+
+TEST_F(ScreenshotTest, AScreenshotHoldsThePixelsThatTheTargetReadsBack) {
+    auto& sprite = AddSprite("Mixed", {0, 0, 0}, {200, 100, 50, 255}, 0);
+    sprite.color = Color(1, 1, 1, 0.6f);
+    auto target = engine::OffscreenTarget::Create(1080, 1920);
+    ASSERT_TRUE(target);
+    engine::SceneRenderer(*target).Render();
+    Texture read = target->ReadPixels();
+    std::optional<Texture> taken = engine::RenderOffscreen();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(At(*taken, ScreenX(0), ScreenY(0)), At(read, ScreenX(0), ScreenY(0)));
+    EXPECT_NE(At(read, ScreenX(0), ScreenY(0)), Color32(0, 0, 255, 255)) << "the sprite is drawn";
+    EXPECT_TRUE(std::ranges::equal(taken->Pixels(), read.Pixels()));
 }
 
 TEST_F(ScreenshotTest, AMirroredSpriteShowsItsLeftHalfOnTheRight) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Screenshot.h"
@@ -182,19 +183,31 @@ protected:
         cameraObject.AddComponent<engine::Camera>().orthographicSize = 960;
     }
     ~ParticleDrawingTest() override { engine::Screen::Reset(); }
+
+    // A white backdrop over the whole view.
+    engine::SpriteRenderer& Backdrop() {
+        auto& backdrop =
+            engine::GameObject::Create("Backdrop").AddComponent<engine::SpriteRenderer>();
+        backdrop.sprite = engine::Sprite::Create(testing_support::Solid(8, 8, {255, 255, 255, 255}),
+                                                 0.5f, 0.5f, 0.01f);
+        return backdrop;
+    }
+    // One red particle, 200 pixels square, still in the middle of the view.
+    ParticleSystem& RedSquare() {
+        ParticleSystem& emitter = Emitter();
+        emitter.rateOverTime = 0;
+        emitter.startSpeed = 0;
+        emitter.startSize = 200;
+        emitter.startColor = engine::Color(1, 0, 0, 1);
+        emitter.endColor = emitter.startColor;
+        return emitter;
+    }
 };
 
 TEST_F(ParticleDrawingTest, ParticlesAreDrawnAsTintedSquaresInTheirSortingLayer) {
     engine::SortingLayer::Add("Foreground");
-    auto& backdrop = engine::GameObject::Create("Backdrop").AddComponent<engine::SpriteRenderer>();
-    backdrop.sprite = engine::Sprite::Create(testing_support::Solid(8, 8, {255, 255, 255, 255}),
-                                             0.5f, 0.5f, 0.01f);
-    ParticleSystem& emitter = Emitter();
-    emitter.rateOverTime = 0;
-    emitter.startSpeed = 0;
-    emitter.startSize = 200;
-    emitter.startColor = engine::Color(1, 0, 0, 1);
-    emitter.endColor = emitter.startColor;
+    Backdrop();
+    ParticleSystem& emitter = RedSquare();
     emitter.sortingLayerName = "Foreground";
     emitter.Emit(1);
     engine.Step();
@@ -211,6 +224,29 @@ TEST_F(ParticleDrawingTest, ParticlesAreDrawnAsTintedSquaresInTheirSortingLayer)
     emitter.sortingOrder = -1;
     picture = engine::RenderOffscreen();
     EXPECT_EQ(testing_support::At(*picture, 540, 960).g, 255) << "now under the backdrop";
+}
+
+TEST_F(ParticleDrawingTest, ASpritesClearPixelsLeaveWhatLiesBelowAndItsOpaqueOnesAreTinted) {
+    Backdrop().sortingOrder = -1;
+    // The left half clear but for colour bytes that a careless tint would bring out.
+    auto drop = testing_support::Solid(4, 4, {255, 255, 255, 255});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            std::uint8_t* pixel = drop->PixelAt(x, y);
+            pixel[0] = 0, pixel[1] = 0, pixel[2] = 255, pixel[3] = 0;
+        }
+    }
+    ParticleSystem& emitter = RedSquare();
+    emitter.sprite = engine::Sprite::Create(drop);
+    emitter.Emit(1);
+    engine.Step();
+
+    std::optional<engine::Texture> picture = engine::RenderOffscreen();
+    ASSERT_TRUE(picture.has_value());
+    engine::Color32 left = testing_support::At(*picture, 540 - 50, 960);
+    EXPECT_EQ(std::vector<int>({left.r, left.g, left.b}), std::vector<int>({255, 255, 255}));
+    engine::Color32 right = testing_support::At(*picture, 540 + 50, 960);
+    EXPECT_EQ(std::vector<int>({right.r, right.g, right.b}), std::vector<int>({255, 0, 0}));
 }
 
 }  // namespace
