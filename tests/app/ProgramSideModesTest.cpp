@@ -96,8 +96,11 @@ TEST(ProgramSideModes, ACelebrityVoteAndQuickBetsArePlayedToClaimedResults) {
     server.context().Locked([&] { server.context().clock.Advance(3 * 3600.0); });
     const testing_support::ProgramRun claim =
         run("until scene loaded WeatherApp 30\nuntil request answered GET " + url +
-                "/skyvane/user-profile/profile/ 30\nwait 1\ntap Btn_Play_Load_Game_OnClick\n"
-                "until screen entered HomeScreen 30\nwait 1\n"
+                "/skyvane/user-profile/profile/ 30\nuntil request answered GET " + url +
+                "/skyvane/notifications/user-claimable-notifications/ 30\n"
+                "wait 1\ntap Btn_Play_Load_Game_OnClick\n"
+                // Home keeps its loading popup, which holds the navbar, until its data is in.
+                "until screen entered HomeScreen 30\nwait 2\n"
                 "tap Nav_Celebrity\nwait 3\n" +
                 Shot("celebrity-results") + "tap Btn_Play_Click\nwait 2\n" +
                 Shot("celebrity-claim") + "tap Btn_ShowResultsScreen\nwait 3\n" +
