@@ -185,9 +185,10 @@ void Tutorials(GameObject& screen, HomeScreenParts& home, ScreenController& cont
                       Vector2(920.0f, 260.0f)});
     second.hideOverlayOnStart = false;
     first.nextTutorialWindow = &second;
+    // The celebrity's tutorial begins here and goes on on the celebrity screens.
     skyvane::TutorialScreen& celebrity =
         TutorialStep(tutorials, *home.content, controller,
-                     {"celebrity", 0, true, "tutorial.celebrity.0", Vector2(0.0f, -590.0f), true});
+                     {"celebrity", 0, false, "tutorial.celebrity.0", Vector2(0.0f, -590.0f), true});
     celebrity.shouldFinishTutorial = "mainMode";
     Image& face = Picture(*celebrity.tutorialContentObject, "Celebrity",
                           engine::Resources::LoadSprite("UI/CelebrityDefaultMini"),

@@ -14,6 +14,7 @@
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Screen.h"
 #include "engine/world/SpriteRenderer.h"
+#include "modes/celebrity/ui/CelebrityScreen.h"
 #include "scenes/LandscapeLooks.h"
 #include "scenes/SceneRegistry.h"
 #include "screens/navigation/CameraController.h"
@@ -113,6 +114,15 @@ TEST_F(MainSceneTest, TheHomeScreenHasEveryPartItReads) {
     EXPECT_TRUE(home->tutorialScreenToShow1->isTutorialLastScreen);
     EXPECT_EQ(home->tutorialCelebrityScreen0->tutorialCategory, "celebrity");
     EXPECT_EQ(home->tutorialCelebrityScreen0->shouldFinishTutorial, "mainMode");
+    // Its first step leaves the category open for the celebrity screen's steps; the last of them
+    // closes it.
+    EXPECT_FALSE(home->tutorialCelebrityScreen0->isTutorialLastScreen);
+    auto* celebrity = engine::FindObjectOfType<skyvane::CelebrityScreen>();
+    ASSERT_NE(celebrity, nullptr);
+    EXPECT_EQ(celebrity->tutorialCelebrityScreen1->tutorialNumber, 1);
+    EXPECT_FALSE(celebrity->tutorialCelebrityScreen1->isTutorialLastScreen);
+    EXPECT_EQ(celebrity->tutorialCelebrityScreen10->tutorialNumber, 10);
+    EXPECT_TRUE(celebrity->tutorialCelebrityScreen10->isTutorialLastScreen);
     // The station's button back to the front scene hides where the country has none.
     auto* frontSceneButton = engine::FindObjectOfType<skyvane::WeatherButtonShowOnWeatherChange>();
     ASSERT_NE(frontSceneButton, nullptr);
