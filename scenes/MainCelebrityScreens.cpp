@@ -275,15 +275,18 @@ skyvane::CelebrityScreen& BuildCelebrityScreen(Vector3 position) {
 
     auto& controller = *root.GetComponent<skyvane::VerticalSliderScreenController>();
     GameObject& tutorials = Stretched(root, "Tutorials");
-    // The first step points at the play button and is claimed by playing.
+    // The first step points at the play button and is claimed by playing. Both steps cover the
+    // message (wider than the bubbles of other screens in Polish) and the countdown, clear of
+    // the name plate.
     screen.tutorialCelebrityScreen1 =
         &TutorialStep(tutorials, content, controller,
-                      {"celebrity", 1, false, "tutorial.celebrity.1", Vector2(0.0f, -120.0f), false,
-                       Vector2(920.0f, 300.0f)});
+                      {"celebrity", 1, false, "tutorial.celebrity.1", Vector2(0.0f, -218.0f), false,
+                       Vector2(1000.0f, 380.0f)});
     screen.tutorialCelebrityScreen1->hideOverlayOnStart = false;
     screen.tutorialCelebrityScreen10 =
         &TutorialStep(tutorials, content, controller,
-                      {"celebrity", 10, true, "tutorial.celebrity.10", Vector2(0.0f, -120.0f)});
+                      {"celebrity", 10, true, "tutorial.celebrity.10", Vector2(0.0f, -215.0f), true,
+                       Vector2(1000.0f, 340.0f)});
     return screen;
 }
 
