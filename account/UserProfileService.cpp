@@ -6,6 +6,7 @@
 #include "core/requests/CustomRequest.h"
 #include "core/requests/JsonBody.h"
 #include "core/requests/ServiceReply.h"
+#include "core/startup/NetworkFailureQuit.h"
 #include "engine/device/Application.h"
 #include "engine/http/UrlEncoding.h"
 #include "engine/http/UrlOrigin.h"
@@ -26,10 +27,11 @@ void LogUnreadable() {
                  wire::kNotJsonMessage);
 }
 
-// The reply of a linear request. The server's failure and a body that is no JSON are logged
-// here; each request decides what the player sees after either.
+// The reply of a linear request. Only a network failure is a failure: an error status is an
+// answer like any other, whose body the records read (and then lack their keys). The failure and
+// a body that is no JSON are logged here; each request decides what the player sees after either.
 Routine ReadLinear(CustomRequest request, ServiceReply& reply) {
-    co_await SendLinearForReply(std::move(request), reply);
+    co_await SendLinearForReply(std::move(request), reply, ErrorStatus::IsRead);
     if (reply.kind == ServiceReply::Kind::Failed) {
         Log::Error("Error while getting data from server: " + reply.message);
     } else if (reply.kind == ServiceReply::Kind::Unreadable) {
@@ -79,7 +81,7 @@ Routine UserProfileService::RequestGetAvailableProviders(std::string servicePath
     co_await ReadLinear(std::move(request), reply);
     if (reply.kind == ServiceReply::Kind::Failed) {
         // The game cannot offer a login without its providers.
-        engine::Application::Quit();
+        co_await QuitAfterNetworkFailure();
         co_return;
     }
     CallBackWithRecord<ProvidersObject>(reply, callback);
@@ -115,7 +117,7 @@ Routine UserProfileService::RequestPostLoginUser(std::string servicePath, LoginC
     ServiceReply* target = &reply;
     Routine send = request.SendExponentialBackoff(
         [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            *target = ReadServiceReply(finished);
+            *target = ReadServiceReply(finished, ErrorStatus::IsRead);
         },
         kFibonacciRepeats, 0);
     co_await std::move(send);
@@ -147,7 +149,7 @@ Routine UserProfileService::RequestGetUserProfile(std::string user_id, std::stri
     co_await ReadLinear(std::move(request), reply);
     if (reply.kind == ServiceReply::Kind::Failed) {
         // Balances the game cannot read cannot be shown; the player starts again.
-        engine::Application::Quit();
+        co_await QuitAfterNetworkFailure();
         co_return;
     }
     if (reply.kind == ServiceReply::Kind::Unreadable) {

@@ -4,6 +4,9 @@
 // CustomRequest with retries, reads the body and calls its callback at most once. It shows
 // nothing; the manager and the screens turn its results into popups.
 //
+// Only a network failure is a failure: an answer with an error status is read like any other, so
+// its records come out empty (a 403 also raises the session expiry in the request layer).
+//
 // The token travels only in the request layer's "Authentication" header. User ids and the
 // users list are percent-encoded into their paths, so an id from the backend can never add a
 // path segment or a query.
@@ -34,7 +37,7 @@ public:
     using MigrationCallback = std::function<void(bool isError, std::optional<std::string>)>;
 
     // GET servicePath + "/providers?appId=" + the application's identifier. A network failure
-    // quits the application without a callback.
+    // tells the player and quits the application, without a callback.
     static engine::Routine RequestGetAvailableProviders(std::string servicePath,
                                                         ProvidersCallback callback);
     // POST servicePath + "/register-guest". Every call with the same idempotency key is the
@@ -43,7 +46,8 @@ public:
                                          GuestCallback callback);
     // POST servicePath + "/login", no body, Fibonacci retries.
     static engine::Routine RequestPostLoginUser(std::string servicePath, LoginCallback callback);
-    // GET servicePath + "/profile/" + user id. A network failure quits the application.
+    // GET servicePath + "/profile/" + user id. A network failure tells the player and quits the
+    // application, without a callback.
     static engine::Routine RequestGetUserProfile(std::string user_id, std::string servicePath,
                                                  ProfileCallback callback);
     // GET servicePath + "/profile/public?users=" + the comma-separated ids. No callback after a

@@ -15,6 +15,7 @@
 #include "app/Script.h"
 #include "core/CoreSources.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/files/DataFolder.h"
 #include "engine/http/CurlTransport.h"
@@ -135,7 +136,11 @@ int RunProgram(const engine::AppConfig& config) {
             nextFrame = now;
         }
     }
-    int status = script && script->failed() ? kScriptFailedStatus : 0;
+    // A game that quit because of a failure says so in its status, before what the script saw.
+    int status = engine::Application::exitStatus();
+    if (status == 0 && script && script->failed()) {
+        status = kScriptFailedStatus;
+    }
     if (!config.screenshotFile.empty() && !engine::SaveScreenshot(config.screenshotFile) &&
         status == 0) {
         status = kScreenshotFailedStatus;

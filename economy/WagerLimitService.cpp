@@ -15,11 +15,13 @@ using engine::Routine;
 
 namespace {
 
-// Sends a GET with linear retries; on a network failure logs `failure` and gives a failed
-// reply, on a body that is not JSON logs that and gives an unreadable one.
-Routine Read(std::string url, const char* failure, ServiceReply& reply) {
+// Sends a GET with linear retries; on a failure logs `failure` and gives a failed reply, on a
+// body that is not JSON logs that and gives an unreadable one.
+Routine Read(std::string url, const char* failure, ServiceReply& reply,
+             ErrorStatus errorStatus = ErrorStatus::IsRead) {
     co_await SendLinearForReply(
-        CustomRequest(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt), reply);
+        CustomRequest(std::move(url), CustomRequest::REQUEST_METHOD::GET, std::nullopt), reply,
+        errorStatus);
     if (reply.kind == ServiceReply::Kind::Failed) {
         Log::Error(failure + reply.message);
     } else if (reply.kind == ServiceReply::Kind::Unreadable) {
@@ -75,12 +77,15 @@ Routine WagerLimitService::RequestWagerLimitUpgrade(
     std::string user_id, std::string servicePath, bool isPremium, int levelsToAdd,
     std::function<void(WagerLimitUpgradeTransactionResponsePtr)> callback) {
     ServiceReply reply;
+    // A buy answered with an error status bought nothing, whatever its body says: the caller
+    // hears of it as of an unreadable answer. Only a lost answer goes unreported.
     co_await Read(servicePath + "/buy-wager-upgrade/" + engine::PercentEncode(user_id) +
                       BuyQuery(isPremium, levelsToAdd),
-                  "Error while buying wager limit level upgrade: ", reply);
-    if (reply.kind != ServiceReply::Kind::Failed && callback) {
-        callback(Built<WagerLimitUpgradeTransactionResponse>(reply));
+                  "Error while buying wager limit level upgrade: ", reply, ErrorStatus::Fails);
+    if (reply.networkFailure || !callback) {
+        co_return;
     }
+    callback(Built<WagerLimitUpgradeTransactionResponse>(reply));
 }
 
 Routine WagerLimitService::RequestWagerLimitUpgradeDetails(

@@ -1,7 +1,9 @@
 #pragma once
 // The stateless service of the wager limits: the details of a level, the levels of a tier, the
 // buy, and the next-level details. Every request is a GET with linear retries. After a network
-// failure the caller hears nothing; an unreadable body reaches it as null once.
+// failure the caller hears nothing; an unreadable body reaches it as null once. An answer with an
+// error status is read like any other (its record then lacks its keys), except for the buy,
+// which such an answer reports as null: it bought nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>

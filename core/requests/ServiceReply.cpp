@@ -7,9 +7,13 @@
 
 namespace skyvane {
 
-ServiceReply ReadServiceReply(const engine::WebRequest* request) {
+ServiceReply ReadServiceReply(const engine::WebRequest* request, ErrorStatus errorStatus) {
     ServiceReply reply;
-    if (IsFailedAnswer(request)) {
+    reply.networkFailure = request == nullptr || !request->isDone() || request->isNetworkError();
+    reply.responseCode = request != nullptr ? request->responseCode() : 0;
+    const bool failed =
+        errorStatus == ErrorStatus::Fails ? IsFailedAnswer(request) : reply.networkFailure;
+    if (failed) {
         reply.kind = ServiceReply::Kind::Failed;
         reply.message = request != nullptr ? request->error() : "";
         return reply;
@@ -25,11 +29,12 @@ ServiceReply ReadServiceReply(const engine::WebRequest* request) {
     return reply;
 }
 
-engine::Routine SendLinearForReply(CustomRequest request, ServiceReply& reply) {
+engine::Routine SendLinearForReply(CustomRequest request, ServiceReply& reply,
+                                   ErrorStatus errorStatus) {
     ServiceReply* target = &reply;
     engine::Routine send = request.SendLinearBackoff(
-        [target](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
-            *target = ReadServiceReply(finished);
+        [target, errorStatus](CustomRequest::ERRORCODE, const engine::WebRequest* finished) {
+            *target = ReadServiceReply(finished, errorStatus);
         },
         CustomRequest::maxLinearBackoffRequestRepeats, 0.0f);
     co_await std::move(send);

@@ -45,6 +45,7 @@ struct ApplicationState {
     bool runInBackground = false;
     bool backKeyQuits = true;
     bool quitRequested = false;
+    int exitStatus = 0;
     LinkOpening linkOpening = LinkOpening::System;
     std::string linkOpener = DeviceSettings{}.linkOpener;
     std::vector<std::string> openedLinks;
@@ -137,14 +138,21 @@ bool Application::BackKeyPressed() {
     return true;
 }
 
-void Application::Quit() {
-    State().quitRequested = true;
+void Application::Quit(int exitStatus) {
+    ApplicationState& state = State();
+    state.quitRequested = true;
+    if (state.exitStatus == 0) {
+        state.exitStatus = exitStatus;
+    }
     if (Engine* engine = Engine::CurrentOrNull()) {
         engine->RequestQuit();
     }
 }
 bool Application::isQuitRequested() {
     return State().quitRequested;
+}
+int Application::exitStatus() {
+    return State().exitStatus;
 }
 
 bool Application::OpenURL(std::string_view link) {

@@ -54,9 +54,11 @@ public:
     // and says so. Otherwise the input layer raises the key for the screens.
     static bool BackKeyPressed();
 
-    // Asks the frame loop to end at the end of this frame (the running engine is told too).
-    static void Quit();
+    // Asks the frame loop to end at the end of this frame (the running engine is told too). The
+    // process exits with the status of the first quit that gave one other than 0.
+    static void Quit(int exitStatus = 0);
     static bool isQuitRequested();
+    static int exitStatus();
 
     // Opens the link (see the module comment); false when it was refused or could not be
     // handed over, which is logged as a warning without the link itself.

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "ProfileManagerFixture.h"
+#include "core/popup/PopupManager.h"
+#include "core/session/SessionManager.h"
 #include "engine/log/Log.h"
+#include "screens/ScreenTestWorld.h"
 
 namespace {
 
@@ -230,6 +233,28 @@ TEST_F(ProfileOperationsTest, AReReadReplacesOnlyWithAProfileThatNamesItsPlayer)
     engine.StepSeconds(1, 0.125);
     EXPECT_EQ(Profiles().CurrentUserProfile()->Cash, 900);
     EXPECT_EQ(events, std::vector<std::string>{"UserProfileChange p-1"});
+}
+
+TEST_F(ProfileOperationsTest, AForbiddenReReadShowsTheSessionExpiryAndTheGameRunsOn) {
+    screens_testing::AddScreenManagers();
+    engine::GameObject::Create("SessionManager").AddComponent<skyvane::SessionManager>();
+    skyvane::UserProfilePtr held = Hold("p-1");
+    transport.On(engine::HttpMethod::Get, kProfileConn + "/profile/p-1",
+                 FakeAnswer::Text(403, R"({"message":"token expired"})"));
+    int calls = 0;
+    engine::Log::SetEnabled(false);
+    Profiles().UpdateUserProfile([&](auto, auto) { ++calls; });
+    engine.StepSeconds(10, 0.125);
+    engine::Log::SetEnabled(true);
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+    EXPECT_EQ(Profiles().CurrentUserProfile(), held);
+    skyvane::PopupManager* popups = skyvane::PopupManager::Instance();
+    ASSERT_TRUE(popups->IsPopupActive());
+    EXPECT_EQ(popups->popupScreen->textTitle->text(), "Ooops!");
+    EXPECT_EQ(popups->popupScreen->textMessage->text(),
+              "Your session has expired, please login again!");
 }
 
 TEST_F(ProfileOperationsTest, EveryFocusChangeReReadsTheProfile) {

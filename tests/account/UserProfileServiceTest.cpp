@@ -7,8 +7,11 @@
 
 #include "AccountTestFixture.h"
 #include "account/UserProfileService.h"
+#include "core/popup/PopupManager.h"
 #include "core/requests/TokenStore.h"
+#include "core/startup/NetworkFailureQuit.h"
 #include "engine/log/Log.h"
+#include "screens/ScreenTestWorld.h"
 
 namespace {
 
@@ -98,12 +101,16 @@ TEST_F(UserProfileServiceTest, ALoginAnswerBecomesTheRecordAndAFailureNothing) {
         {FakeAnswer::Text(401, R"({"error":"UNKNOWNERROR"})"), true, ""},
         {FakeAnswer::Text(200, "not json"), false,
          "error while parsing login server response: the body is not valid JSON"},
+        // An error status is an answer like any other: its body is read.
         {FakeAnswer::Text(404, ""), false,
-         "error received in post login request: HTTP 404 Not Found"},
+         "error while parsing login server response: the body is not valid JSON"},
+        {FakeAnswer::Text(503, R"({"playerId":"p"})"), true, ""},
+        {FakeAnswer::Failure(NetworkError::CannotConnect), false,
+         "error received in post login request: Cannot connect to destination host"},
     };
     for (const Case& c : cases) {
         transport.ClearScript();
-        transport.Enqueue(c.answer);
+        transport.On(HttpMethod::Post, kProfileConn + "/login", c.answer);
         engine::LogCapture log;
         int calls = 0;
         skyvane::LoginServerResponsePtr got;
@@ -112,7 +119,7 @@ TEST_F(UserProfileServiceTest, ALoginAnswerBecomesTheRecordAndAFailureNothing) {
                                                          ++calls;
                                                          got = r;
                                                      }),
-            1.0);
+            15.0);
         EXPECT_EQ(calls, 1) << c.errorLine;
         EXPECT_EQ(got != nullptr, c.record) << c.errorLine;
         if (!c.errorLine.empty()) {
@@ -121,23 +128,121 @@ TEST_F(UserProfileServiceTest, ALoginAnswerBecomesTheRecordAndAFailureNothing) {
     }
 }
 
-TEST_F(UserProfileServiceTest, AProviderListOrProfileThatNeverArrivesQuitsTheGame) {
+TEST_F(UserProfileServiceTest, AProviderListOrProfileThatNeverArrivesTellsThePlayerAndQuits) {
+    screens_testing::AddScreenManagers();
+    skyvane::PopupManager& popups = *skyvane::PopupManager::Instance();
     transport.On(HttpMethod::Get, kAuthConn + "/providers*",
                  FakeAnswer::Failure(NetworkError::CannotConnect));
-    engine::LogCapture log;
-    int calls = 0;
-    Run(UserProfileService::RequestGetAvailableProviders(kAuthConn,
-                                                         [&](skyvane::ProvidersPtr) { ++calls; }));
-    EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(engine::Application::isQuitRequested());
-    EXPECT_TRUE(log.HasContaining(LogLevel::Error, "Error while getting data from server: "));
+    transport.On(HttpMethod::Get, kProfileConn + "/profile/u",
+                 FakeAnswer::Failure(NetworkError::Timeout));
+    const struct {
+        const char* name;
+        std::function<engine::Routine(int&)> start;
+    } cases[] = {
+        {"providers",
+         [](int& calls) {
+             return UserProfileService::RequestGetAvailableProviders(
+                 kAuthConn, [&calls](skyvane::ProvidersPtr) { ++calls; });
+         }},
+        {"profile",
+         [](int& calls) {
+             return UserProfileService::RequestGetUserProfile(
+                 "u", kProfileConn,
+                 [&calls](skyvane::UserProfilePtr, skyvane::UserInventoryPtr) { ++calls; });
+         }},
+    };
+    for (const auto& c : cases) {
+        engine::Application::Configure({});
+        engine::LogCapture log;
+        int calls = 0;
+        Run(c.start(calls), 120.0);
+        EXPECT_EQ(calls, 0) << c.name;
+        EXPECT_TRUE(log.HasContaining(LogLevel::Error, "Error while getting data from server: "))
+            << c.name;
+        // The player reads why before the game closes, and the game waits for the OK.
+        EXPECT_FALSE(engine::Application::isQuitRequested()) << c.name;
+        ASSERT_TRUE(popups.IsPopupActive()) << c.name;
+        EXPECT_EQ(popups.popupScreen->textTitle->text(), "Oops!") << c.name;
+        EXPECT_EQ(popups.popupScreen->textMessage->text(),
+                  "We could not log you in. Please restart the game.")
+            << c.name;
+        popups.popupScreen->Btn_Ok_OnClick();
+        engine.StepFrames(2, 0.125);
+        EXPECT_TRUE(engine::Application::isQuitRequested()) << c.name;
+        EXPECT_EQ(engine::Application::exitStatus(), skyvane::kNetworkFailureExitStatus) << c.name;
+    }
+}
 
-    engine::Application::Configure({});
-    transport.On(HttpMethod::Get, kProfileConn + "/profile/u", FakeAnswer::Text(502, "<html>"));
-    Run(UserProfileService::RequestGetUserProfile(
-        "u", kProfileConn, [&](skyvane::UserProfilePtr, skyvane::UserInventoryPtr) { ++calls; }));
-    EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(engine::Application::isQuitRequested());
+TEST_F(UserProfileServiceTest, AQuittingGameShowsItsPopupAgainWhenAnotherReplacesIt) {
+    transport.On(HttpMethod::Get, kAuthConn + "/providers*",
+                 FakeAnswer::Failure(NetworkError::CannotConnect));
+    engine::Log::SetEnabled(false);
+    Run(UserProfileService::RequestGetAvailableProviders(kAuthConn, {}), 10.0);
+    engine::Log::SetEnabled(true);
+    // The first-run settings show without a popup manager: the game waits for one.
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+    screens_testing::AddScreenManagers();
+    skyvane::PopupManager& popups = *skyvane::PopupManager::Instance();
+    engine.StepFrames(2, 0.125);
+    ASSERT_TRUE(popups.IsPopupActive());
+    popups.ShowPopupLoading(false);
+    engine.StepFrames(3, 0.125);
+    ASSERT_TRUE(popups.IsPopupActive());
+    EXPECT_EQ(popups.popupScreen->textMessage->text(),
+              "We could not log you in. Please restart the game.");
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+}
+
+TEST_F(UserProfileServiceTest, AnErrorStatusIsReadAsABodyAndCalledBack) {
+    // The records of an error page lack their keys: they come out empty, and the caller hears of
+    // it, where a lost answer would quit the game or leave the caller waiting.
+    transport.On(HttpMethod::Get, kAuthConn + "/providers*", FakeAnswer::Text(404, "{}"));
+    transport.On(HttpMethod::Get, kProfileConn + "/profile/u",
+                 FakeAnswer::Text(403, R"({"message":"Forbidden"})"));
+    transport.On(HttpMethod::Get, kProfileConn + "/profile/public*",
+                 FakeAnswer::Text(500, R"({"message":"down"})"));
+    transport.On(HttpMethod::Patch, kProfileConn + "/user-review-rating/u",
+                 FakeAnswer::Text(429, ""));
+    engine::Log::SetEnabled(false);
+    int providers = 0;
+    Run(UserProfileService::RequestGetAvailableProviders(kAuthConn,
+                                                         [&](skyvane::ProvidersPtr list) {
+                                                             ++providers;
+                                                             ASSERT_TRUE(list);
+                                                             EXPECT_TRUE(list->providers.empty());
+                                                         }),
+        10.0);
+    int profiles = 0;
+    Run(UserProfileService::RequestGetUserProfile("u", kProfileConn,
+                                                  [&](skyvane::UserProfilePtr profile, auto) {
+                                                      ++profiles;
+                                                      ASSERT_TRUE(profile);
+                                                      EXPECT_FALSE(profile->HasUserID());
+                                                  }),
+        10.0);
+    int users = 0;
+    Run(UserProfileService::RequestGetUsersBasicData("a,b", kProfileConn,
+                                                     [&](skyvane::UsersBasicDataPtr record) {
+                                                         ++users;
+                                                         ASSERT_TRUE(record);
+                                                         EXPECT_FALSE(record->usersTable);
+                                                     }),
+        10.0);
+    int ratings = 0;
+    Run(UserProfileService::RequestSetUserReviewRating(4, "u", kProfileConn,
+                                                       [&](skyvane::UserReviewResponsePtr record) {
+                                                           ++ratings;
+                                                           EXPECT_EQ(record, nullptr);
+                                                       }),
+        10.0);
+    engine::Log::SetEnabled(true);
+    EXPECT_EQ(providers, 1);
+    EXPECT_EQ(profiles, 1);
+    EXPECT_EQ(users, 1);
+    EXPECT_EQ(ratings, 1);
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+    // A 500 is still repeated by the request layer before it is read.
+    EXPECT_EQ(SentTo(kProfileConn + "/profile/public").size(), 7u);
 }
 
 TEST_F(UserProfileServiceTest, AProfileAnswerAlwaysGivesBothRecords) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ using testing_support::RunProgram;
 using testing_support::SceneTrace;
 using testing_support::ScratchFolder;
 using testing_support::SqliteTestDatabase;
+
+// A player who has chosen the units: the start goes on past the first-run settings.
+bool StoreUnits(const std::filesystem::path& dataDir) {
+    auto store = engine::SqliteKeyValueStore::Open(dataDir / "prefs.sqlite");
+    store->SetInt("settings_temperature_units", 1);
+    store->SetInt("settings_windspeed_units", 3);
+    return store->Save();
+}
 
 ProgramRun RunTraced(const std::filesystem::path& dataDir, const char* seconds) {
     return RunProgram(std::string("--headless --seconds ") + seconds + " --trace --data-dir '" +
@@ -43,12 +52,7 @@ TEST(ProgramStart, AFreshDataFolderShowsTheFirstRunSettingsAloneAndStoresTheThre
 
 TEST(ProgramStart, StoredUnitsGoOnToThePermissionSceneBesideTheManagers) {
     ScratchFolder scratch;
-    {
-        auto store = engine::SqliteKeyValueStore::Open(scratch / "prefs.sqlite");
-        store->SetInt("settings_temperature_units", 1);
-        store->SetInt("settings_windspeed_units", 3);
-        ASSERT_TRUE(store->Save());
-    }
+    ASSERT_TRUE(StoreUnits(scratch.path()));
     ProgramRun run = RunTraced(scratch.path(), "2.5");
     ASSERT_EQ(run.status, 0) << run.output;
     // The desktop grants the location at once, so the permission scene makes way for the
@@ -63,6 +67,22 @@ TEST(ProgramStart, StoredUnitsGoOnToThePermissionSceneBesideTheManagers) {
                   "trace: scene loaded LocationServiceScene (additive)",
               }))
         << run.output;
+}
+
+TEST(ProgramStart, ABackendThatCannotBeReachedEndsTheGameOnThePlayersOkWithStatusFour) {
+    ScratchFolder scratch;
+    ASSERT_TRUE(StoreUnits(scratch.path()));
+    // Nothing listens on port 1: the provider list fails at once, seven times, 0.5 s apart.
+    std::ofstream(scratch / "ok.script") << "wait 6\ntap ButtonOk\nwait 2\n";
+    const std::string common = "--headless --seconds 12 --backend http://127.0.0.1:1 --data-dir '" +
+                               scratch.path().string() + "'";
+    ProgramRun waiting = RunProgram(common + " --seconds 6");
+    EXPECT_EQ(waiting.status, 0) << waiting.output;
+    EXPECT_NE(waiting.output.find("Error while getting data from server: "), std::string::npos)
+        << waiting.output;
+
+    ProgramRun run = RunProgram(common + " --script '" + (scratch / "ok.script").string() + "'");
+    EXPECT_EQ(run.status, 4) << run.output;
 }
 
 }  // namespace

@@ -70,30 +70,63 @@ TEST_F(WagerLimitServiceTest, TheLevelAndTierRequestsNameTheirNumbers) {
     EXPECT_EQ(next->Level, 8);
 }
 
-TEST_F(WagerLimitServiceTest, AFailureCallsNothingBackAndAnUnreadableBodyCallsBackNull) {
+TEST_F(WagerLimitServiceTest, ALostBuyCallsNothingBackAndARefusedOrUnreadableOneCallsBackNull) {
     struct Case {
         FakeAnswer answer;
         int calls;
         std::string errorLine;
     };
     const Case cases[] = {
-        {FakeAnswer::Text(404, "no"), 0,
+        {FakeAnswer::Failure(engine::NetworkError::CannotConnect), 0,
+         "Error while buying wager limit level upgrade: Cannot connect to destination host"},
+        // An error status bought nothing, even with the levels of a success in its body.
+        {FakeAnswer::Text(404, "no"), 1,
          "Error while buying wager limit level upgrade: HTTP 404 Not Found"},
+        {FakeAnswer::Text(500, R"({"upgradeResponse":{"current":{},"next":{}}})"), 1,
+         "Error while buying wager limit level upgrade: HTTP 500 Internal Server Error"},
         {FakeAnswer::Text(200, "<html>"), 1,
          "Exception while trying to deserialize response: the body is not valid JSON"},
     };
     for (const Case& c : cases) {
         transport.ClearScript();
-        transport.Enqueue(c.answer);
+        transport.On(engine::HttpMethod::Get, kWagerConn + "/buy-wager-upgrade/*", c.answer);
         engine::LogCapture log;
         int calls = 0;
-        Run(WagerLimitService::RequestWagerLimitUpgrade("u", kWagerConn, false, 1, [&](auto r) {
-            ++calls;
-            EXPECT_EQ(r, nullptr);
-        }));
-        EXPECT_EQ(calls, c.calls);
+        Run(WagerLimitService::RequestWagerLimitUpgrade("u", kWagerConn, false, 1,
+                                                        [&](auto r) {
+                                                            ++calls;
+                                                            EXPECT_EQ(r, nullptr);
+                                                        }),
+            10.0);
+        EXPECT_EQ(calls, c.calls) << c.errorLine;
         EXPECT_TRUE(log.Has(LogLevel::Error, c.errorLine)) << c.errorLine;
     }
+}
+
+TEST_F(WagerLimitServiceTest, ADetailsOrTierAnswerWithAnErrorStatusIsReadAndCalledBack) {
+    transport.On(engine::HttpMethod::Get, kWagerConn + "/upgrade-level/3",
+                 FakeAnswer::Text(404, R"({"message":"no such level"})"));
+    transport.On(engine::HttpMethod::Get, kWagerConn + "/upgrades-in-tier/2",
+                 FakeAnswer::Text(400, "{}"));
+    engine::Log::SetEnabled(false);
+    std::vector<std::string> heard;
+    Run(WagerLimitService::RequestWagerLimitDetails(3, kWagerConn, [&](auto details) {
+        ASSERT_NE(details, nullptr);
+        EXPECT_FALSE(details->CurrentLevel);
+        heard.push_back("details");
+    }));
+    Run(WagerLimitService::RequestUpgradesInTierDetails(2, kWagerConn, [&](auto tier) {
+        ASSERT_NE(tier, nullptr);
+        EXPECT_FALSE(tier->wagerUpgrades);
+        heard.push_back("tier");
+    }));
+    Run(WagerLimitService::RequestWagerLimitUpgradeDetails(3, kWagerConn, [&](auto next) {
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->IsMaxLevel);
+        heard.push_back("next level");
+    }));
+    engine::Log::SetEnabled(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"details", "tier", "next level"}));
 }
 
 }  // namespace

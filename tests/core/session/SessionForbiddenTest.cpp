@@ -33,6 +33,10 @@ protected:
         engine::CredentialStore::SetCurrent(&credentials);
         transport.On(engine::HttpMethod::Get, kUrl,
                      engine::FakeAnswer::Text(403, "{\"error\":\"Forbidden\"}"));
+        // The profile manager of "Managers" asks for its providers; without them it would end the
+        // game with a popup of its own.
+        transport.On(engine::HttpMethod::Get, "http://127.0.0.1:8080/authentication/providers*",
+                     engine::FakeAnswer::Text(200, "[]"));
         SetUnits(1, 1);
     }
     void TearDown() override {

@@ -138,6 +138,17 @@ TEST_F(ApplicationTest, TheBackKeyQuitsOnlyWhileItIsLeftToQuit) {
     EXPECT_TRUE(Application::isQuitRequested());
 }
 
+TEST_F(ApplicationTest, TheExitStatusIsTheFirstOneAQuitGave) {
+    EXPECT_EQ(Application::exitStatus(), 0);
+    Application::Quit();
+    Application::Quit(4);
+    Application::Quit(1);
+    Application::Quit();
+    EXPECT_EQ(Application::exitStatus(), 4);
+    Application::Configure(DeviceSettings{});
+    EXPECT_EQ(Application::exitStatus(), 0);
+}
+
 TEST_F(ApplicationTest, FrameSettingsAreKept) {
     Application::SetTargetFrameRate(60);
     Application::SetRunInBackground(true);
