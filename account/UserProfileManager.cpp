@@ -390,14 +390,38 @@ void UserProfileManager::DeepLinkReceived(const std::optional<std::string>& deep
 }
 
 void UserProfileManager::OnProviderLink(const std::string& provider, const std::string& token) {
-    StoreToken(token);
     std::optional<std::string> stored = StoredLoginProvider();
     LoginProvider = stored ? stored : std::optional<std::string>(provider);
     if (PlayerPrefs::GetInt(kIsGuestAccountKey, 0) == 1) {
-        OnGuestMigrationResult.Raise(provider != "guest");
-    } else {
-        StartRoutine(TryUserLogin(0));
+        StartRoutine(EndGuestMigration(provider, token));
+        return;
     }
+    StoreToken(token);
+    StartRoutine(TryUserLogin(0));
+    UpdateUserProfile();
+}
+
+Routine UserProfileManager::EndGuestMigration(std::string provider, std::string token) {
+    // The guest's token is the whole account: it stays stored until the linked account's token
+    // has logged in, so that a refused or lost login leaves the player their guest account.
+    bool accepted = false;
+    if (provider != "guest") {
+        LoginServerResponsePtr response;
+        LoginServerResponsePtr* target = &response;
+        Routine login = UserProfileService::RequestPostLoginUser(
+            UserProfileConn,
+            [target](LoginServerResponsePtr answer) { *target = std::move(answer); }, token);
+        co_await std::move(login);
+        accepted = response != nullptr && response->userid && !response->userid->empty() &&
+                   !response->error;
+    }
+    if (accepted) {
+        StoreToken(token);
+    } else {
+        m_authToken = StoredToken();
+        Log::Warning("The linked account did not log in; the guest account stays");
+    }
+    OnGuestMigrationResult.Raise(accepted);
     UpdateUserProfile();
 }
 

@@ -6,11 +6,12 @@
 //   Others       public profiles, the review rating, the guest migration address
 //   Wager limits the details of the held profile's level, tier lists and the buy
 //
-// The session token is the stored "jwt" (TokenStore): every path that starts a login stores it
-// first, because the request layer builds the "Authentication" header from it. A stored empty
-// token counts as none. The client never changes a balance: every component that completes a
-// transaction calls UpdateUserProfile, and the re-read profile reaches the displays through
-// OnUserProfileChange.
+// The session token is the stored "jwt" (TokenStore): every path that starts a login sequence
+// stores it first, because the request layer builds the "Authentication" header from it. The one
+// exception is the link that ends a guest migration: its token logs in on its own first, and only
+// then replaces the guest's, which is the whole account. A stored empty token counts as none.
+// The client never changes a balance: every component that completes a transaction calls
+// UpdateUserProfile, and the re-read profile reaches the displays through OnUserProfileChange.
 //
 // A provider link is accepted only while a provider login or a guest migration that this client
 // started is pending (ExpectProviderLink), only when it begins with the application's identifier
@@ -78,7 +79,8 @@ public:
     UserLoggedThroughProvider OnUserLoggedThroughProvider;
     // Raised by the login screen after a guest registration, with the new token.
     GuestAccountCreated OnGuestAccountCreated;
-    // Raised when a provider link ends a guest migration: true unless its provider is "guest".
+    // Raised when a provider link ends a guest migration: true when the link names a provider
+    // other than "guest" and its token has logged in (it is stored only then).
     GuestMigrationResult OnGuestMigrationResult;
     // Raised when a login sequence gives up after its last attempt.
     LoginFailed OnLoginFailed;
@@ -205,6 +207,8 @@ private:
                                       std::string idempotencyKey);
     engine::Routine DelayedUpdate(float delay, ProfileCallback callback);
     void OnProviderLink(const std::string& provider, const std::string& token);
+    // A provider link while the account is a guest's: the link's token logs in first.
+    engine::Routine EndGuestMigration(std::string provider, std::string token);
     void OnGuestAccount(const std::string& jwt);
     // Stores the token as "jwt" and holds it.
     void StoreToken(const std::string& token);

@@ -111,8 +111,13 @@ Routine UserProfileService::RegisterGuest(std::string servicePath, std::string i
     }
 }
 
-Routine UserProfileService::RequestPostLoginUser(std::string servicePath, LoginCallback callback) {
-    CustomRequest request(servicePath + "/login", METHOD::POST, std::nullopt);
+Routine UserProfileService::RequestPostLoginUser(std::string servicePath, LoginCallback callback,
+                                                 std::optional<std::string> token) {
+    std::optional<RequestHeaders> headers;
+    if (token) {
+        headers = RequestHeaders{{"Authentication", "Bearer " + *token}};
+    }
+    CustomRequest request(servicePath + "/login", METHOD::POST, std::nullopt, std::move(headers));
     ServiceReply reply;
     ServiceReply* target = &reply;
     Routine send = request.SendExponentialBackoff(

@@ -44,8 +44,10 @@ public:
     // same registration to the backend; an empty key gives the call one of its own.
     static engine::Routine RegisterGuest(std::string servicePath, std::string idempotencyKey,
                                          GuestCallback callback);
-    // POST servicePath + "/login", no body, Fibonacci retries.
-    static engine::Routine RequestPostLoginUser(std::string servicePath, LoginCallback callback);
+    // POST servicePath + "/login", no body, Fibonacci retries. The token is the stored one, or
+    // the one given: a token that is not yet stored is tried before it replaces the stored one.
+    static engine::Routine RequestPostLoginUser(std::string servicePath, LoginCallback callback,
+                                                std::optional<std::string> token = std::nullopt);
     // GET servicePath + "/profile/" + user id. A network failure tells the player and quits the
     // application, without a callback.
     static engine::Routine RequestGetUserProfile(std::string user_id, std::string servicePath,

@@ -132,7 +132,7 @@ TEST_F(ProfileOperationsTest, OffAndroidTheActivityIsNotRead) {
     EXPECT_FALSE(TokenStore::HasToken());
 }
 
-TEST_F(ProfileOperationsTest, ALinkDuringAGuestMigrationEndsItWithoutALogin) {
+TEST_F(ProfileOperationsTest, ALinkEndingAGuestMigrationKeepsTheGuestsTokenUntilTheNewOneLogsIn) {
     ConfigureAndroid();
     store.SetInt("isGuestAccount", 1);
     store.SetString("loginProvider", "guest");
@@ -142,18 +142,32 @@ TEST_F(ProfileOperationsTest, ALinkDuringAGuestMigrationEndsItWithoutALogin) {
     auto subscription = Profiles().OnGuestMigrationResult.Subscribe(
         [&](bool success) { results.push_back(success); });
     Hold("p-1");
+    TokenStore::SetToken("guest-token");
 
+    // A "guest" link migrates nothing; a link whose token the backend refuses (or never
+    // answers) neither. The guest's token stays stored and held through both.
+    AnswerLogin({FakeAnswer::Text(200, R"({"error":"UNKNOWNERROR"})")});
     Profiles().ExpectProviderLink();
-    FocusWithLink(kPrefix + "guest?guest-token");
+    FocusWithLink(kPrefix + "guest?guest-link-token");
+    Profiles().ExpectProviderLink();
+    FocusWithLink(kPrefix + "google?refused-token");
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_EQ(TokenStore::GetToken(), "guest-token");
+    EXPECT_EQ(Profiles().AuthToken(), "guest-token");
+    ASSERT_EQ(SentTo(kLogin).size(), 1u);
+    EXPECT_EQ(SentTo(kLogin)[0].Header("Authentication"), "Bearer refused-token");
+
+    AnswerLogin({FakeAnswer::Text(200, R"({"playerId":"p-1"})")});
     Profiles().ExpectProviderLink();
     FocusWithLink(kPrefix + "google?google-token");
-    EXPECT_EQ(results, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(SentTo(kLogin).empty());
+    EXPECT_EQ(results, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(TokenStore::GetToken(), "google-token");
     // The stored provider wins over the link's.
     EXPECT_EQ(Profiles().LoginProvider, "guest");
-    // Each link re-read the profile (as does each focus change).
-    EXPECT_GE(SentTo(kProfileConn + "/profile/p-1").size(), 4u);
+    // Each link re-read the profile (as does each focus change), the last with the new token.
+    std::vector<engine::RecordedRequest> reads = SentTo(kProfileConn + "/profile/p-1");
+    EXPECT_GE(reads.size(), 6u);
+    EXPECT_EQ(reads.back().Header("Authentication"), "Bearer google-token");
 }
 
 TEST_F(ProfileOperationsTest, AGuestAccountLogsInWithItsToken) {

@@ -167,8 +167,21 @@ TEST_F(StandinAccountTest, AGuestMigrationKeepsTheGuestsAccount) {
     ASSERT_FALSE(answer->first);
     ASSERT_TRUE(answer->second);
     std::string page = Fetch(*answer->second);
-    EXPECT_NE(page.find("com.skyvane.game://auth/facebook?"), std::string::npos) << page;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(
+        page, match, std::regex(R"(com\.skyvane\.game://auth/facebook\?([0-9a-f]{32}))")))
+        << page;
     EXPECT_EQ(PlayerNamed(guest.id).authProvider, "facebook");
+
+    // The link's token logs in, and only then replaces the guest's.
+    std::optional<bool> migrated;
+    auto subscription =
+        profiles.OnGuestMigrationResult.Subscribe([&](bool success) { migrated = success; });
+    profiles.ExpectProviderLink();
+    profiles.DeepLinkReceived(match.str());
+    ASSERT_TRUE(RunUntil([&] { return migrated.has_value(); }));
+    EXPECT_TRUE(*migrated);
+    EXPECT_EQ(TokenStore::GetToken(), match[1].str());
 }
 
 class StandinOutdatedTest : public StandinAccountTest {

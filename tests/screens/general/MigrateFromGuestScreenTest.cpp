@@ -38,6 +38,9 @@ protected:
         transport.On(engine::HttpMethod::Get, kMigrateGoogle,
                      FakeAnswer::Redirect(302, kProviderPage));
         AnswerProfile("p-1", ProfileJson("guest"));
+        // The linked account's token logs in before it replaces the guest's.
+        transport.On(engine::HttpMethod::Post, kProfileConn + "/login",
+                     FakeAnswer::Text(200, R"({"playerId":"p-1"})"));
         store.SetInt("isGuestAccount", 1);
         store.SetString("loginProvider", "guest");
         populate = [this] {
