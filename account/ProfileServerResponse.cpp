@@ -12,12 +12,4 @@ const ProfileServerResponse::ProfileServerProperty* ProfileServerResponse::GetPr
     return nullptr;
 }
 
-bool Form::ValidateEmail(std::string_view email) {
-    return email.find('@') != std::string_view::npos && email.find('.') != std::string_view::npos;
-}
-
-bool Form::ValidatePassword(std::string_view pass) {
-    return pass.size() >= 8 && pass.size() <= 16;
-}
-
 }  // namespace skyvane

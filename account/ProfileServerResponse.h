@@ -1,6 +1,6 @@
 #pragma once
-// Small account classes that no login flow uses: the typed form of a profile's property list,
-// the body of a password login, and the validity checks of a registration form.
+// Small account classes that no login flow uses: the typed form of a profile's property list and
+// the body of a password login. The registration form's checks are the screens' (ui/Form.h).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,14 +30,6 @@ struct LoginBody {
     bool success = false;
     std::string username;
     std::string password;
-};
-
-// The checks of a registration form's fields.
-struct Form {
-    // True when the text holds both "@" and ".".
-    static bool ValidateEmail(std::string_view email);
-    // True for 8 to 16 characters.
-    static bool ValidatePassword(std::string_view pass);
 };
 
 }  // namespace skyvane

@@ -158,9 +158,10 @@ skyvane::LoginScreen& BuildLoginScreen(Vector3 position) {
     login.btnLoginGoogle = &ButtonOf(google);
     login.btnLoginFB = &ButtonOf(facebook);
 
-    // Only the guest button is guarded: the terms toggle makes its buttons interactive, which
-    // would enable a provider the backend does not offer.
-    login.tosScript = &TermsRow(screen, -600.0f, {&ButtonOf(guest)});
+    // Every way in waits for the terms; the screen keeps the providers the backend does not
+    // offer disabled whatever the toggle says.
+    login.tosScript =
+        &TermsRow(screen, -600.0f, {&ButtonOf(guest), &ButtonOf(google), &ButtonOf(facebook)});
     return login;
 }
 

@@ -60,6 +60,12 @@ void LoginScreen::ShowError() {
 }
 
 engine::Routine LoginScreen::SetUp() {
+    if (tosScript) {
+        engine::Ref<LoginScreen> self = this;
+        tosScript->isButtonAvailable = [self](const engine::Button& button) {
+            return !self || self->IsOffered(button);
+        };
+    }
     if (guestLoginButtonText) {
         std::string text = LocalizationManager::GetLocalizedValue("guest.play");
         std::erase(text, '*');
@@ -89,8 +95,10 @@ engine::Routine LoginScreen::SetUp() {
             }
             for (const Provider& provider : providers->providers) {
                 if (provider.name == "facebook" && self->btnLoginFB) {
+                    self->m_facebookOffered = true;
                     self->btnLoginFB->SetInteractable(true);
                 } else if (provider.name == "google" && self->btnLoginGoogle) {
+                    self->m_googleOffered = true;
                     self->btnLoginGoogle->SetInteractable(true);
                 }
             }
@@ -100,6 +108,16 @@ engine::Routine LoginScreen::SetUp() {
         tosScript->MakeButtonsInteractible();
     }
     co_await engine::NextFrame{};
+}
+
+bool LoginScreen::IsOffered(const engine::Button& button) const {
+    if (&button == btnLoginFB.Get()) {
+        return m_facebookOffered;
+    }
+    if (&button == btnLoginGoogle.Get()) {
+        return m_googleOffered;
+    }
+    return true;
 }
 
 engine::Routine LoginScreen::ReturnHome() {

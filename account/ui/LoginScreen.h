@@ -54,9 +54,13 @@ private:
                            const std::optional<std::string>& deviceID);
     static void ShowLoading();
     static void ShowError();
+    // A provider button is offered once the backend's list named its provider; the others are.
+    bool IsOffered(const engine::Button& button) const;
 
     // The login handlers, in force only while the screen is shown.
     std::vector<engine::Subscription> m_loginHandlers;
+    bool m_facebookOffered = false;
+    bool m_googleOffered = false;
 };
 
 }  // namespace skyvane

@@ -19,7 +19,8 @@ void TOSToggle::UpdateUI() {
 void TOSToggle::MakeButtonsInteractible() {
     for (const auto& button : btnsToToggle) {
         if (button) {
-            button->SetInteractable(isTosAccepted);
+            button->SetInteractable(isTosAccepted &&
+                                    (!isButtonAvailable || isButtonAvailable(*button)));
         }
     }
 }

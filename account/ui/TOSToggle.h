@@ -1,6 +1,7 @@
 #pragma once
 // The terms-of-service toggle of the login screen: the buttons it guards work only with the
 // terms accepted.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     engine::Ref<engine::GameObject> toggleOnGO;
     engine::Ref<engine::GameObject> toggleOffGO;
     bool isTosAccepted = true;
+    // Whether a guarded button may be used at all, the terms aside; none lets every one. The
+    // login screen withholds the providers the backend has not offered, so that accepting the
+    // terms never enables them.
+    std::function<bool(const engine::Button&)> isButtonAvailable;
 
     void UpdateUI();
     void MakeButtonsInteractible();

@@ -35,8 +35,8 @@ void MenuCashController::SetCashAmount(std::int64_t value) {
     if (iconAnimator && iconAnimator->isInitialized()) {
         iconAnimator->SetTrigger("Shake");
     }
-    if (cashReceivedAudio && isActiveAndEnabled()) {
-        cashReceivedAudio->Play();
+    if (cashReceivedAudio && cashReceivedAudio->isActiveAndEnabled()) {
+        cashReceivedAudio->source.Play();
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // A menu's cash label with a "$" sign; every change of the balance shakes its icon and sounds.
 #include <cstdint>
-#include <memory>
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -17,7 +16,8 @@ public:
     // Set in the scene; the animator and the sound may be unset.
     engine::Ref<engine::Text> textField;
     engine::Ref<engine::Animator> iconAnimator;
-    std::unique_ptr<engine::AudioSource> cashReceivedAudio;
+    // The sound plays only while its own object is active and the source enabled.
+    engine::Ref<engine::AudioSourceComponent> cashReceivedAudio;
 
     std::int64_t CashAmount() const { return cash; }
     void SetCashAmount(std::int64_t value);

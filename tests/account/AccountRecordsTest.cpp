@@ -12,6 +12,7 @@
 #include "account/UserProfileDataObject.h"
 #include "account/UserReviewResponseObject.h"
 #include "account/UsersBasicData.h"
+#include "account/ui/Form.h"
 #include "core/push/PushTokenRegisterResponse.h"
 #include "engine/log/Log.h"
 #include "support/Corpus.h"

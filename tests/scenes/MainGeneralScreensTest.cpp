@@ -225,8 +225,15 @@ TEST_F(LoginTapsTest, WithTheTermsRefusedTheGuestButtonDoesNothingAndTheLinkOpen
     Tap("Btn_LoginGuest");
     engine.StepSeconds(1.0);
     EXPECT_TRUE(Registrations().empty());
-    // The provider the backend offers stays usable.
+    // Every way in waits for the terms, the offered provider's too.
+    EXPECT_FALSE(login->btnLoginGoogle->interactable());
+    Tap("Btn_LoginGoogle");
+    EXPECT_TRUE(engine::Application::OpenedLinks().empty());
+    // Accepted again, the offered provider works; the one the backend does not offer stays off.
+    Tap("Btn_Toggle_OnClick");
     EXPECT_TRUE(login->btnLoginGoogle->interactable());
+    EXPECT_FALSE(login->btnLoginFB->interactable());
+    Tap("Btn_Toggle_OnClick");
 
     Tap("Btn_Link_OnClick");
     EXPECT_EQ(engine::Application::OpenedLinks(),
