@@ -291,20 +291,26 @@ void CameraController::Move(ScreenController* target, std::any additionalData, f
     if (AudioController* audio = AudioController::Instance()) {
         audio->PlayAudioClip_windowSlideSides();
     }
+    // A move made during a drag ends it: the screen it began on may be left now and would never
+    // see the release, and a drag left on holds the back key and follows a hovering pointer.
+    m_isDragging = false;
+    // The camera answers to the last move alone: an older slide still under way would carry it
+    // back to its own target while the new screen has the input.
+    m_cameraTween.Kill(engine::TweenEnd::Stop);
     engine::Ref<CameraController> self = this;
     engine::Ref<ScreenController> enter = target;
     m_pendingTarget = target;
-    engine::Tween::Move(gameObject(), destination, slideSpd)
-        .OnStart([self, leave, enter, data = std::move(additionalData)] {
-            if (!self) {
-                return;
-            }
-            if (self->m_pendingTarget == enter) {
-                self->m_pendingTarget = nullptr;
-            }
-            DisableScreen(leave.Get());
-            self->OnSlidingComplete(enter.Get(), data);
-        });
+    m_cameraTween = engine::Tween::Move(gameObject(), destination, slideSpd);
+    m_cameraTween.OnStart([self, leave, enter, data = std::move(additionalData)] {
+        if (!self) {
+            return;
+        }
+        if (self->m_pendingTarget == enter) {
+            self->m_pendingTarget = nullptr;
+        }
+        DisableScreen(leave.Get());
+        self->OnSlidingComplete(enter.Get(), data);
+    });
 }
 
 void CameraController::OnSlidingComplete(ScreenController* screenToEnable,
@@ -376,7 +382,8 @@ void CameraController::RemoveIsolatedScreen(IsolatedScreenController* item) {
 // --- Drags and the snap ----------------------------------------------------------------------
 
 void CameraController::StartDrag(ScreenController* initiatingScreen) {
-    if (m_isDragging) {
+    // No drag begins while a move is yet to take effect: the screen that asks is about to be left.
+    if (m_isDragging || m_pendingTarget) {
         return;
     }
     m_dragLastPosition = engine::Input::mousePosition();

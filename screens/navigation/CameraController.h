@@ -15,6 +15,7 @@
 #include <any>
 #include <vector>
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -141,6 +142,8 @@ private:
     engine::Ref<ScreenController> m_screenStartingDrag;
     // The target of the last move asked for, until that move takes effect.
     engine::Ref<ScreenController> m_pendingTarget;
+    // The tween of the last move, killed by the next one.
+    engine::Tween m_cameraTween;
     // x: the current list (a ScreenListType, or -1 for none); y: the index in it.
     engine::Vector2 m_currentScreenIndex;
 };

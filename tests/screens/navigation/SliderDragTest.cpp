@@ -159,6 +159,42 @@ TEST_F(SliderDragTest, APopupDuringADragSendsTheCameraBackToTheStartingScreen) {
     EXPECT_EQ(ActiveName(), "Screen B");
 }
 
+// A jump during a drag (the daily bonus may come at any moment) ends the drag: the screen it
+// began on is left and never sees the release, and the back key and the pointer work again.
+TEST_F(SliderDragTest, AMoveDuringADragEndsTheDrag) {
+    BeginDrag(-40);
+    MoveTo({kCentre.x - 90, kCentre.y});
+    navigator->TeleportToScreen(Screen("Isolated"));
+    MoveTo({kCentre.x - 200, kCentre.y});
+    EXPECT_FALSE(navigator->IsDragging());
+    EXPECT_EQ(ActiveName(), "Isolated");
+    const float cameraX = CameraX();
+    MoveTo({kCentre.x - 600, kCentre.y});
+    Release();
+    Settle();
+    EXPECT_EQ(CameraX(), cameraX) << "a pointer without a drag moves no camera";
+    int backs = 0;
+    engine::Subscription back = Screen("Isolated")->onBackButtonPressed.Subscribe([&] { ++backs; });
+    engine::Input::SimulateBackKey();
+    engine.Step();
+    EXPECT_EQ(backs, 1);
+}
+
+// A jump during an animated slide is where the camera ends: the older slide's tween is ended,
+// so it cannot carry the camera back to its own target while the new screen has the input.
+TEST_F(SliderDragTest, AJumpDuringASlideIsNotUndoneByTheSlide) {
+    navigator->SlideToScreen(Screen("Screen C"));
+    engine.StepSeconds(0.2);
+    ASSERT_GT(CameraX(), 0.0f);
+    ASSERT_LT(CameraX(), kWidth);
+    navigator->TeleportToScreen(Screen("Isolated"));
+    Settle();
+    EXPECT_EQ(ActiveName(), "Isolated");
+    EXPECT_EQ(CameraX(), 0.0f);
+    EXPECT_EQ(engine::GetTransform(navigator->gameObject()).position().y, -3000.0f);
+    EXPECT_EQ(TakeJournal(), (Journal{"B exit", "C enter", "C exit", "I enter"}));
+}
+
 TEST_F(SliderDragTest, ANeighbourSlideTakesTheNextIndexAtOnceAndSwitchesOnTheNextFrame) {
     navigator->SlideCameraRight();
     EXPECT_EQ(ActiveName(), "Screen C");
