@@ -19,6 +19,8 @@
 #include "location/ui/InitialSettingsScreen.h"
 #include "location/ui/LocationServiceScreen.h"
 #include "location/ui/PermissionsScreen.h"
+#include "scenes/FirstRunScenes.h"
+#include "weather/ui/ForecastLists.h"
 #include "weather/ui/WeatherAppPlayButton.h"
 #include "weather/ui/WeatherAppScript.h"
 
@@ -396,6 +398,37 @@ TEST_F(FrontScene, PlayBeforeThePreloadAsksToWaitAndAfterItHoldsOneAndAHalfSecon
     engine.StepSeconds(0.2);
     EXPECT_FALSE(object.activeSelf());
     engine.StepSeconds(3.0);
+    EXPECT_EQ(LoadedScenes().back(), "Main");
+}
+
+// One forecast entry without its keys is left out of the lists; the front scene still hears of
+// the weather, preloads "Main" and lets the player in.
+TEST_F(FrontScene, AForecastWithAKeylessEntryStillReachesMain) {
+    const std::string weather = "http://127.0.0.1:8080/skyvane/weather-data";
+    const std::string hour = std::to_string(engine::DateTime::UtcNow().ToUnixSeconds() + 7200);
+    transport.On(engine::HttpMethod::Get, weather + "/current/3",
+                 engine::FakeAnswer::Text(
+                     200, R"({"timestamp":1715353200,"temp_c":21,"temp_f":70,"windspd_kph":14,)"
+                          R"("windspd_mph":9,"overcast_id":800,"overcast":0,)"
+                          R"("overcast_name":"clear","overcast_desc":"clear sky"})"));
+    transport.On(engine::HttpMethod::Get, weather + "/cached/forecast/3",
+                 engine::FakeAnswer::Text(
+                     200, R"({"forecasts":[{"temp_c":4},{"overcast_desc":"fog","overcast_id":741,)"
+                          R"("overcast":6,"overcast_name":"fog","temp_c":3,"temp_f":37,)"
+                          R"("timestamp":)" +
+                              hour + R"(,"windspd_kph":4,"windspd_mph":2}]})"));
+    SceneManager::Register("WeatherApp", scenes::BuildWeatherAppScene);
+    Launch();
+    SceneManager::LoadScene("WeatherApp", LoadSceneMode::Additive);
+    engine.StepSeconds(2.0);
+    ASSERT_EQ(ValidScenesNamed("Main"), 1);
+    auto* hourly = engine::FindObjectOfType<skyvane::HourlyForecast>();
+    ASSERT_NE(hourly, nullptr);
+    EXPECT_EQ(hourly->forecastData().size(), 1u);
+
+    CelebrityPicturesIn();
+    engine::FindObjectOfType<skyvane::WeatherAppScript>()->Btn_Play_Load_Game_OnClick();
+    engine.StepSeconds(4.0);
     EXPECT_EQ(LoadedScenes().back(), "Main");
 }
 

@@ -24,6 +24,14 @@ bool FahrenheitStored() {
     return engine::PlayerPrefs::GetInt(SettingsManager::temperaturePrefsName) == kFahrenheit;
 }
 
+// An entry that lacked its keys keeps zeros for its date: it names no hour and is left out of
+// both lists, where building a date from it would fail.
+bool HasLocalHour(const HourlyWeatherForecast& entry) {
+    return entry.year >= 1 && entry.year <= 9999 && entry.mon >= 1 && entry.mon <= 12 &&
+           entry.mday >= 1 && entry.mday <= DateTime::DaysInMonth(entry.year, entry.mon) &&
+           entry.hour >= 0 && entry.hour <= 23;
+}
+
 DateTime LocalHourOf(const HourlyWeatherForecast& entry) {
     return DateTime(entry.year, entry.mon, entry.mday, entry.hour, 0, 0,
                     engine::DateTimeKind::Local);
@@ -55,6 +63,9 @@ std::vector<HourlyWeatherForecast> HourlyForecast::FilterForecasts(
     const DateTime last = now.AddHours(24);
     std::vector<HourlyWeatherForecast> passing;
     for (const HourlyWeatherForecast& entry : forecastData) {
+        if (!HasLocalHour(entry)) {
+            continue;
+        }
         DateTime time = LocalHourOf(entry);
         if (!(time < now) && !(time > last)) {
             passing.push_back(entry);
@@ -139,6 +150,9 @@ std::vector<HourlyWeatherForecast> DailyForecast::FilterForecasts(
             .AddSeconds(1);
     std::vector<HourlyWeatherForecast> passing;
     for (const HourlyWeatherForecast& entry : forecastData) {
+        if (!HasLocalHour(entry)) {
+            continue;
+        }
         DateTime time = AuxiliaryMethods::UnixTimeStampToUTCDateTime(entry.timestamp);
         if (!(time < tomorrow) && time.Hour() == hourOfDayToAllow) {
             passing.push_back(entry);

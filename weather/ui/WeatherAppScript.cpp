@@ -63,19 +63,21 @@ engine::Routine WeatherAppScript::Setup() {
     m_locationData = LocationManager::Instance()->WeatherStationLocation();
     co_await engine::WaitUntil{[] { return WeatherDataManager::Instance() != nullptr; }};
 
+    // The way on comes first: whatever the weather holds, and whatever drawing it does, the
+    // screen hears of new weather and "Main" loads behind it.
     WeatherDataManager* weather = WeatherDataManager::Instance();
-    if (weather->CurrentWeather()) {
-        GetCurrentWeather();
-    }
-    if (weather->ForecastWeather()) {
-        GetWeatherForecast();
-    }
     m_currentWeatherChange = weather->OnCurrentWeatherChange.Subscribe(
         [this](const std::optional<CurrentWeatherServer>&) { HandleCurrentWeatherChange(); });
     m_forecastWeatherChange = weather->OnForecastWeatherChange.Subscribe(
         [this](const std::optional<HourlyWeatherFullForecast>&) { HandleForecastWeatherChange(); });
     if (GameLoaderManager* loader = GameLoaderManager::Instance()) {
         StartRoutine(loader->PreloadMainSceneAsync());
+    }
+    if (weather->CurrentWeather()) {
+        GetCurrentWeather();
+    }
+    if (weather->ForecastWeather()) {
+        GetWeatherForecast();
     }
 }
 
