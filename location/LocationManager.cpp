@@ -49,11 +49,15 @@ void LocationManager::Awake() {
 
 void LocationManager::Update() {
     engine::DateTime now = engine::DateTime::Now();
-    if (m_lastLocationUpdateTime == engine::DateTime::MinValue() ||
-        now >= m_lastLocationUpdateTime +
-                   engine::TimeSpan::FromSeconds(locationUpdateIntervalSeconds)) {
+    const bool firstTick = m_lastLocationUpdateTime == engine::DateTime::MinValue();
+    if (firstTick || now >= m_lastLocationUpdateTime +
+                                engine::TimeSpan::FromSeconds(locationUpdateIntervalSeconds)) {
         m_lastLocationUpdateTime = now;
-        UpdateLocationInformation();
+        // The first tick is the start's read; the wake-up check's read, when it came first,
+        // stands for it.
+        if (!firstTick || !HasFreshStation()) {
+            UpdateLocationInformation();
+        }
     }
 }
 
@@ -103,7 +107,11 @@ engine::Routine LocationManager::CheckLocationService() {
 void LocationManager::ReportLocationServiceCheck(bool enabled) {
     m_isLocationServiceEnabled = enabled;
     if (enabled) {
-        UpdateLocationInformation();
+        // A check's read is for the first position once the service runs. A station accepted
+        // within the periodic interval already answers for it, and the timer brings the next.
+        if (!HasFreshStation()) {
+            UpdateLocationInformation();
+        }
     } else {
         Log::Warning("Location permission is not grantend, going to location service error scene");
         if (GameLoaderManager* loader = GameLoaderManager::Instance()) {
@@ -114,7 +122,19 @@ void LocationManager::ReportLocationServiceCheck(bool enabled) {
 }
 
 void LocationManager::UpdateLocationInformation() {
+    // A read asked for while another is under way, or while its station is still being asked
+    // for, would bring the same position and the same station again: it joins that one.
+    if (m_isLocationInfoUpdating || m_isClosestWeatherStationLocationUpdating) {
+        return;
+    }
+    m_readStartTime = engine::DateTime::Now();
     StartRoutine(GetDeviceLocationData());
+}
+
+bool LocationManager::HasFreshStation() const {
+    return m_weatherStationLocation.has_value() &&
+           engine::DateTime::Now() <
+               m_stationReadTime + engine::TimeSpan::FromSeconds(locationUpdateIntervalSeconds);
 }
 
 engine::Routine LocationManager::GetDeviceLocationData() {
@@ -181,6 +201,8 @@ void LocationManager::OnClosestWeatherStation(std::optional<WeatherStationData> 
 
 void LocationManager::SetWeatherStationLocation(const WeatherStationData& station) {
     m_weatherStationLocation = station;
+    // Reads never overlap, so the station answers the last read started.
+    m_stationReadTime = m_readStartTime;
     // A copy, so that a handler that replaces the station cannot change what the others get.
     WeatherStationData raised = station;
     OnWeatherStationChange.Raise(raised);

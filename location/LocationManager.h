@@ -1,8 +1,10 @@
 #pragma once
 // The player's place in the game. The manager checks that the device location service can be
 // used, reads the device position when it starts, every minute and on every focus change, and
-// asks the location service for the station closest to each position read. Every accepted
-// answer, changed or not, becomes WeatherStationLocation and is raised through
+// asks the location service for the station closest to each position read (a read asked for
+// while another, or its station request, is under way joins it, and the checks and the first
+// tick ask for none while a station read within the minute stands: a start sends one request).
+// Every accepted answer, changed or not, becomes WeatherStationLocation and is raised through
 // OnWeatherStationChange, so the weather, the pictures and the celebrity data refresh with it.
 //
 // The check polls the device service every 0.2 s of real time within its budget. When the
@@ -65,7 +67,8 @@ public:
     // Starts a check of the device service; a check still polling goes on and shares the
     // budget.
     void InitializeLocationService();
-    // Starts a position read, whose position goes to a closest-station request.
+    // Starts a position read, whose position goes to a closest-station request; nothing while a
+    // read or a station request is under way.
     void UpdateLocationInformation();
     // Looks a station up by id; calls back exactly once, with none after a failure.
     void GetWeatherStationDetails(const std::string& locationID,
@@ -86,6 +89,8 @@ private:
     void UpdateClosestWeatherStation();
     void OnClosestWeatherStation(std::optional<WeatherStationData> station);
     void SetWeatherStationLocation(const WeatherStationData& station);
+    // A station is held for a position read less than the periodic interval ago.
+    bool HasFreshStation() const;
 
     static engine::Ref<LocationManager> m_instance;
     bool m_isLocationServiceEnabled = false;
@@ -95,6 +100,9 @@ private:
     engine::DateTime m_lastLocationUpdateTime = engine::DateTime::MinValue();
     std::optional<WeatherStationData> m_weatherStationLocation;
     bool m_isClosestWeatherStationLocationUpdating = false;
+    // When the last position read started, and the read of the held station's position.
+    engine::DateTime m_readStartTime = engine::DateTime::MinValue();
+    engine::DateTime m_stationReadTime = engine::DateTime::MinValue();
 };
 
 }  // namespace skyvane

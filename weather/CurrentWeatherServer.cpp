@@ -8,10 +8,10 @@ CurrentWeatherServer::CurrentWeatherServer(const nlohmann::json& json) {
     using R = CurrentWeatherServer;
     static const wire::Field<R> kFields[] = {
         {"timestamp", &R::timestamp, wire::Required, wire::Int},
-        {"temp_c", &R::temp_c, wire::Required, wire::Int},
-        {"temp_f", &R::temp_f, wire::Required, wire::Int},
-        {"windspd_kph", &R::windspd_kph, wire::Required, wire::Int},
-        {"windspd_mph", &R::windspd_mph, wire::Required, wire::Int},
+        {"temp_c", &R::temp_c, wire::Required, wire::RoundedInt},
+        {"temp_f", &R::temp_f, wire::Required, wire::RoundedInt},
+        {"windspd_kph", &R::windspd_kph, wire::Required, wire::RoundedInt},
+        {"windspd_mph", &R::windspd_mph, wire::Required, wire::RoundedInt},
         {"overcast_id", &R::overcast_id, wire::Required, wire::Int},
         {"overcast", &R::overcast, wire::Required, wire::Int},
         {"overcast_name", &R::overcast_name, wire::Required, wire::Text},

@@ -1,7 +1,8 @@
 #pragma once
 // The observed weather of a station now, in both units. Nine keys are required together: when
 // one is missing, nothing is read and the record keeps its defaults (zeros, so the sky reads
-// Clear, no texts, no sunrise or sunset). Nothing is logged.
+// Clear, no texts, no sunrise or sunset). Nothing is logged. Temperatures and wind speeds written
+// with a fraction read rounded, halves away from zero.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -24,12 +24,12 @@ HourlyWeatherForecast::HourlyWeatherForecast(const nlohmann::json& json) {
         {"overcast_desc", &R::overcast_desc, wire::Required, wire::Text},
         {"overcast_id", &R::overcast_id, wire::Required, wire::Int},
         {"overcast", &R::overcast, wire::Required, wire::Int},
-        {"temp_c", &R::temp_c, wire::Required, wire::Int},
-        {"temp_f", &R::temp_f, wire::Required, wire::Int},
+        {"temp_c", &R::temp_c, wire::Required, wire::RoundedInt},
+        {"temp_f", &R::temp_f, wire::Required, wire::RoundedInt},
         {"timestamp", &R::timestamp, wire::Required, wire::Double},
         {"timestamp", &SetLocalDate, wire::Required, UnixLocalTime},
-        {"windspd_kph", &R::windspd_kph, wire::Required, wire::Int},
-        {"windspd_mph", &R::windspd_mph, wire::Required, wire::Int},
+        {"windspd_kph", &R::windspd_kph, wire::Required, wire::RoundedInt},
+        {"windspd_mph", &R::windspd_mph, wire::Required, wire::RoundedInt},
     };
     wire::ReadRecord(json, *this, kFields);
 }

@@ -2,7 +2,7 @@
 // One hour of a station's forecast, in both units. Eight keys are required together (the
 // condition name is optional): when one is missing the entry keeps its defaults. The local
 // hour, day, month and year of the time stamp are taken in the device's zone when the entry is
-// built.
+// built. Temperatures and wind speeds written with a fraction read rounded, halves away from zero.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -8,10 +8,10 @@ CurrentWeatherResult::CurrentWeatherResult(const nlohmann::json& json) {
     using R = CurrentWeatherResult;
     static const wire::Field<R> kFields[] = {
         {"overcast", &R::overcast, wire::Optional, wire::Text},
-        {"windspd_mph", &R::windspd_mph, wire::Optional, wire::Int},
-        {"windspd_kph", &R::windspd_kph, wire::Optional, wire::Int},
-        {"temp_f", &R::temp_f, wire::Optional, wire::Int},
-        {"temp_c", &R::temp_c, wire::Optional, wire::Int},
+        {"windspd_mph", &R::windspd_mph, wire::Optional, wire::RoundedInt},
+        {"windspd_kph", &R::windspd_kph, wire::Optional, wire::RoundedInt},
+        {"temp_f", &R::temp_f, wire::Optional, wire::RoundedInt},
+        {"temp_c", &R::temp_c, wire::Optional, wire::RoundedInt},
         {"timestamp", &R::timestamp, wire::Optional, wire::Long},
         {"location_code", &R::location_code, wire::Optional, wire::Text},
     };
@@ -35,10 +35,10 @@ HourlyWeatherForecastResult::HourlyWeatherForecastResult(const nlohmann::json& j
         {"mday", &R::mday, wire::Optional, wire::Int},
         {"mon", &R::mon, wire::Optional, wire::Int},
         {"year", &R::year, wire::Optional, wire::Int},
-        {"temp_c", &R::temp_c, wire::Optional, wire::Int},
-        {"temp_f", &R::temp_f, wire::Optional, wire::Int},
-        {"windspd_kph", &R::windspd_kph, wire::Optional, wire::Int},
-        {"windspd_mph", &R::windspd_mph, wire::Optional, wire::Int},
+        {"temp_c", &R::temp_c, wire::Optional, wire::RoundedInt},
+        {"temp_f", &R::temp_f, wire::Optional, wire::RoundedInt},
+        {"windspd_kph", &R::windspd_kph, wire::Optional, wire::RoundedInt},
+        {"windspd_mph", &R::windspd_mph, wire::Optional, wire::RoundedInt},
         {"timestamp", &R::timestamp, wire::Optional, wire::Long},
         {"overcast", &R::overcast, wire::Optional, wire::Text},
     };

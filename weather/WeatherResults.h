@@ -1,7 +1,8 @@
 #pragma once
 // Weather records filled field by field from JSON by key name, for the second current-weather
 // widget (ForecastCurrentWeather). A key that is missing, or holds a value of another kind,
-// leaves its field's default; a text that is no JSON gives the defaults as well.
+// leaves its field's default; a text that is no JSON gives the defaults as well. Temperatures and
+// wind speeds written with a fraction read rounded, halves away from zero.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -56,6 +56,13 @@ std::int64_t ReadHalfEven(const nlohmann::json& value) {
     return 0;
 }
 
+std::int32_t ReadRoundedInt(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        return Int32Saturated(std::round(value.get<double>()));
+    }
+    return ReadInt(value);
+}
+
 IntWithin::Value IntWithin::Read(const nlohmann::json& value) const {
     std::int32_t number = ReadInt(value);
     return number < lowest || number > highest ? fallback : number;

@@ -45,6 +45,12 @@ inline constexpr ReadBy<&ReadFloored> Floored{};
 std::int64_t ReadHalfEven(const nlohmann::json& value);
 inline constexpr ReadBy<&ReadHalfEven> HalfEven{};
 
+// A whole number as Int reads it; a number with a fraction rounded to the nearest whole number,
+// halves away from zero (3.5 reads 4, -3.5 reads -4), saturating at 32 bits; NaN and infinity
+// give 0. The readings of the weather a player sees, where 3.5 degrees must not show 0.
+std::int32_t ReadRoundedInt(const nlohmann::json& value);
+inline constexpr ReadBy<&ReadRoundedInt> RoundedInt{};
+
 // A whole number as Int reads it when it lies from lowest to highest; any other the fallback.
 struct IntWithin {
     using Value = std::int32_t;

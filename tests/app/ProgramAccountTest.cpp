@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing_support::LinesStartingWith;
 using testing_support::RunProgram;
 using testing_support::ScratchFolder;
 
@@ -70,6 +71,64 @@ TEST(ProgramAccount, AStoredTokenLogsThePlayerInAndReadsTheProfileFromTheBackend
     for (const test::ServerRequest& request : otherHost.requests()) {
         EXPECT_EQ(request.Header("Authentication"), std::nullopt) << request.path;
         EXPECT_EQ(request.Header("x-coordinates"), std::nullopt) << request.path;
+    }
+}
+
+// The lines of the trace that record a request of that method sent to that path, whatever its
+// query.
+int RequestsSent(const std::string& output, const std::string& method, const std::string& url) {
+    int count = 0;
+    for (const std::string& sent : LinesStartingWith(output, "trace: request sent ")) {
+        const std::string wanted = method + " " + url;
+        if (sent == wanted || sent.starts_with(wanted + "?")) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+TEST(ProgramAccount, AReturningPlayerLogsInThroughTheProfileServiceAndReachesHome) {
+    standin::Standin server;
+    ASSERT_TRUE(server.Start());
+    const std::string token = "fedcba9876543210fedcba9876543210";
+    server.context().Locked(
+        [&] { server.context().State<standin::AccountState>().NewPlayer("google", token); });
+    ScratchFolder scratch;
+    {
+        auto store = engine::SqliteKeyValueStore::Open(scratch / "prefs.sqlite");
+        store->SetInt("settings_temperature_units", 1);
+        store->SetInt("settings_windspeed_units", 3);
+        store->SetString("loginProvider", "google");
+        ASSERT_TRUE(store->Save());
+        engine::FileCredentialStore credentials(scratch / "credentials");
+        ASSERT_TRUE(credentials.Set("jwt", token));
+    }
+    std::ofstream(scratch / "play.script")
+        << "wait 8\ntap Btn_Play_Load_Game_OnClick\nwait 6\nquit\n";
+    const std::string url = server.Url();
+    testing_support::ProgramRun run =
+        RunProgram("--headless --trace --seconds 40 --position 52.2297,21.0122 --data-dir '" +
+                   scratch.path().string() + "' --backend " + url + " --announcements " + url +
+                   " --assets " + url + " --script '" + (scratch / "play.script").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    EXPECT_NE(run.output.find("trace: request answered POST " +
+                              server.Url("/skyvane/user-profile/login") + " 200"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("trace: screen entered HomeScreen"), std::string::npos) << run.output;
+    // The start asks for the station, its weather and its celebrity once each: the checks and
+    // the first tick of the location manager share one read.
+    const std::pair<const char*, const char*> once[] = {
+        {"GET", "/skyvane/location/closest-location"},
+        {"GET", "/skyvane/weather-data/current/3"},
+        {"GET", "/skyvane/weather-data/cached/forecast/3"},
+        {"GET", "/skyvane/celebrities/celebrity/closest-to/3"},
+        {"POST", "/skyvane/user-profile/login"},
+    };
+    for (const auto& [method, path] : once) {
+        EXPECT_EQ(RequestsSent(run.output, method, server.Url(path)), 1) << path << "\n"
+                                                                         << run.output;
     }
 }
 

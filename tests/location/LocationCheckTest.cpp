@@ -112,25 +112,54 @@ TEST_F(LocationTest, ARecheckResetsTheFlagsAndTheBudget) {
 TEST_F(LocationTest, ThePeriodicReadRunsEveryMinuteByTheLocalClockAndFocusChangesReadAtOnce) {
     DeviceRunningAt(52.2297f, 21.0122f);
     CreateManager();   // the check passes and reads at once
-    engine.Step(0.5);  // the first frame reads too
+    engine.Step(0.5);  // the first frame's read is that one: the station is a moment old
     engine.Step(0.5);
-    EXPECT_EQ(SentTo(kClosest).size(), 2u);
+    EXPECT_EQ(SentTo(kClosest).size(), 1u);
     engine.StepSeconds(58.5, 0.5);  // 59.5 s after the first frame
-    EXPECT_EQ(SentTo(kClosest).size(), 2u);
+    EXPECT_EQ(SentTo(kClosest).size(), 1u);
     engine.StepSeconds(1.0, 0.5);  // the read at 60.5 s, sent on the next frame
     engine.Step(0.5);
-    EXPECT_EQ(SentTo(kClosest).size(), 3u);
+    EXPECT_EQ(SentTo(kClosest).size(), 2u);
+    engine.Step(0.5);
 
     engine.SendApplicationFocus(false);
-    engine.Step(0.5);
+    engine.StepFrames(2, 0.5);
     engine.SendApplicationFocus(true);
-    engine.Step(0.5);
-    EXPECT_EQ(SentTo(kClosest).size(), 5u);
+    engine.StepFrames(2, 0.5);
+    EXPECT_EQ(SentTo(kClosest).size(), 4u);
     // The focus reads leave the timer alone: the next periodic read comes at two minutes.
-    engine.StepSeconds(58.5, 0.5);
-    EXPECT_EQ(SentTo(kClosest).size(), 5u);
+    engine.StepSeconds(57.0, 0.5);
+    EXPECT_EQ(SentTo(kClosest).size(), 4u);
     engine.Step(0.5);
-    EXPECT_EQ(SentTo(kClosest).size(), 6u);
+    EXPECT_EQ(SentTo(kClosest).size(), 5u);
+}
+
+// A returning player's start: the wake-up check, the first tick and the location screen's new
+// check each ask for a read within a second; they send one request, and one station is raised.
+TEST_F(LocationTest, TheReadsAskedForAtTheStartSendOneRequest) {
+    DeviceRunningAt(52.2297f, 21.0122f);
+    LocationManager& manager = CreateManager();
+    manager.InitializeLocationService();  // the location screen, before the answer
+    engine.Step(0.1);
+    manager.InitializeLocationService();
+    engine.StepFrames(3, 0.1);
+    manager.InitializeLocationService();  // after the answer
+    engine.StepSeconds(2.0, 0.1);
+    EXPECT_EQ(SentTo(kClosest).size(), 1u);
+    EXPECT_EQ(raised.size(), 1u);
+}
+
+// Without a station the location screen's retry asks again at once.
+TEST_F(LocationTest, ACheckAfterAStationRequestThatFoundNoneReadsAgain) {
+    transport.On(engine::HttpMethod::Get, kClosest, engine::FakeAnswer::Text(200, "{}"));
+    DeviceRunningAt(52.2297f, 21.0122f);
+    LocationManager& manager = CreateManager();
+    engine.StepSeconds(1.0, 0.1);
+    ASSERT_EQ(SentTo(kClosest).size(), 1u);
+    manager.InitializeLocationService();
+    engine.StepSeconds(1.0, 0.1);
+    EXPECT_EQ(SentTo(kClosest).size(), 2u);
+    EXPECT_TRUE(raised.empty());
 }
 
 TEST_F(LocationTest, ThePeriodicReadGoesOnWhenTheServiceIsOff) {
@@ -149,7 +178,7 @@ TEST_F(LocationTest, AReadWaitsUpToThreeSecondsForAStartingService) {
     DeviceRunningAt(1.5f, 2.5f);
     LocationManager& manager = CreateManager();
     engine.StepFrames(2, 0.5);
-    ASSERT_EQ(SentTo(kClosest).size(), 2u);
+    ASSERT_EQ(SentTo(kClosest).size(), 1u);
     engine::LocationInfo fresh;
     fresh.latitude = 10.25f;
     fresh.longitude = -20.5f;
@@ -254,6 +283,7 @@ TEST_F(LocationTest, TheClosestStationQueryWritesEachCoordinateAsAShortFloat) {
         const engine::RecordedRequest& sent = transport.requests().back();
         EXPECT_EQ(sent.method, engine::HttpMethod::Get);
         EXPECT_TRUE(sent.body.empty());
+        engine.Step(0.5);  // answered: the next read is one of its own
     }
 }
 

@@ -28,7 +28,7 @@ using skyvane::WeatherStationData;
 
 struct AnswerCase {
     const char* name;
-    // The answers of the two reads at start, in turn.
+    // The answers of the start's read and of a focus change's read a second later, in turn.
     std::vector<FakeAnswer> answers;
     int raises;
     std::optional<int> heldId;
@@ -75,6 +75,8 @@ TEST_F(LocationTest, OnlyAStationWithBothCoordinatesIsAcceptedAndEachAcceptanceI
         log.Clear();
         DeviceRunningAt(52.2297f, 21.0122f);
         LocationManager& manager = CreateManager();
+        engine.StepSeconds(1.0, 0.25);
+        engine.SendApplicationFocus(true);
         engine.StepSeconds(8.0, 0.25);
         EXPECT_EQ(static_cast<int>(raised.size()), c.raises);
         ASSERT_EQ(manager.WeatherStationLocation().has_value(), c.heldId.has_value());

@@ -66,10 +66,10 @@ TEST_F(WeatherDataTest, TheManagerWaitsForAStationThenFetchesOnEveryRaise) {
     DeviceRunningAt(52.2297f, 21.0122f);
     skyvane::LocationManager& location = CreateManager();
     engine.StepFrames(6);
-    // Two station raises at start (the check's read and the first frame's), a frame apart: the
-    // wait sees the first station and fetches, and then the second raise fetches again.
-    ASSERT_EQ(raised.size(), 2u);
-    const size_t before = 2;
+    // One station raise at start (the first frame's read joins the check's): the wait sees the
+    // station and fetches.
+    ASSERT_EQ(raised.size(), 1u);
+    const size_t before = 1;
     EXPECT_EQ(SentTo(kCurrent).size(), before);
     EXPECT_EQ(SentTo(kForecast).size(), before);
     ASSERT_TRUE(weather.CurrentWeather());
@@ -82,8 +82,10 @@ TEST_F(WeatherDataTest, TheManagerWaitsForAStationThenFetchesOnEveryRaise) {
 
     // Two raises in quick succession: four requests, four events.
     location.UpdateLocationInformation();
+    engine.StepFrames(3);
     location.UpdateLocationInformation();
     engine.StepFrames(6);
+    ASSERT_EQ(raised.size(), 3u);
     EXPECT_EQ(SentTo(kCurrent).size(), before + 2);
     EXPECT_EQ(SentTo(kForecast).size(), before + 2);
     EXPECT_EQ(currents.size(), before + 2);

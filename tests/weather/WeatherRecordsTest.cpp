@@ -1,6 +1,7 @@
 // The weather records as the backend's answers build them, and the helpers that read them.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +75,7 @@ TEST(CurrentWeatherServer, NineKeysAreRequiredTogetherAndTheSunTimesAreOptional)
          WeatherOvercast::FewClouds, -1, -1, "fewclouds"},
         {"a name that is no text is none", [](json& j) { j["overcast_name"] = 5; }, 21,
          WeatherOvercast::FewClouds, 1715309400, 1715364000, std::nullopt},
-        {"a temperature with a fraction reads as 0", [](json& j) { j["temp_c"] = 21.5; }, 0,
+        {"a temperature with a fraction reads rounded", [](json& j) { j["temp_c"] = 21.5; }, 22,
          WeatherOvercast::FewClouds, 1715309400, 1715364000, "fewclouds"},
         {"a thunderstorm", [](json& j) { j["overcast"] = 5; }, 21, WeatherOvercast::Thunderstorm,
          1715309400, 1715364000, "fewclouds"},
@@ -157,6 +158,32 @@ TEST(HourlyWeatherForecast, EightKeysAreRequiredTogetherAndTheNameIsOptional) {
         EXPECT_EQ(hour.hour, 0);
         EXPECT_EQ(hour.year, 0);
     }
+}
+
+// A reading with a fraction shows rounded, halves away from zero, never as 0 degrees.
+TEST(WeatherRecords, TemperaturesAndWindsWithAFractionReadRoundedHalvesAwayFromZero) {
+    DeviceClock clock(0);
+    json current = CurrentBody();
+    current["temp_c"] = 3.5;
+    current["temp_f"] = 38.3;
+    current["windspd_kph"] = 12.5;
+    current["windspd_mph"] = 7.77;
+    CurrentWeatherServer now(current);
+    EXPECT_EQ(now.temp_c, 4);
+    EXPECT_EQ(now.temp_f, 38);
+    EXPECT_EQ(now.windspd_kph, 13);
+    EXPECT_EQ(now.windspd_mph, 8);
+
+    json hour = HourBody(1704070800);
+    hour["temp_c"] = -3.5;
+    hour["temp_f"] = 25.7;
+    hour["windspd_kph"] = 0.5;
+    hour["windspd_mph"] = 1e12;
+    HourlyWeatherForecast entry(hour);
+    EXPECT_EQ(entry.temp_c, -4);
+    EXPECT_EQ(entry.temp_f, 26);
+    EXPECT_EQ(entry.windspd_kph, 1);
+    EXPECT_EQ(entry.windspd_mph, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(HourlyWeatherFullForecast, EveryElementIsAnEntryAndNoArrayIsNoForecast) {

@@ -20,11 +20,12 @@ TEST(WeatherResults, EachKeyFillsItsFieldAndMissingOrOddOnesLeaveTheDefault) {
     EXPECT_EQ(current.overcast, "Rain");
     EXPECT_EQ(current.windspd_kph, 20);
     EXPECT_EQ(current.windspd_mph, 0);
-    EXPECT_EQ(current.temp_c, 0);
+    // A temperature with a fraction reads rounded, halves away from zero.
+    EXPECT_EQ(current.temp_c, 13);
     EXPECT_EQ(current.temp_f, 54);
     EXPECT_EQ(current.timestamp, 17153532000);
     EXPECT_EQ(current.ToString(),
-              "Overcast: Rain, windspd_kph: 20, temp_c: 0, location code: 3, timestamp: "
+              "Overcast: Rain, windspd_kph: 20, temp_c: 13, location code: 3, timestamp: "
               "17153532000");
     EXPECT_EQ(CurrentWeatherResult::ParseJSON("{oops").ToString(),
               "Overcast: , windspd_kph: 0, temp_c: 0, location code: , timestamp: 0");

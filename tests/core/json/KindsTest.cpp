@@ -97,6 +97,23 @@ TEST(RecordKinds, TheFlooredAndHalfEvenReadsTakeAnyNumberAndSaturate) {
                                  {kText, 0}});
 }
 
+TEST(RecordKinds, TheRoundedReadTakesHalvesAwayFromZeroAndSaturates) {
+    ExpectReads(wire::RoundedInt, {{7, 7},
+                                   {kPointThree, 3},
+                                   {2.5, 3},
+                                   {3.5, 4},
+                                   {-2.5, -3},
+                                   {2.49, 2},
+                                   {-0.4, 0},
+                                   {1e300, std::numeric_limits<std::int32_t>::max()},
+                                   {-1e300, std::numeric_limits<std::int32_t>::min()},
+                                   {kNaN, 0},
+                                   {-kInfinity, 0},
+                                   // Whole numbers keep their low 32 bits, as the integer reading.
+                                   {kWide, 5},
+                                   {kText, 0}});
+}
+
 TEST(RecordKinds, AWholeNumberWithinItsRangeOrTheFallback) {
     ExpectReads(wire::IntWithin{0, 6, 0},
                 {{6, 6}, {0, 0}, {7, 0}, {-1, 0}, {kPointThree, 0}, {kWide, 5}, {kText, 0}});
