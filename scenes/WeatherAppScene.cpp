@@ -78,10 +78,9 @@ GameObject& DayRow() {
 GameObject& ChartTemplate() {
     GameObject& chart = GameObject::Create("TemperatureChart");
     RectTransform& rect = engine::GetRectTransform(chart);
-    // Lines are not clipped by the list's mask: a chart two thirds of the viewport wide puts
-    // the whole day's trend inside the panel.
+    // Centred on the rows and as tall as they are; the list sizes its width to its hours.
     rect.SetAnchors(Vector2(0.5f, 0.0f), Vector2(0.5f, 1.0f));
-    rect.SetSizeDelta(Vector2(600.0f, 0.0f));
+    rect.SetSizeDelta(Vector2(kHourWidth, 0.0f));
     chart.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
     auto& component = chart.AddComponent<skyvane::TemperatureChart>();
     auto& line = chart.AddComponent<engine::LineRenderer>();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/render/ParticleDrawing.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Card.h"
 #include "engine/world/LineRenderer.h"
@@ -156,7 +158,18 @@ void SceneRenderer::DrawLine(const LineRenderer& line, const Camera& camera) {
             indices.insert(indices.end(), {at - 2, at - 1, at, at - 1, at + 1, at});
         }
     }
+    // A line inside a masked list (a chart under its rows) is clipped as the list's graphics are.
+    std::optional<Rect> clip = MaskClipRect(line.gameObject(), &camera);
+    if (clip && (clip->width <= 0 || clip->height <= 0)) {
+        return;
+    }
+    if (clip) {
+        m_painter.PushClip(*clip);
+    }
     m_painter.DrawTriangles(nullptr, vertices, indices);
+    if (clip) {
+        m_painter.PopClip();
+    }
 }
 
 void SceneRenderer::DrawCard(const Card& card, const Camera& camera, const Matrix4x4& toScreen) {

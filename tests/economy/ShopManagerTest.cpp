@@ -59,6 +59,10 @@ protected:
     void SetUp() override {
         AccountTest::SetUp();
         transport.On(HttpMethod::Get, kWagerConn + "/*", FakeAnswer::Text(200, "{}"));
+        // The profile manager asks for its providers when it wakes; without them it would end
+        // the game with a popup of its own.
+        transport.On(HttpMethod::Get, account_testing::kAuthConn + "/providers*",
+                     FakeAnswer::Text(200, "[]"));
         transport.On(HttpMethod::Get, kShop + "/item-bundles", FakeAnswer::Text(200, kBundles));
         transport.On(HttpMethod::Get, kShop + "/soft-currency-bundles",
                      FakeAnswer::Text(200, kSoft));

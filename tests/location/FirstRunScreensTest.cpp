@@ -15,12 +15,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/LineRenderer.h"
 #include "location/LocationManager.h"
 #include "location/ui/InitialSettingsScreen.h"
 #include "location/ui/LocationServiceScreen.h"
 #include "location/ui/PermissionsScreen.h"
 #include "scenes/FirstRunScenes.h"
+#include "weather/ui/ForecastElements.h"
 #include "weather/ui/ForecastLists.h"
+#include "weather/ui/TemperatureChart.h"
 #include "weather/ui/WeatherAppPlayButton.h"
 #include "weather/ui/WeatherAppScript.h"
 
@@ -401,22 +404,63 @@ TEST_F(FrontScene, PlayBeforeThePreloadAsksToWaitAndAfterItHoldsOneAndAHalfSecon
     EXPECT_EQ(LoadedScenes().back(), "Main");
 }
 
+const std::string kWeather = "http://127.0.0.1:8080/skyvane/weather-data";
+
+// One forecast entry of the hour `hoursAhead` from now, `temperature` degrees.
+std::string ForecastEntry(int hoursAhead, int temperature) {
+    const std::string stamp =
+        std::to_string(engine::DateTime::UtcNow().ToUnixSeconds() + hoursAhead * 3600);
+    return R"({"overcast_desc":"fog","overcast_id":741,"overcast":6,"overcast_name":"fog",)"
+           R"("temp_c":)" +
+           std::to_string(temperature) + R"(,"temp_f":37,"timestamp":)" + stamp +
+           R"(,"windspd_kph":4,"windspd_mph":2})";
+}
+
+// The hourly line follows its columns: one point over each hour's row, scrolling with them.
+TEST_F(FrontScene, TheTemperatureLineHasAPointOverEveryHoursRow) {
+    std::string entries;
+    for (int hour = 1; hour <= 24; ++hour) {
+        entries += (hour > 1 ? "," : "") + ForecastEntry(hour, hour % 7);
+    }
+    transport.On(engine::HttpMethod::Get, kWeather + "/cached/forecast/3",
+                 engine::FakeAnswer::Text(200, R"({"forecasts":[)" + entries + "]}"));
+    SceneManager::Register("WeatherApp", scenes::BuildWeatherAppScene);
+    Launch();
+    SceneManager::LoadScene("WeatherApp", LoadSceneMode::Additive);
+    engine.StepSeconds(2.0);
+    auto* hourly = engine::FindObjectOfType<skyvane::HourlyForecast>();
+    ASSERT_NE(hourly, nullptr);
+    ASSERT_EQ(hourly->forecastElements().size(), 24u);
+    ASSERT_NE(hourly->temperatureChart(), nullptr);
+    auto points = [&] { return hourly->temperatureChart()->line->WorldPositions(); };
+    auto rowX = [&](std::size_t row) {
+        return engine::GetTransform(hourly->forecastElements()[row]->gameObject()).position().x;
+    };
+    // The drawn hours stand between one extra point at each end.
+    ASSERT_EQ(points().size(), 26u);
+    const float column = rowX(1) - rowX(0);
+    ASSERT_GT(column, 0.0f);
+    for (std::size_t row = 0; row < 24; ++row) {
+        EXPECT_NEAR(points()[row + 1].x, rowX(row), column * 0.01f) << row;
+    }
+    // Scrolled by twelve hours, the line goes with the rows.
+    engine::RectTransform* contents = hourly->contentsArea;
+    contents->SetAnchoredPosition(contents->anchoredPosition() - engine::Vector2(1800.0f, 0.0f));
+    engine.Step();
+    EXPECT_NEAR(points()[13].x, rowX(12), column * 0.01f);
+}
+
 // One forecast entry without its keys is left out of the lists; the front scene still hears of
 // the weather, preloads "Main" and lets the player in.
 TEST_F(FrontScene, AForecastWithAKeylessEntryStillReachesMain) {
-    const std::string weather = "http://127.0.0.1:8080/skyvane/weather-data";
-    const std::string hour = std::to_string(engine::DateTime::UtcNow().ToUnixSeconds() + 7200);
-    transport.On(engine::HttpMethod::Get, weather + "/current/3",
+    transport.On(engine::HttpMethod::Get, kWeather + "/current/3",
                  engine::FakeAnswer::Text(
                      200, R"({"timestamp":1715353200,"temp_c":21,"temp_f":70,"windspd_kph":14,)"
                           R"("windspd_mph":9,"overcast_id":800,"overcast":0,)"
                           R"("overcast_name":"clear","overcast_desc":"clear sky"})"));
-    transport.On(engine::HttpMethod::Get, weather + "/cached/forecast/3",
+    transport.On(engine::HttpMethod::Get, kWeather + "/cached/forecast/3",
                  engine::FakeAnswer::Text(
-                     200, R"({"forecasts":[{"temp_c":4},{"overcast_desc":"fog","overcast_id":741,)"
-                          R"("overcast":6,"overcast_name":"fog","temp_c":3,"temp_f":37,)"
-                          R"("timestamp":)" +
-                              hour + R"(,"windspd_kph":4,"windspd_mph":2}]})"));
+                     200, R"({"forecasts":[{"temp_c":4},)" + ForecastEntry(2, 3) + "]}"));
     SceneManager::Register("WeatherApp", scenes::BuildWeatherAppScene);
     Launch();
     SceneManager::LoadScene("WeatherApp", LoadSceneMode::Additive);

@@ -121,6 +121,12 @@ engine::Routine HourlyForecast::DrawChart() {
     for (const HourlyWeatherForecast& entry : m_forecastData) {
         values.push_back(static_cast<float>(entry.temp_c));
     }
+    // The chart draws its points 1.5 / (n + 4) of its own width apart: that width puts them one
+    // column (the chart's gap) apart, each over its hour's row, scrolling with the rows.
+    engine::RectTransform& chartRect = engine::GetRectTransform(m_temperatureChart->gameObject());
+    chartRect.SetSizeDelta(engine::Vector2(m_temperatureChart->gapBetweenElements *
+                                               static_cast<float>(values.size() + 4) / 1.5f,
+                                           chartRect.sizeDelta().y));
     m_temperatureChart->Setup(values, area->rect().width, area->rect().height);
 }
 

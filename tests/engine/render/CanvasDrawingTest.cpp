@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Card.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/Screen.h"
 #include "engine/world/SortingLayer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -196,6 +197,34 @@ TEST_F(CanvasDrawingTest, AWorldCanvasIsSeenThroughTheCamera) {
     EXPECT_EQ(At(picture, 900, 1140), Color32(0, 0, 255, 255));
     EXPECT_EQ(At(picture, 520, 960), Color32(0, 0, 0, 255));
     EXPECT_EQ(At(picture, 940, 960), Color32(0, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, ALineInsideAMaskedListIsClippedByTheMask) {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+    GameObject& world = GameObject::Create("World");
+    RectTransform& worldRect = engine::GetRectTransform(world);
+    world.AddComponent<Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    worldRect.SetSizeDelta({4, 4});
+    worldRect.SetPosition({0, 0, 0});
+    Image& viewport = AddWidget<Image>(world, "Viewport");
+    engine::GetRectTransform(viewport.gameObject()).SetSizeDelta({2, 2});
+    viewport.gameObject().AddComponent<engine::Mask>().SetShowMaskGraphic(false);
+    GameObject& chart = viewport.gameObject().AddChild("Chart");
+    engine::GetRectTransform(chart);
+    auto& line = chart.AddComponent<engine::LineRenderer>();
+    line.useWorldSpace = false;
+    line.SetPositions({{-3, 0, 0}, {3, 0, 0}});
+    line.widthMultiplier = 0.2f;
+    line.startColor = line.endColor = Color(1, 0, 0, 1);
+    Texture picture = Render();
+    // 192 pixels a unit: the viewport covers 348..732 across; the line runs six units wide.
+    EXPECT_EQ(At(picture, 540, 960), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 720, 960), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 760, 960), Color32(0, 0, 0, 255));
+    EXPECT_EQ(At(picture, 320, 960), Color32(0, 0, 0, 255));
 }
 
 TEST_F(CanvasDrawingTest, AGradientMaterialBlendsFromBottomToTop) {
