@@ -173,7 +173,8 @@ skyvane::MigrateFromGuestScreen& BuildMigrateFromGuestScreen(
     auto& migrate = screen.AddComponent<skyvane::MigrateFromGuestScreen>();
     skyvane::MigrateFromGuestScreen* owner = &migrate;
     migrate.homeScreen = &homeScreen;
-    BackButton(screen, BackArrow::Corner, JumpTo(homeScreen));
+    // Back where the player came from, as the back key goes.
+    BackButton(screen, BackArrow::Corner, BackKeyOf(screen));
     CornerTitle(screen, "migrate.title");
     migrate.guestLoginButtonText =
         &Label(screen, "Subtitle", "migrate.subtitle", Vector2(0.0f, 660.0f),

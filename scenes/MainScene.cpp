@@ -175,6 +175,7 @@ void BuildMainScene() {
     settings.homeScreen = &homeController;
     ScreenController& settingsController = add(settings.gameObject());
     about.slideToThisScreenOnBack = &settingsController;
+    migration.slideToThisScreenOnBack = &settingsController;
 
     ScreenController& claim =
         add(game::BuildClaimBetScreen(nextPlace(), navigator, homeController).gameObject());

@@ -36,8 +36,8 @@ public:
     void OnExit() override;
     void Btn_MigrateFromGuest(const std::string& providerName);
 
-    // Only the screen's own back button leaves it.
-    bool IsBackKeyBlocked() const override { return true; }
+    // The title sits where the balances would.
+    Balances BalancesOnScreen() const override { return Balances::Hidden; }
 
 protected:
     void Awake() override;

@@ -59,6 +59,7 @@ protected:
             }
             // What the scene "Main" sets from its other screens.
             about->slideToThisScreenOnBack = Controller(*settings);
+            migrate->slideToThisScreenOnBack = Controller(*settings);
             settings->slideToThisScreenOnBack = &home;
             settings->homeScreen = &home;
         };

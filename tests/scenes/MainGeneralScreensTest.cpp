@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "engine/device/Application.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
@@ -129,7 +130,8 @@ TEST_F(MainGeneralScreensTest, TheSoundRowSwitchesTheStoredSoundAndItsLook) {
     EXPECT_TRUE(settings->soundEnabledBtn->disabledGO->activeSelf());
 }
 
-TEST_F(MainGeneralScreensTest, TheLinkAccountRowShowsOnlyForAGuestAndLeadsToTheMigration) {
+// The migration's back button and the back key both return to the settings it was opened from.
+TEST_F(MainGeneralScreensTest, TheLinkAccountRowShowsOnlyForAGuestAndLeadsToTheMigrationAndBack) {
     Wake();
     JumpTo("SettingsScreen");
     EXPECT_FALSE(Shown("Btn_LinkAccount"));
@@ -142,7 +144,14 @@ TEST_F(MainGeneralScreensTest, TheLinkAccountRowShowsOnlyForAGuestAndLeadsToTheM
     EXPECT_EQ(ActiveName(), "MigrateFromGuestScreen");
     Tap("Btn_Back");
     engine.Step();
-    EXPECT_EQ(ActiveName(), "HomeScreen");
+    EXPECT_EQ(ActiveName(), "SettingsScreen");
+
+    Tap("Btn_LinkAccount");
+    engine.Step();
+    ASSERT_EQ(ActiveName(), "MigrateFromGuestScreen");
+    engine::Input::SimulateBackKey();
+    engine.StepFrames(2);
+    EXPECT_EQ(ActiveName(), "SettingsScreen");
 }
 
 TEST_F(MainGeneralScreensTest, TheTutorialResetCoversBothHomeTutorialsAndReturnsHome) {

@@ -169,7 +169,7 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
         {"BetCheckScreen", Balances::Shown, NavbarScreen::None, false},
         {"BetDetailsScreen", Balances::Shown, NavbarScreen::None, false},
         {"LoginScreen", Balances::Shown, NavbarScreen::None, true},
-        {"MigrateFromGuestScreen", Balances::Shown, NavbarScreen::None, true},
+        {"MigrateFromGuestScreen", Balances::Hidden, NavbarScreen::None, false},
         {"AboutScreen", Balances::Hidden, NavbarScreen::None, false},
         {"SettingsScreen", Balances::Hidden, NavbarScreen::None, false},
         {"ClaimBetScreen", Balances::Shown, NavbarScreen::None, false},
