@@ -31,6 +31,8 @@ inline constexpr float kScreenHeight = 1920.0f;
 // The canvases' sorting orders: screens, then the overlay with the balances and the navbar, then
 // the screens opened on top of others; the popups draw above all at 100.
 inline constexpr int kScreenOrder = 0;
+// The tutorials' bubbles: over the screens and what floats over them, under the balances.
+inline constexpr int kTutorialOrder = 35;
 inline constexpr int kOverlayOrder = 40;
 inline constexpr int kOnTopOrder = 60;
 

@@ -353,14 +353,20 @@ skyvane::ChooseBetTimeScreen& TimeSlotScreen(Vector3 position, ScreenController&
     // The banner's step comes first and leads on to the slots' step, which points at the slots
     // and leaves them working: the tap that claims it goes on to the place-bet screen, whose
     // steps follow on this same first visit.
-    skyvane::TutorialScreen& banner8 =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 0, false, "tutorial.betting.1", Vector2(0.0f, 250.0f), true});
+    TutorialLook limit{kTutorial, 0, false, "tutorial.betting.1", Vector2(0.0f, 250.0f), true};
+    limit.target = Vector2(0.0f, 590.0f);
+    skyvane::TutorialScreen& banner8 = TutorialStep(tutorials, content, controller, limit);
     banner8.shouldFinishTutorial = "mainMode";
-    skyvane::TutorialScreen& choose =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 1, false, "tutorial.betting.0", Vector2(0.0f, -710.0f), false,
-                      Vector2(920.0f, 260.0f)});
+    // The slots' step points up at them from below.
+    TutorialLook slots{kTutorial,
+                       1,
+                       false,
+                       "tutorial.betting.0",
+                       Vector2(0.0f, -720.0f),
+                       false,
+                       Vector2(920.0f, 260.0f)};
+    slots.target = Vector2(-240.0f, -480.0f);
+    skyvane::TutorialScreen& choose = TutorialStep(tutorials, content, controller, slots);
     choose.hideOverlayOnStart = false;
     choose.shouldFinishTutorial = "mainMode";
     banner8.nextTutorialWindow = &choose;
@@ -655,20 +661,22 @@ void SlotLimitPopup(GameObject& content, PlaceBetScreen& screen) {
 void PlaceBetTutorials(GameObject& root, PlaceBetParts& parts, ScreenController& controller) {
     GameObject& tutorials = Stretched(root, "Tutorials");
     GameObject& content = *parts.content;
-    // The first two steps are claimed by what they point at, which stays working.
-    skyvane::TutorialScreen& pickers =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 2, false, "tutorial.betting.2", Vector2(0.0f, -420.0f), false});
+    // The first two steps are claimed by what they point at, which stays working: the pickers
+    // from below their odds, the stake from over the pickers, the bet button from over the stake.
+    TutorialLook spin{kTutorial, 2, false, "tutorial.betting.2", Vector2(0.0f, -280.0f), false};
+    spin.target = Vector2(0.0f, kPickerY);
+    skyvane::TutorialScreen& pickers = TutorialStep(tutorials, content, controller, spin);
     pickers.hideOverlayOnStart = false;
-    skyvane::TutorialScreen& stake =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 3, false, "tutorial.betting.3", Vector2(0.0f, 300.0f), false});
+    TutorialLook amount{kTutorial, 3, false, "tutorial.betting.3", Vector2(0.0f, 160.0f), false};
+    amount.target = Vector2(170.0f, -185.0f);
+    skyvane::TutorialScreen& stake = TutorialStep(tutorials, content, controller, amount);
     stake.hideOverlayOnStart = false;
     // Over the pickers, clear of the no-item reminder and the extra-slot popup that a press of
-    // the bet button may open while this step still shows.
-    skyvane::TutorialScreen& bet =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 4, true, "tutorial.betting.4", Vector2(0.0f, 300.0f), false});
+    // the bet button may open while this step still shows; its tail points down towards the
+    // bet button.
+    TutorialLook go{kTutorial, 4, true, "tutorial.betting.4", Vector2(0.0f, 300.0f), false};
+    go.target = Vector2(130.0f, -640.0f);
+    skyvane::TutorialScreen& bet = TutorialStep(tutorials, content, controller, go);
     bet.hideOverlayOnStart = false;
     for (skyvane::TutorialScreen* step : {&pickers, &stake, &bet}) {
         step->shouldFinishTutorial = "mainMode";

@@ -275,18 +275,26 @@ skyvane::CelebrityScreen& BuildCelebrityScreen(Vector3 position) {
 
     auto& controller = *root.GetComponent<skyvane::VerticalSliderScreenController>();
     GameObject& tutorials = Stretched(root, "Tutorials");
-    // The first step points at the play button and is claimed by playing. Both steps cover the
-    // message (wider than the bubbles of other screens in Polish) and the countdown, clear of
-    // the name plate.
-    screen.tutorialCelebrityScreen1 =
-        &TutorialStep(tutorials, content, controller,
-                      {"celebrity", 1, false, "tutorial.celebrity.1", Vector2(0.0f, -218.0f), false,
-                       Vector2(1000.0f, 380.0f)});
+    // The first step points down at the play button and is claimed by playing; the last one
+    // points at it too, where the winnings are claimed. Both cover the message (wider than the
+    // bubbles of other screens in Polish) and the countdown, clear of the name plate above and
+    // of the play button below.
+    TutorialLook play{"celebrity",
+                      1,
+                      false,
+                      "tutorial.celebrity.1",
+                      Vector2(0.0f, -198.0f),
+                      false,
+                      Vector2(1000.0f, 340.0f)};
+    play.target = Vector2(0.0f, -500.0f);
+    screen.tutorialCelebrityScreen1 = &TutorialStep(tutorials, content, controller, play);
     screen.tutorialCelebrityScreen1->hideOverlayOnStart = false;
-    screen.tutorialCelebrityScreen10 =
-        &TutorialStep(tutorials, content, controller,
-                      {"celebrity", 10, true, "tutorial.celebrity.10", Vector2(0.0f, -215.0f), true,
-                       Vector2(1000.0f, 340.0f)});
+    TutorialLook claim = play;
+    claim.number = 10;
+    claim.last = true;
+    claim.textKey = "tutorial.celebrity.10";
+    claim.claimButton = true;
+    screen.tutorialCelebrityScreen10 = &TutorialStep(tutorials, content, controller, claim);
     return screen;
 }
 
@@ -511,11 +519,17 @@ void BetTutorials(GameObject& root, GameObject& content, skyvane::CelebrityBetSc
                   skyvane::CelebrityBetMultiplierScreen& multiplier) {
     auto& controller = *root.GetComponent<skyvane::VerticalSliderScreenController>();
     GameObject& tutorials = Stretched(root, "Tutorials");
+    // A step low on the screen points up at the cards, one high points down at the stake.
     const auto step = [&](int number, bool claimButton, Vector2 bubble) {
-        return &TutorialStep(
-            tutorials, content, controller,
-            {"celebrity", number, false, "tutorial.celebrity." + std::to_string(number), bubble,
-             claimButton, Vector2(920.0f, claimButton ? 340.0f : 260.0f)});
+        TutorialLook look{"celebrity",
+                          number,
+                          false,
+                          "tutorial.celebrity." + std::to_string(number),
+                          bubble,
+                          claimButton,
+                          Vector2(920.0f, claimButton ? 340.0f : 260.0f)};
+        look.target = Vector2(0.0f, 0.0f);
+        return &TutorialStep(tutorials, content, controller, look);
     };
     const Vector2 low(0.0f, -640.0f);
     const Vector2 high(0.0f, 590.0f);

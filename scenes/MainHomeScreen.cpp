@@ -174,25 +174,34 @@ engine::GameObject& Balloon(GameObject& content) {
 void Tutorials(GameObject& screen, HomeScreenParts& home, ScreenController& controller) {
     GameObject& tutorials = Widget(screen, "Tutorials", Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
     Stretch(engine::GetRectTransform(tutorials));
-    skyvane::TutorialScreen& first =
-        TutorialStep(tutorials, *home.content, controller,
-                     {"mainMode", 0, false, "", Vector2(0.0f, -590.0f), true});
-    // The second step points at the play button and leaves it working: pressing it claims the
-    // step.
-    skyvane::TutorialScreen& second =
-        TutorialStep(tutorials, *home.content, controller,
-                     {"mainMode", 1, true, "tutorial.mainMode.1", Vector2(0.0f, -95.0f), false,
-                      Vector2(920.0f, 260.0f)});
+    // The greeting speaks of the station's weather from below the wind.
+    TutorialLook greeting{"mainMode", 0, false, "", Vector2(0.0f, -210.0f), true};
+    greeting.target = Vector2(0.0f, 150.0f);
+    skyvane::TutorialScreen& first = TutorialStep(tutorials, *home.content, controller, greeting);
+    // The second step points up at the play button from below and leaves it working: pressing
+    // it claims the step.
+    TutorialLook play{"mainMode",
+                      1,
+                      true,
+                      "tutorial.mainMode.1",
+                      Vector2(0.0f, -587.0f),
+                      false,
+                      Vector2(920.0f, 260.0f)};
+    play.target = Vector2(0.0f, -320.0f);
+    skyvane::TutorialScreen& second = TutorialStep(tutorials, *home.content, controller, play);
     second.hideOverlayOnStart = false;
     first.nextTutorialWindow = &second;
-    // The celebrity's tutorial begins here and goes on on the celebrity screens.
-    skyvane::TutorialScreen& celebrity =
-        TutorialStep(tutorials, *home.content, controller,
-                     {"celebrity", 0, false, "tutorial.celebrity.0", Vector2(0.0f, -590.0f), true});
+    // The celebrity's tutorial begins here and goes on on the celebrity screens. Its step points
+    // down at the navbar's celebrity button, between the play button and the navbar, with the
+    // celebrity's face on its left.
+    TutorialLook join{"celebrity", 0, false, "tutorial.celebrity.0", Vector2(0.0f, -586.0f), true};
+    join.target = Vector2(222.0f, -863.0f);
+    join.pictureRoom = 150.0f;
+    skyvane::TutorialScreen& celebrity = TutorialStep(tutorials, *home.content, controller, join);
     celebrity.shouldFinishTutorial = "mainMode";
     Image& face = Picture(*celebrity.tutorialContentObject, "Celebrity",
                           engine::Resources::LoadSprite("UI/CelebrityDefaultMini"),
-                          Vector2(0.0f, 240.0f), Vector2(150.0f, 150.0f));
+                          Vector2(-350.0f, 45.0f), Vector2(130.0f, 130.0f));
     celebrity.celebrityImages.emplace_back(&face);
     home.logic->tutorialScreenToShow = &first;
     home.logic->tutorialScreenToShow1 = &second;

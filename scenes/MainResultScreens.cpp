@@ -203,13 +203,16 @@ skyvane::BetCheckScreen& BuildBetCheckScreen(engine::Vector3 position,
     GameObject& tutorials = Widget(screen, "Tutorials", Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
     Stretch(engine::GetRectTransform(tutorials));
     auto& controller = *screen.GetComponent<skyvane::ScreenController>();
-    // A tutorial of its own, which follows once the player has gone through placing a bet.
-    skyvane::TutorialScreen& rows =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 0, false, "tutorial.betCheck.0", Vector2(0.0f, -560.0f), true});
-    skyvane::TutorialScreen& results =
-        TutorialStep(tutorials, content, controller,
-                     {kTutorial, 1, true, "tutorial.betCheck.1", Vector2(0.0f, 300.0f), true});
+    // A tutorial of its own, which follows once the player has gone through placing a bet. Both
+    // steps point up at the first bet's row from low on the screen.
+    TutorialLook list{kTutorial, 0, false, "tutorial.betCheck.0", Vector2(0.0f, -560.0f), true};
+    list.target = Vector2(0.0f, 400.0f);
+    skyvane::TutorialScreen& rows = TutorialStep(tutorials, content, controller, list);
+    TutorialLook details = list;
+    details.number = 1;
+    details.last = true;
+    details.textKey = "tutorial.betCheck.1";
+    skyvane::TutorialScreen& results = TutorialStep(tutorials, content, controller, details);
     rows.shouldFinishTutorial = kBettingTutorial;
     results.shouldFinishTutorial = kBettingTutorial;
     rows.nextTutorialWindow = &results;

@@ -1,6 +1,10 @@
 #include "scenes/TutorialWidgets.h"
 
+#include <algorithm>
+
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/FirstRunWidgets.h"
@@ -18,12 +22,48 @@ using first_run::kBodyText;
 using first_run::Label;
 using skyvane::ScreenController;
 
+namespace {
+
+// The tail's picture, 96 by 72, reaches 10 into the bubble's body, whose white edge lies 12 in
+// from the picture's top, 20 from its bottom (the shadow) and 16 from its sides.
+constexpr Vector2 kTailSize(96.0f, 72.0f);
+constexpr float kTailOverlap = 10.0f;
+constexpr float kBodyTop = 12.0f;
+constexpr float kBodyBottom = 20.0f;
+// The tail keeps clear of the bubble's rounded corners.
+constexpr float kTailFromCorner = 90.0f;
+
+// The tail on the bubble's edge facing the target, as near above or below it as the bubble's
+// straight edge allows.
+void Tail(GameObject& bubble, const TutorialLook& look) {
+    const Vector2 target = *look.target;
+    const bool below = target.y < look.bubble.y;
+    const float half = look.bubbleSize.x / 2.0f - kTailFromCorner;
+    const float x = std::clamp(target.x - look.bubble.x, -half, half);
+    const float edge =
+        below ? -look.bubbleSize.y / 2.0f + kBodyBottom : look.bubbleSize.y / 2.0f - kBodyTop;
+    const float y =
+        below ? edge + kTailOverlap - kTailSize.y / 2.0f : edge - kTailOverlap + kTailSize.y / 2.0f;
+    Image& tail = engine::AddWidget<Image>(bubble, "Tail");
+    tail.SetSprite(
+        engine::Resources::LoadSprite(below ? "UI/Game/BubbleTail" : "UI/Game/BubbleTailUp"));
+    tail.SetRaycastTarget(false);
+    Place(tail.rectTransform(), Vector2(x, y), kTailSize);
+}
+
+}  // namespace
+
 skyvane::TutorialScreen& TutorialStep(GameObject& tutorials, GameObject& dimmed,
                                       ScreenController& screen, const TutorialLook& look) {
     GameObject& object =
         tutorials.AddChild("Tutorial " + look.category + " " + std::to_string(look.number));
     engine::GetRectTransform(object);
     Stretch(engine::GetRectTransform(object));
+    // Over what the screens draw above their canvases (the quiz's cloud), under the balances.
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(kTutorialOrder);
+    object.AddComponent<engine::GraphicRaycaster>();
     auto& step = object.AddComponent<skyvane::TutorialScreen>();
     step.tutorialCategory = look.category;
     step.tutorialNumber = look.number;
@@ -37,11 +77,15 @@ skyvane::TutorialScreen& TutorialStep(GameObject& tutorials, GameObject& dimmed,
     bubble.SetType(Image::Type::Sliced);
     Place(bubble.rectTransform(), look.bubble, look.bubbleSize);
     GameObject& content = bubble.gameObject();
+    if (look.target) {
+        Tail(content, look);
+    }
     const float buttonsY = -look.bubbleSize.y / 2.0f + 90.0f;
     const float textHeight = look.bubbleSize.y - 170.0f;
     step.tutorialInfoText =
-        &Label(content, "Text", look.textKey, Vector2(0.0f, buttonsY + 55.0f + textHeight / 2.0f),
-               Vector2(840.0f, textHeight), 44.0f, kBodyText);
+        &Label(content, "Text", look.textKey,
+               Vector2(look.pictureRoom / 2.0f, buttonsY + 55.0f + textHeight / 2.0f),
+               Vector2(look.bubbleSize.x - 80.0f - look.pictureRoom, textHeight), 44.0f, kBodyText);
     if (look.claimButton) {
         first_run::ActionButton(content, "Btn_ClaimAndActivateNextScreen", "tutorial.next",
                                 Vector2(170.0f, buttonsY), Vector2(380.0f, 110.0f),

@@ -79,17 +79,17 @@ struct SlicedPicture {
     Vector2 drawnAt;  // the size the scene draws it at
 };
 
-// The bubble's tail sits in its bottom middle, so its columns differ there; the picture is as
-// wide as the bubble is drawn.
 const std::vector<SlicedPicture> kSliced = {
     {{"UI/Game/NavbarBackground", 160, 128}, Stretch::BothWays, Vector2(1080, 200)},
     {{"UI/Game/NavbarActive", 160, 136}, Stretch::BothWays, Vector2(250, 150)},
     {{"UI/Game/CounterPill", 128, 104}, Stretch::BothWays, Vector2(300, 100)},
-    {{"UI/Game/Bubble", 904, 208}, Stretch::RowsOnly, Vector2(900, 420)},
+    {{"UI/Game/Bubble", 176, 176}, Stretch::BothWays, Vector2(920, 260)},
     {{"UI/Game/Dim", 16, 16}, Stretch::BothWays, Vector2(1080, 600)},
 };
 
 const std::vector<Picture> kDecorations = {
+    {"UI/Game/BubbleTail", 96, 72},
+    {"UI/Game/BubbleTailUp", 96, 72},
     {"Decorations/Sheep", 220, 160},
     {"Decorations/SheepHeart", 120, 120},
     {"Decorations/Balloon", 200, 300},
@@ -344,7 +344,9 @@ TEST_F(GameSceneContactSheets, NineSlicedPiecesAtTheirSizesOverTheSky) {
     }
     Draw(band, "UI/Game/Dim", Vector2(0, 300), Vector2(1080, 600), Image::Type::Sliced);
     Draw(band, "UI/Game/Bubble", Vector2(0, 300), Vector2(900, 420), Image::Type::Sliced);
+    Draw(band, "UI/Game/BubbleTail", Vector2(200, 84), Vector2(96, 72));
     Draw(band, "UI/Game/Bubble", Vector2(0, -160), Vector2(700, 260), Image::Type::Sliced);
+    Draw(band, "UI/Game/BubbleTailUp", Vector2(-100, -16), Vector2(96, 72));
     Draw(band, "UI/Game/NavbarBackground", Vector2(0, -860), Vector2(1080, 200),
          Image::Type::Sliced);
     const char* nav[] = {"UI/Game/NavQuickMode", "UI/Game/NavLeaderboards", "UI/Game/NavHome",

@@ -11,6 +11,8 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Screen.h"
 #include "engine/world/SpriteRenderer.h"
@@ -186,6 +188,56 @@ TEST_F(MainSceneTest, EveryScreenCarriesItsBalancesNavbarAreaAndBackKey) {
         EXPECT_EQ(logic->BalancesOnScreen(), traits.balances) << traits.screen;
         EXPECT_EQ(logic->NavbarSlot(), traits.area) << traits.screen;
         EXPECT_EQ(logic->IsBackKeyBlocked(), traits.backKeyBlocked) << traits.screen;
+    }
+}
+
+// Each tutorial bubble stands clear of the control it speaks of, with its tail between the two
+// and over the control's width.
+TEST_F(MainSceneTest, EveryTutorialBubbleSitsClearOfItsTargetWithItsTailPointingAtIt) {
+    struct Step {
+        const char* step;
+        const char* target;
+    };
+    const Step steps[] = {
+        {"Tutorial mainMode 0", "Temperature"},
+        {"Tutorial mainMode 1", "Btn_OnPlayClick"},
+        {"Tutorial celebrity 0", "Nav_Celebrity"},
+        {"Tutorial betting 0", "WagerBanner"},
+        {"Tutorial betting 1", "Slots"},
+        {"Tutorial betting 2", "OvercastPicker"},
+        {"Tutorial betting 3", "Stake"},
+        {"Tutorial betting 4", "Btn_Bet_OnClick false"},
+        {"Tutorial celebrity 1", "Btn_Play_Click"},
+    };
+    const auto bounds = [](GameObject& object) {
+        return engine::RectTransformUtility::ScreenBounds(
+            engine::GetRectTransform(object), engine::RectTransformUtility::EventCameraFor(object));
+    };
+    for (const Step& step : steps) {
+        GameObject* tutorial = GameObject::Find(step.step);
+        ASSERT_NE(tutorial, nullptr) << step.step;
+        GameObject* bubble = tutorial->FindChild("Bubble");
+        ASSERT_NE(bubble, nullptr) << step.step;
+        GameObject* tail = bubble->FindChild("Tail");
+        ASSERT_NE(tail, nullptr) << step.step;
+        GameObject* target = GameObject::Find(step.target);
+        // The navbar waits hidden for the player's profile.
+        for (const auto& element :
+             engine::FindObjectOfType<skyvane::NavbarController>()->navbarElements) {
+            if (target == nullptr && element->gameObject().name == step.target) {
+                target = &element->gameObject();
+            }
+        }
+        ASSERT_NE(target, nullptr) << step.target;
+        const engine::Rect drawn = bounds(*bubble);
+        const engine::Rect aimed = bounds(*target);
+        const engine::Rect pointer = bounds(*tail);
+        EXPECT_FALSE(drawn.Overlaps(aimed)) << step.step;
+        EXPECT_FALSE(pointer.Overlaps(aimed)) << step.step;
+        const float tailX = pointer.center().x;
+        EXPECT_TRUE(tailX > aimed.xMin() && tailX < aimed.xMax()) << step.step;
+        const float tailY = pointer.center().y;
+        EXPECT_TRUE((tailY - drawn.center().y) * (aimed.center().y - tailY) > 0.0f) << step.step;
     }
 }
 
