@@ -124,9 +124,9 @@ engine::Routine HourlyForecast::DrawChart() {
     // The chart draws its points 1.5 / (n + 4) of its own width apart: that width puts them one
     // column (the chart's gap) apart, each over its hour's row, scrolling with the rows.
     engine::RectTransform& chartRect = engine::GetRectTransform(m_temperatureChart->gameObject());
-    chartRect.SetSizeDelta(engine::Vector2(m_temperatureChart->gapBetweenElements *
-                                               static_cast<float>(values.size() + 4) / 1.5f,
-                                           chartRect.sizeDelta().y));
+    const float width =
+        m_temperatureChart->gapBetweenElements * static_cast<float>(values.size() + 4) / 1.5f;
+    chartRect.SetSizeDelta(engine::Vector2(width, chartRect.sizeDelta().y));
     m_temperatureChart->Setup(values, area->rect().width, area->rect().height);
 }
 

@@ -62,6 +62,21 @@ protected:
         canvas.AddComponent<Canvas>();
     }
 
+    // A world-space canvas of that size at that place, seen by a main camera that shows ten
+    // units from top to bottom (192 pixels a unit).
+    static GameObject& WorldCanvas(engine::Vector2 size, engine::Vector3 position) {
+        GameObject& cameraObject = GameObject::Create("Main Camera");
+        cameraObject.tag = "MainCamera";
+        engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
+        cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
+        GameObject& world = GameObject::Create("World");
+        RectTransform& worldRect = engine::GetRectTransform(world);
+        world.AddComponent<Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+        worldRect.SetSizeDelta(size);
+        worldRect.SetPosition(position);
+        return world;
+    }
+
     Texture Render() {
         std::optional<Texture> picture = engine::RenderOffscreen();
         EXPECT_TRUE(picture.has_value());
@@ -178,15 +193,7 @@ TEST_F(CanvasDrawingTest, OverlayCanvasesAreDrawnBySortOrderOverTheWorldAndEachO
 }
 
 TEST_F(CanvasDrawingTest, AWorldCanvasIsSeenThroughTheCamera) {
-    GameObject& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
-    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
-    GameObject& world = GameObject::Create("World");
-    RectTransform& worldRect = engine::GetRectTransform(world);
-    world.AddComponent<Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
-    worldRect.SetSizeDelta({2, 2});
-    worldRect.SetPosition({1, 0, 0});
+    GameObject& world = WorldCanvas({2, 2}, {1, 0, 0});
     Image& image = AddWidget<Image>(world, "Blue");
     engine::GetRectTransform(image.gameObject()).SetAnchors({0, 0}, {1, 1});
     engine::GetRectTransform(image.gameObject()).SetSizeDelta({0, 0});
@@ -200,15 +207,7 @@ TEST_F(CanvasDrawingTest, AWorldCanvasIsSeenThroughTheCamera) {
 }
 
 TEST_F(CanvasDrawingTest, ALineInsideAMaskedListIsClippedByTheMask) {
-    GameObject& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    engine::GetTransform(cameraObject).SetPosition({0, 0, -10});
-    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;
-    GameObject& world = GameObject::Create("World");
-    RectTransform& worldRect = engine::GetRectTransform(world);
-    world.AddComponent<Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
-    worldRect.SetSizeDelta({4, 4});
-    worldRect.SetPosition({0, 0, 0});
+    GameObject& world = WorldCanvas({4, 4}, {0, 0, 0});
     Image& viewport = AddWidget<Image>(world, "Viewport");
     engine::GetRectTransform(viewport.gameObject()).SetSizeDelta({2, 2});
     viewport.gameObject().AddComponent<engine::Mask>().SetShowMaskGraphic(false);
