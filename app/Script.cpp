@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -55,6 +56,22 @@ std::vector<std::string_view> Words(std::string_view text) {
         at = end;
     }
     return words;
+}
+
+// A drag moves one step a frame, as many as its seconds hold at the program's 60 frames a second,
+// so that slow frames stretch it instead of turning it into a few jumps: a widget begins to follow
+// the pointer only once it has gone past the drag threshold, and a drag made of one jump would
+// not move it at all.
+constexpr double kDragStepsPerSecond = 60.0;
+
+int DragSteps(double seconds) {
+    double steps = std::round(seconds * kDragStepsPerSecond);
+    if (steps < 1.0) {
+        return 1;
+    }
+    return steps < static_cast<double>(std::numeric_limits<int>::max())
+               ? static_cast<int>(steps)
+               : std::numeric_limits<int>::max();
 }
 
 std::string LineLabel(int number, std::string_view text) {
@@ -269,22 +286,18 @@ void ScriptRunner::Step() {
 
 void ScriptRunner::StepGesture() {
     Gesture& gesture = *m_gesture;
-    if (!gesture.drag) {
-        engine::Input::SimulatePointerUp(gesture.start);
-        m_gesture.reset();
+    if (gesture.step < gesture.steps) {
+        ++gesture.step;
+        engine::Input::SimulatePointerMove(gesture.Position());
         return;
     }
-    double elapsed = m_engine.clock().realtimeSinceStartup() - gesture.startTime;
-    float done =
-        gesture.seconds > 0 ? static_cast<float>(std::min(elapsed / gesture.seconds, 1.0)) : 1.0f;
-    engine::Vector2 position = gesture.start + gesture.offset * done;
-    if (gesture.arrived) {
-        engine::Input::SimulatePointerUp(position);
-        m_gesture.reset();
-        return;
-    }
-    engine::Input::SimulatePointerMove(position);
-    gesture.arrived = done >= 1.0f;
+    engine::Input::SimulatePointerUp(gesture.Position());
+    m_gesture.reset();
+}
+
+engine::Vector2 ScriptRunner::Gesture::Position() const {
+    float done = steps > 0 ? static_cast<float>(step) / static_cast<float>(steps) : 0.0f;
+    return start + offset * done;
 }
 
 bool ScriptRunner::Run(const ScriptLine& line) {
@@ -318,8 +331,9 @@ bool ScriptRunner::Run(const ScriptLine& line) {
                 return false;
             }
             engine::Input::SimulatePointerDown(*centre);
-            m_gesture = Gesture{*centre, line.offset, m_engine.clock().realtimeSinceStartup(),
-                                line.seconds, line.command == Command::Drag};
+            // A tap has no steps: it lets go where it pressed on the next frame.
+            m_gesture = Gesture{*centre, line.offset,
+                                line.command == Command::Drag ? DragSteps(line.seconds) : 0};
             return false;
         }
         case Command::Back:

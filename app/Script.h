@@ -7,8 +7,9 @@
 //                            the line before it began count too
 //   tap NAME                 presses at the centre of the first active object of that name on
 //                            the screen and releases there on the next frame
-//   drag NAME DX DY S        presses at its centre, moves by DX, DY screen pixels over S
-//                            seconds and releases
+//   drag NAME DX DY S        presses at its centre, moves by DX, DY screen pixels in even
+//                            steps, one a frame, as many as S seconds hold at 60 frames a
+//                            second (at least one), and releases on the frame after the last
 //   back                     presses the back key
 //   focus true|false         the application gains or loses the focus
 //   pause true|false         the application is paused or resumed
@@ -78,10 +79,11 @@ private:
     struct Gesture {
         engine::Vector2 start;
         engine::Vector2 offset;
-        double startTime = 0;
-        double seconds = 0;
-        bool drag = false;
-        bool arrived = false;  // at the end of a drag; released on the next frame
+        // The moves to make, one a frame, and those made; released on the frame after the last.
+        int steps = 0;
+        int step = 0;
+
+        engine::Vector2 Position() const;
     };
 
     // Runs one line; false when the frame's turn is over (a wait, a press).

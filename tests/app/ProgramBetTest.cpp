@@ -35,6 +35,11 @@ TEST(ProgramBet, ANewGuestPlacesABetWithThePickersTheStakeAndTheItemItChose) {
     standin::Standin server;
     ASSERT_TRUE(server.Start());
     ScratchFolder scratch;
+    const std::string url = server.Url();
+    // Each move of a picker asks for its own odds; the next step waits for their answer, so
+    // that a slow answer neither merges two moves into one request nor is still out when the
+    // stake is raised.
+    const std::string odds = "until request answered POST " + url + "/skyvane/odds/odds 30\n";
     const std::string script =
         "wait 1.5\ntap Btn_SetLanguage english\nwait 1\ntap Toggle_TemperatureCelsius\n"
         "wait 1.5\ntap Toggle_WindspeedKPH\nwait 7\ntap Btn_Play_Load_Game_OnClick\nwait 6\n"
@@ -44,19 +49,18 @@ TEST(ProgramBet, ANewGuestPlacesABetWithThePickersTheStakeAndTheItemItChose) {
         "tap Btn_OnPlayClick\nwait 3\n" +
         Shot("time-slots") +
         "tap Btn_ShowSkipConfirmation\nwait 0.5\ntap Btn_SkipWholeTutorial\nwait 1\n"
-        "tap Btn_Click 2\nwait 4\n" +
-        Shot("place-bet") +
+        // The pickers are filled before the forecast's odds are asked for.
+        "tap Btn_Click 2\n" +
+        odds + "wait 3\n" + Shot("place-bet") +
         // Each picker one value on, the wind one back; then the stake up twice.
-        "drag TemperaturePicker 0 130 0.3\nwait 1.5\ndrag OvercastPicker 0 130 0.3\nwait 1.5\n"
-        "drag WindPicker 0 -130 0.3\nwait 2\n"
-        "tap Btn_PlusOnClick\nwait 0.3\ntap Btn_PlusOnClick\nwait 1\n" +
-        Shot("place-bet-moved") +
+        "drag TemperaturePicker 0 130 0.3\n" + odds + "wait 1\ndrag OvercastPicker 0 130 0.3\n" +
+        odds + "wait 1\ndrag WindPicker 0 -130 0.3\n" + odds + "wait 1.5\n" +
+        "tap Btn_PlusOnClick\nwait 0.3\ntap Btn_PlusOnClick\nwait 1\n" + Shot("place-bet-moved") +
         // The deck opens on the pocket watch; one card on is the lucky star, which is played.
         "tap Btn_ShowItems_OnClick\nwait 1\ntap Btn_MoveRightItemToForeground\nwait 1\n" +
         Shot("item-deck") + "tap Btn_SelectUnselect\nwait 1.5\n" + Shot("item-chosen") +
         "tap Btn_Bet_OnClick false\nwait 3\n" + Shot("placed") + "quit\n";
     std::ofstream(scratch / "bet.script") << script;
-    const std::string url = server.Url();
     testing_support::ProgramRun run = RunProgram(
         "--headless --seconds 120 --trace --position 52.2297,21.0122 --backend " + url +
         " --announcements " + url + " --assets " + url + " --data-dir '" + scratch.path().string() +

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Screen.h"
 #include "engine/world/Transform.h"
@@ -188,21 +189,62 @@ TEST_F(ScriptRunnerTest, AWorldObjectIsTappedWhereTheMainCameraShowsIt) {
     EXPECT_EQ(Input::mousePosition(), engine::Vector3(540 + 192, 960 - 2 * 192, 0));
 }
 
-TEST_F(ScriptRunnerTest, ADragMovesOverItsSecondsThenReleasesWhereItEnds) {
+TEST_F(ScriptRunnerTest, ADragMovesInEvenStepsOneAFrameThenReleasesWhereItEnds) {
+    // Half a second holds thirty frames at 60 a second: thirty steps of 10 pixels, each on its
+    // own frame however long the frames take.
     auto runner = Run("drag Play 0 -300 0.5");
     engine.Step(0.1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    engine.Step(0.25);
-    EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_NEAR(Input::mousePosition().y, 250 - 150, 0.01);
-    engine.Step(0.25);
-    EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_FALSE(Input::GetMouseButtonUp(0));
-    EXPECT_NEAR(Input::mousePosition().y, -50, 0.01);
+    EXPECT_NEAR(Input::mousePosition().y, 250, 0.01);
+    const double frames[] = {0.25, 1.0, 0.001, 1.0 / 60};
+    for (int step = 1; step <= 30; ++step) {
+        engine.Step(frames[step % 4]);
+        EXPECT_TRUE(Input::GetMouseButton(0)) << step;
+        EXPECT_FALSE(Input::GetMouseButtonUp(0)) << step;
+        EXPECT_NEAR(Input::mousePosition().x, 200, 0.01) << step;
+        EXPECT_NEAR(Input::mousePosition().y, 250 - 10 * step, 0.01) << step;
+    }
+    EXPECT_FALSE(runner->finished());
     engine.Step(0.1);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_NEAR(Input::mousePosition().y, -50, 0.01);
     EXPECT_TRUE(runner->finished());
+}
+
+TEST_F(ScriptRunnerTest, ADragOfNoSecondsMakesOneMoveBeforeItsRelease) {
+    auto runner = Run("drag Play 40 0 0");
+    engine.Step(0.1);
+    engine.Step(0.1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_NEAR(Input::mousePosition().x, 240, 0.01);
+    engine.Step(0.1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_NEAR(Input::mousePosition().x, 240, 0.01);
+    EXPECT_TRUE(runner->finished());
+}
+
+TEST_F(ScriptRunnerTest, ADragMovesAScrollViewAsFarAtSlowFramesAsAtSixtyASecond) {
+    // A scroll view follows the pointer from where its drag begins, past the event system's
+    // threshold; a drag made in a few long frames used to jump there at once and move it less,
+    // or not at all.
+    engine::GameObject& list = *engine::GameObject::Find("Play");
+    engine::RectTransform& content = engine::AddWidget<engine::RectTransform>(list, "Content");
+    auto& scroll = list.AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.horizontal = false;
+    scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
+    scroll.inertia = false;
+    for (double frame : {1.0 / 60, 0.2, 0.4, 1.0}) {
+        content.SetAnchoredPosition({0, 0});
+        auto runner = Run("drag Play 0 -130 0.3");
+        for (int frames = 0; !runner->finished() && frames < 100; ++frames) {
+            engine.Step(frame);
+        }
+        ASSERT_TRUE(runner->finished()) << frame;
+        // Eighteen steps of 130 / 18 pixels; the drag begins on the second, at the threshold of
+        // 10 pixels, and the scroll view follows the pointer from there.
+        EXPECT_NEAR(content.anchoredPosition().y, -(130.0 - 2 * 130.0 / 18), 0.01) << frame;
+    }
 }
 
 TEST_F(ScriptRunnerTest, AWaitHoldsTheNextLineForItsSeconds) {
