@@ -12,12 +12,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/FirstRunWidgets.h"
 #include "scenes/RectPlacement.h"
 #include "screens/navigation/CameraController.h"
@@ -235,6 +239,62 @@ skyvane::LoadingScript& BusyIndicator(GameObject& parent, std::string name, Vect
     auto& loading = busy.AddComponent<skyvane::LoadingScript>();
     loading.LoadingAnimator = &animator;
     return loading;
+}
+
+// A vertical list that scrolls inside the area: returns its content, where rows go.
+engine::RectTransform& ScrollList(engine::GameObject& parent, std::string name,
+                                  engine::Vector2 position, engine::Vector2 size, float spacing,
+                                  engine::ScrollRect** scrollOut) {
+    engine::Image& view = engine::AddWidget<engine::Image>(parent, std::move(name));
+    view.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    Place(view.rectTransform(), position, size);
+    view.gameObject().AddComponent<engine::RectMask2D>();
+    auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
+    scroll.horizontal = false;
+
+    engine::RectTransform& content =
+        engine::AddWidget<engine::RectTransform>(view.gameObject(), "Content");
+    content.SetAnchors(engine::Vector2(0.0f, 1.0f), engine::Vector2(1.0f, 1.0f));
+    content.SetPivot(engine::Vector2(0.5f, 1.0f));
+    content.SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    content.SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    auto& layout = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetSpacing(spacing);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(true);
+    layout.SetChildForceExpandHeight(false);
+    content.gameObject().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll.SetContent(&content);
+    if (scrollOut != nullptr) {
+        *scrollOut = &scroll;
+    }
+    return content;
+}
+
+std::shared_ptr<const engine::AnimatorController> CanvasFadeAnimations() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        using engine::AnimationTrack;
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->parameters.push_back({"canvasIsVisible", engine::AnimatorParameterType::Bool, 0.0f});
+        engine::AnimatorState hidden;
+        hidden.name = "Hidden";
+        hidden.duration = 0.3f;
+        hidden.tracks.push_back(AnimationTrack::Alpha("", {{0.0f, 1.0f}, {0.3f, 0.0f}}));
+        hidden.transitions.push_back(
+            {"Shown", {{engine::AnimatorConditionMode::If, "canvasIsVisible"}}});
+        engine::AnimatorState shown;
+        shown.name = "Shown";
+        shown.duration = 0.25f;
+        shown.tracks.push_back(AnimationTrack::Alpha("", {{0.0f, 0.0f}, {0.25f, 1.0f}}));
+        shown.transitions.push_back(
+            {"Hidden", {{engine::AnimatorConditionMode::IfNot, "canvasIsVisible"}}});
+        made->states = {hidden, shown};
+        made->defaultState = "Hidden";
+        return made;
+    }();
+    return controller;
 }
 
 }  // namespace scenes::game

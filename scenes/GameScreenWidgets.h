@@ -4,6 +4,7 @@
 // world-space canvas with the navigator's controller of its kind. The labels, buttons and
 // toggles of the first-run scenes serve here too (scenes/FirstRunWidgets.h).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,10 @@ class ScreenController;
 }  // namespace skyvane
 
 namespace engine {
+struct AnimatorController;
 class Image;
+class RectTransform;
+class ScrollRect;
 class Text;
 class Toggle;
 class ToggleGroup;
@@ -91,5 +95,13 @@ engine::GameObject& Badge(engine::GameObject& parent, std::string name, engine::
 // A busy indicator: a spinner that shows while any loading is counted in.
 skyvane::LoadingScript& BusyIndicator(engine::GameObject& parent, std::string name,
                                       engine::Vector2 position, float size);
+
+// A vertical list that scrolls inside the area: returns its content, where rows go.
+engine::RectTransform& ScrollList(engine::GameObject& parent, std::string name,
+                                  engine::Vector2 position, engine::Vector2 size, float spacing,
+                                  engine::ScrollRect** scrollOut = nullptr);
+
+// Fades an object in (0.25 s) while its "canvasIsVisible" is set, and out (0.3 s) when cleared.
+std::shared_ptr<const engine::AnimatorController> CanvasFadeAnimations();
 
 }  // namespace scenes::game

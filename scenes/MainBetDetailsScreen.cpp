@@ -213,30 +213,6 @@ void ItemDescription(GameObject& content, skyvane::CheckBetDetails& screen) {
 
 // --- The item's card view ------------------------------------------------------------------------
 
-std::shared_ptr<const engine::AnimatorController> ViewAnimations() {
-    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        using engine::AnimationTrack;
-        auto made = std::make_shared<engine::AnimatorController>();
-        made->parameters.push_back({"canvasIsVisible", engine::AnimatorParameterType::Bool, 0.0f});
-        engine::AnimatorState hidden;
-        hidden.name = "Hidden";
-        hidden.duration = 0.3f;
-        hidden.tracks.push_back(AnimationTrack::Alpha("", {{0.0f, 1.0f}, {0.3f, 0.0f}}));
-        hidden.transitions.push_back(
-            {"Shown", {{engine::AnimatorConditionMode::If, "canvasIsVisible"}}});
-        engine::AnimatorState shown;
-        shown.name = "Shown";
-        shown.duration = 0.25f;
-        shown.tracks.push_back(AnimationTrack::Alpha("", {{0.0f, 0.0f}, {0.25f, 1.0f}}));
-        shown.transitions.push_back(
-            {"Hidden", {{engine::AnimatorConditionMode::IfNot, "canvasIsVisible"}}});
-        made->states = {hidden, shown};
-        made->defaultState = "Hidden";
-        return made;
-    }();
-    return controller;
-}
-
 // A state machine of triggers that each scale the object from one size to another.
 std::shared_ptr<engine::AnimatorController> Scaling(
     std::initializer_list<std::pair<const char*, std::pair<float, float>>> triggers) {
@@ -313,7 +289,7 @@ void CardView(skyvane::CheckBetItemScenario& scenario, engine::Vector3 position)
     auto& group = view.AddComponent<engine::CanvasGroup>();
     group.SetInteractable(false);
     group.SetBlocksRaycasts(false);
-    view.AddComponent<engine::Animator>().SetController(ViewAnimations());
+    view.AddComponent<engine::Animator>().SetController(CanvasFadeAnimations());
     scenario.canvasWithCheckBetItem = &view;
     skyvane::CheckBetItemScenario* owner = &scenario;
 

@@ -793,30 +793,6 @@ engine::Template CardTemplate() {
     });
 }
 
-std::shared_ptr<const engine::AnimatorController> DeckCanvasAnimations() {
-    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        using engine::AnimationTrack;
-        auto made = std::make_shared<engine::AnimatorController>();
-        made->parameters.push_back({"canvasIsVisible", engine::AnimatorParameterType::Bool, 0.0f});
-        engine::AnimatorState hidden;
-        hidden.name = "Hidden";
-        hidden.duration = 0.3f;
-        hidden.tracks.push_back(AnimationTrack::Alpha("", {{0.0f, 1.0f}, {0.3f, 0.0f}}));
-        hidden.transitions.push_back(
-            {"Shown", {{engine::AnimatorConditionMode::If, "canvasIsVisible"}}});
-        engine::AnimatorState shown;
-        shown.name = "Shown";
-        shown.duration = 0.25f;
-        shown.tracks.push_back(AnimationTrack::Alpha("", {{0.0f, 0.0f}, {0.25f, 1.0f}}));
-        shown.transitions.push_back(
-            {"Hidden", {{engine::AnimatorConditionMode::IfNot, "canvasIsVisible"}}});
-        made->states = {hidden, shown};
-        made->defaultState = "Hidden";
-        return made;
-    }();
-    return controller;
-}
-
 // The info panel of the foreground item, over the deck.
 void DeckInfoPanel(GameObject& canvas, skyvane::PlaceBetItemChooseScenario& deck) {
     skyvane::PlaceBetItemChooseScenario* owner = &deck;
@@ -864,7 +840,7 @@ skyvane::PlaceBetItemChooseScenario& ItemDeck(Vector3 screenPosition, PlaceBetSc
     canvas.SetSortingOrder(kDeckCanvasOrder);
     canvasObject.AddComponent<engine::CanvasGroup>();
     canvasObject.AddComponent<engine::GraphicRaycaster>();
-    canvasObject.AddComponent<engine::Animator>().SetController(DeckCanvasAnimations());
+    canvasObject.AddComponent<engine::Animator>().SetController(CanvasFadeAnimations());
     Image& dim = engine::AddWidget<Image>(canvasObject, "Dim");
     // Opaque, as it lies over the screen's texts.
     dim.SetColor(Hex("1F2437"));

@@ -95,36 +95,6 @@ Text& Bold(Text& label) {
     return label;
 }
 
-// A vertical list that scrolls inside the area: returns its content, where rows go.
-RectTransform& ScrollList(GameObject& parent, std::string name, Vector2 position, Vector2 size,
-                          float spacing, engine::ScrollRect** scrollOut) {
-    Image& view = engine::AddWidget<Image>(parent, std::move(name));
-    view.SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    Place(view.rectTransform(), position, size);
-    view.gameObject().AddComponent<engine::RectMask2D>();
-    auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-
-    RectTransform& content = engine::AddWidget<RectTransform>(view.gameObject(), "Content");
-    content.SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
-    content.SetPivot(Vector2(0.5f, 1.0f));
-    content.SetAnchoredPosition(Vector2(0.0f, 0.0f));
-    content.SetSizeDelta(Vector2(0.0f, 0.0f));
-    auto& layout = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    layout.SetSpacing(spacing);
-    layout.SetChildControlWidth(true);
-    layout.SetChildControlHeight(true);
-    layout.SetChildForceExpandWidth(true);
-    layout.SetChildForceExpandHeight(false);
-    content.gameObject().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll.SetContent(&content);
-    if (scrollOut != nullptr) {
-        *scrollOut = &scroll;
-    }
-    return content;
-}
-
 // A row of a list, as a template builds it: a fixed height in the list's layout.
 GameObject& ListRow(const std::string& name, float width, float height) {
     GameObject& row = GameObject::Create(name);

@@ -119,28 +119,8 @@ engine::Template RowTemplate() {
 
 // The rows scroll under the header when there are more than fit.
 RectTransform& RowsArea(GameObject& screen) {
-    Image& view = engine::AddWidget<Image>(screen, "Bets");
-    view.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
-    Place(view.rectTransform(), Vector2(0.0f, -190.0f), Vector2(kRowWidth, 1400.0f));
-    view.gameObject().AddComponent<engine::RectMask2D>();
-    auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-
-    RectTransform& content = engine::AddWidget<RectTransform>(view.gameObject(), "Content");
-    content.SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
-    content.SetPivot(Vector2(0.5f, 1.0f));
-    content.SetAnchoredPosition(Vector2(0.0f, 0.0f));
-    content.SetSizeDelta(Vector2(0.0f, 0.0f));
-    auto& layout = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    layout.SetSpacing(kRowSpacing);
-    layout.SetChildControlWidth(true);
-    layout.SetChildControlHeight(true);
-    layout.SetChildForceExpandWidth(true);
-    layout.SetChildForceExpandHeight(false);
-    content.gameObject().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll.SetContent(&content);
-    return content;
+    return ScrollList(screen, "Bets", Vector2(0.0f, -190.0f), Vector2(kRowWidth, 1400.0f),
+                      kRowSpacing);
 }
 
 // The results button with its two badges: the dot while bet results wait, and the counter of

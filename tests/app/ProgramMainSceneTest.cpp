@@ -18,24 +18,12 @@
 
 namespace {
 
+using testing_support::InOrder;
 using testing_support::LinesStartingWith;
 using testing_support::RunProgram;
 using testing_support::ScratchFolder;
 using testing_support::SqliteTestDatabase;
 using testing_support::TestOutputPath;
-
-// Whether the wanted entries come in this order, others between them allowed.
-bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
-    auto at = seen.begin();
-    for (const std::string& entry : wanted) {
-        at = std::find(at, seen.end(), entry);
-        if (at == seen.end()) {
-            return false;
-        }
-        ++at;
-    }
-    return true;
-}
 
 std::string Shot(const char* name) {
     return "screenshot " + TestOutputPath(std::string("walk-") + name + ".png").string() + "\n";

@@ -3,6 +3,7 @@
 // stdout and stderr. For tests of the program as a player or a script would start it.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -54,6 +55,19 @@ inline std::vector<std::string> SceneTrace(const std::string& output) {
         }
     }
     return lines;
+}
+
+// Whether the wanted entries come in this order, others between them allowed.
+inline bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
+    auto at = seen.begin();
+    for (const std::string& entry : wanted) {
+        at = std::find(at, seen.end(), entry);
+        if (at == seen.end()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
 }
 
 }  // namespace testing_support
